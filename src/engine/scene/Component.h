@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/core/Fields.h"
+#include "engine/scene/Routine.h"
+
+/// Makes a component known to templates under its class name. Write it once, in the class's .cpp file.
+#define REGISTER_COMPONENT(Class)                                                                                      \
+    [[maybe_unused]] static const bool is##Class##Registered = ::engine::ComponentType::add<Class>(#Class)
+
+namespace engine {
+
+class Node;
+
+/// Collects the methods that templates and animation events may call by name.
+class Methods {
+public:
+    /// `constant` is the argument written in the template, if any; `own` is the event's own argument.
+    using Method = std::function<void(Component& self, const Value* constant, const std::any& own)>;
+
+    explicit Methods(std::string_view wanted) : m_wanted(wanted) {}
+
+    template <class Class, class Result>
+    Methods& operator()(std::string_view name, Result (Class::*method)())
+    {
+        if (name == m_wanted)
+            m_found = [method](Component& self, const Value*, const std::any&) {
+                (static_cast<Class&>(self).*method)();
+            };
+        return *this;
+    }
+
+    template <class Class, class Result, class Parameter>
+    Methods& operator()(std::string_view name, Result (Class::*method)(Parameter))
+    {
+        if (name == m_wanted) {
+            m_found = [method](Component& self, const Value* constant, const std::any& own) {
+                (static_cast<Class&>(self).*method)(argument<std::remove_cvref_t<Parameter>>(constant, own));
+            };
+        }
+        return *this;
+    }
+
+    const Method& found() const { return m_found; }
+
+private:
+    template <class T>
+    static T argument(const Value* constant, const std::any& own)
+    {
+        if constexpr (requires { sizeof(Codec<T>); }) {
+            if (ReadContext context(ReadContext::eUnknownFields::Refuse); constant)
+                return readAs<T>(*constant, context);
+        }
+        if (own.type() != typeid(T))
+            throwBadCast(own.type(), typeid(T));
+        return std::any_cast<T>(own);
+    }
+
+    std::string_view m_wanted;
+    Method m_found;
+};
+
+/// A piece of behaviour on a node, which owns it. A failure in a hook ends that call only and is logged.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Node& node() const { return *m_node; }
+
+    bool isEnabled() const { return m_isEnabled; }
+    /// A disabled component gets no frame hooks; its routines go on.
+    void setEnabled(bool isEnabled);
+    bool isActiveAndEnabled() const;
+
+    /// Lists the fields that a template may set. An override calls its base first.
+    virtual void describe(Fields& /*fields*/) {}
+    /// Lists the methods that a template may call: `methods("onBuy", &Shop::onBuy)`. An override calls its base first.
+    virtual void expose(Methods& /*methods*/) {}
+    /// Empty when the component exposes no such method.
+    Methods::Method findMethod(std::string_view name);
+
+    /// Runs the first step at once. Hiding or destroying the node ends the routine for good. None starts on a hidden
+    /// node: that is logged as a warning.
+    RoutineHandle startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    /// Wraps a callback that uses this component, so that it does nothing once the component is gone.
+    template <class Call>
+    auto bound(Call call)
+    {
+        return [self = Ref<Component>(this), call = std::move(call)]<class... Args>(Args&&... args)
+            requires std::invocable<const Call&, Args...>
+        {
+            if (self)
+                call(std::forward<Args>(args)...);
+        };
+    }
+
+protected:
+    Component();
+
+    /// Once, with the fields bound: inside the instantiating call, or at the first activation of a hidden node.
+    virtual void onCreate() {}
+    /// Inside the call that makes the component active and enabled, also through a parent.
+    virtual void onEnable() {}
+    /// Once, before the first update and never inside the creating call.
+    virtual void onFirstFrame() {}
+    virtual void onFixedUpdate() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onDisable() {}
+    /// Only if `onCreate` ran. Children still exist, and one that is reparented here is saved.
+    virtual void onDestroy() {}
+    virtual void onAppPause(bool /*isPaused*/) {}
+    virtual void onAppQuit() {}
+    /// The node has a new parent or a new place among its siblings. Hidden nodes are told too.
+    virtual void onParentChanged() {}
+    /// A child came, went, moved among its siblings, or was shown, hidden or doomed. Hidden nodes are told too.
+    virtual void onChildrenChanged() {}
+
+    /// Among the first-frame hooks of one frame, lower runs earlier.
+    virtual int firstFrameOrder() const { return 0; }
+
+private:
+    friend class Node;
+    friend class Frame;
+    friend class Routines;
+
+    void refreshLiveness();
+
+    Node* m_node = nullptr;
+    std::vector<RoutineHandle> m_routines;
+    bool m_isEnabled = true;
+    bool m_isCreated = false;
+    bool m_isLive = false; ///< Between `onEnable` and `onDisable`.
+    bool m_hasStarted = false;
+    bool m_isListed = false;
+    bool m_isEnded = false;
+};
+
+/// A component class that templates can name.
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    bool (*isInstance)(const Component&) = nullptr;
+
+    static const ComponentType* find(std::string_view name);
+
+    template <class T>
+    static bool add(std::string_view name)
+    {
+        return add({std::string(name), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                    [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }});
+    }
+    static bool add(ComponentType type);
+};
+
+/// The components of one kind that a system walks each frame. They join in `onEnable` and leave in `onDisable`.
+template <class T>
+class Roster {
+public:
+    void add(T& member) { m_members.push_back(&member); }
+    void remove(T& member) { std::erase(m_members, &member); }
+    /// Only for a walk that runs no game code.
+    const std::vector<T*>& members() const { return m_members; }
+
+    /// In joining order. `visit` may show, hide and create components.
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        const std::vector<Ref<T>> snapshot(m_members.begin(), m_members.end());
+        for (const Ref<T>& member : snapshot) {
+            if (T* live = member.get(); live && live->isActiveAndEnabled())
+                visit(*live);
+        }
+    }
+
+private:
+    std::vector<T*> m_members;
+};
+
+} // namespace engine
