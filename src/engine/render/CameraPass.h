@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "engine/render/QuadBatch.h"
+
+#include <memory>
+
+namespace engine {
+
+struct Bounds;
+class Camera;
+class Drawable;
+class Material;
+class Mesh;
+class MeshQueue;
+class Node;
+
+/// One camera's drawing of one frame, as its drawables see it.
+class CameraPass {
+public:
+    /// Draws into whatever framebuffer is bound.
+    CameraPass(const Camera& camera, const Lighting& lighting);
+    ~CameraPass();
+
+    const Camera& camera() const { return m_camera; }
+    QuadBatch& quads() { return m_quads; }
+    /// Where a point of the world falls in the target, from its bottom left corner.
+    Vec2 toPixels(Vec3 point) const;
+
+    /// For an overlay, during its turn: draws the meshes, sprites and particles of `root` and its active descendants
+    /// on every layer, over all that came before, with a fresh depth buffer, studio light and the current clip.
+    void drawSubtree(const Node& root);
+    /// Draws all that the camera shows.
+    void drawScene();
+
+    // For `Drawable::submit`.
+    bool isVisible(Vec3 center, float radius) const;
+    void addMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color tint, int sortingOrder);
+    void addTurn(Drawable& drawable, Vec3 position);
+
+    // The camera's axes and place in the world.
+    Vec3 right() const { return m_cameraPose[0]; }
+    Vec3 up() const { return m_cameraPose[1]; }
+    Vec3 forward() const { return m_cameraPose[2]; }
+    Vec3 eye() const { return m_cameraPose[3]; }
+    /// The unit direction from a point to the camera.
+    Vec3 towardsEye(Vec3 point) const;
+
+private:
+    struct Turn;
+
+    void submitSubtree(const Node& node);
+    void drawSubmitted();
+    float depthOf(Vec3 point) const { return glm::dot(point - eye(), forward()); }
+
+    const Camera& m_camera;
+    Mat4 m_cameraPose;
+    Mat4 m_viewProjection;
+    std::array<Vec4, 6> m_frustum;
+    QuadBatch m_quads;
+    std::unique_ptr<MeshQueue> m_meshes;
+    std::vector<Turn> m_turns;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The window, or the offscreen picture, that frames are drawn to. There is at most one; without it nothing is drawn.
+class Display {
+public:
+    struct Options {
+        std::string title;
+        /// A window is made smaller, keeping its shape, until it fits the desktop.
+        int width = 720, height = 1280;
+        bool isOffscreen = false;
+    };
+
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Sets the screen's size. Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    explicit Display(const Options& options);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Null when none is open.
+    static Display* current();
+
+    /// Whether each frame is drawn: at first, on for a window and off for an offscreen display.
+    void setDrawing(bool isDrawing) { m_isDrawing = isDrawing; }
+    bool isDrawing() const { return m_isDrawing; }
+
+    /// Draws the tree as it stands, whether or not drawing is on, and waits for the picture to be finished.
+    void draw();
+    /// Draws likewise and reads the picture back.
+    Bitmap capture();
+    /// Of the last drawing.
+    Statistics statistics() const { return m_statistics; }
+
+    /// Gives the screen the window's size. Call it when the window reports a new one.
+    void syncSize();
+    /// A mouse position, counted from the window's top left, as a screen point.
+    Vec2 toScreen(Vec2 windowPoint) const;
+
+private:
+    void open(const Options& options);
+    void close();
+    void drawCameras();
+    void present();
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    bool m_isOffscreen;
+    bool m_isDrawing;
+    std::unique_ptr<Framebuffer> m_picture;
+    Statistics m_statistics;
+};
+
+} // namespace engine

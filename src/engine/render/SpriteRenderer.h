@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Sprite;
+
+/// `Plane` lies in the node's x and y, `Ground` in its x and z; `Camera` turns to the viewer.
+ENUM(eFacing, Plane, Ground, Camera);
+
+/// Shows a sprite in the world, unlit.
+class SpriteRenderer : public Renderer {
+public:
+    /// `sprite`, `size`, `facing`, `additive`, `offset`, `pulse`, `pulseRate`.
+    void describe(Fields& fields) override;
+
+    const Ptr<Sprite>& sprite() const { return m_sprite; }
+    void setSprite(Ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+
+    void submit(CameraPass& pass) override;
+    void draw(CameraPass& pass) override;
+
+protected:
+    Ptr<Sprite> m_sprite;
+    eFacing m_facing = eFacing::Plane;
+    float m_additive = 0;
+    Vec3 m_offset{0};
+
+private:
+    Vec2 halfSize() const;
+
+    /// In world units; left out, a hundredth of the sprite's size.
+    std::optional<Vec2> m_size;
+    float m_pulse = 0;
+    float m_pulseRate = 1;
+};
+
+/// A soft halo round something that shines.
+class Glow : public SpriteRenderer {
+public:
+    Glow();
+};
+
+/// A soft dark spot on the ground under a unit.
+class BlobShadow : public SpriteRenderer {
+public:
+    BlobShadow();
+};
+
+} // namespace engine
