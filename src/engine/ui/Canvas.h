@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectNode.h"
+
+namespace engine {
+
+class Graphic;
+
+/// The root of a piece of interface, which it draws in tree order. A screen canvas places itself before its camera
+/// and fills the view; a world canvas stays where its node is.
+class Canvas : public Drawable {
+public:
+    /// `Auto` matches the width on screens narrower than 3:4, and otherwise the height.
+    NESTED_ENUM(eMatch, Auto, Width, Height);
+
+    /// The nearest canvas at or above a node; null when there is none.
+    static Canvas* above(const Node& node);
+    /// The enabled canvases, from the back to the front.
+    static std::vector<Canvas*> inOrder();
+
+    void describe(Fields& fields) override;
+
+    RectNode& rect() const { return RectNode::of(node()); }
+    bool isWorld() const { return m_isWorld; }
+    /// The camera it was given, or else the one tagged "UICamera" (not for a world canvas), or else the main one.
+    Ref<Camera> camera() const;
+    void setCamera(Ref<Camera> camera);
+    void setMatch(eMatch match);
+    /// Of a screen canvas.
+    float pixelsPerUnit() const;
+    /// Projects the world as this canvas is seen; divide by w.
+    Mat4 worldToScreen() const;
+
+    /// The topmost node of this canvas that takes input at a screen point.
+    Ref<Node> hitTest(Vec2 screenPoint) const;
+    /// Takes up a change of the screen or the camera; the layout phase does so in every frame.
+    void fitToView();
+
+    bool isDrawnBy(const Camera& camera) const override;
+    bool isOverlay() const override { return !m_isWorld; }
+    void draw(CameraPass& pass) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onParentChanged() override;
+
+private:
+    Ref<Camera> m_camera;
+    Vec2 m_reference{720, 1280};
+    eMatch m_match = eMatch::Auto;
+    /// From the camera, in world units.
+    float m_distance = 10;
+    bool m_isWorld = false;
+    bool m_facesCamera = false;
+};
+
+/// Fades everything below its node, also whole canvases, and can let input pass through it.
+class CanvasGroup final : public Component {
+public:
+    void describe(Fields& fields) override { fields("alpha", m_alpha)("blocksInput", m_blocksInput); }
+
+    float alpha() const { return m_alpha; }
+    void setAlpha(float alpha) { m_alpha = clamp01(alpha); }
+    bool blocksInput() const { return m_blocksInput; }
+    void setBlocksInput(bool blocksInput) { m_blocksInput = blocksInput; }
+
+private:
+    float m_alpha = 1;
+    bool m_blocksInput = true;
+};
+
+/// What is below its node is seen and hit only inside its rectangle.
+class RectMask final : public Widget {};
+
+/// Keeps its rectangle on the part of the screen that no notch covers. Its parent must fill the canvas.
+class SafeArea final : public Widget {
+protected:
+    void onEnable() override { onUpdate(); }
+    void onUpdate() override;
+};
+
+/// The part of a rectangle that the screen and the masks above it leave, in pixels. None when nothing is left, or when
+/// it is hidden, doomed, faded out or on no enabled canvas. What is drawn over it does not count.
+std::optional<Rect> visibleScreenRect(const RectNode& rect);
+
+} // namespace engine
