@@ -125,6 +125,7 @@ private:
     friend class Frame;
     friend class Routines;
 
+    void createIfActive();
     void refreshLiveness();
 
     Node* m_node = nullptr;

@@ -162,6 +162,9 @@ private:
     Component& attach(std::unique_ptr<Component> component);
     void refreshActivity();
     void spreadActivity(std::vector<Ref<Component>>& affected);
+    static void runActivityHooks(const std::vector<Ref<Component>>& affected);
+    /// Turns the children of this hidden node into roots, all activated together, and frees it.
+    void dissolveIntoRoots();
 
     /// Visits components until `visit` answers false.
     bool walk(eSearch search, const std::function<bool(Component&)>& visit) const;
@@ -172,8 +175,10 @@ private:
     void invalidateWorldMatrix();
 
     static void destroyDoomed();
-    void destroyNow();
-    static void endComponent(Component& component);
+    static void destroyRoots(bool isKeptToo);
+    bool endSubtree(std::vector<Ref<Node>>& ended);
+    static void release(std::vector<Ref<Node>> ended);
+    static bool endComponent(Component& component);
 
     std::string m_name;
     std::string m_tag;
@@ -189,6 +194,7 @@ private:
     bool m_isActiveSelf = true;
     bool m_isActive = false;
     bool m_isDoomed = false;
+    bool m_isEnded = false;
     bool m_isKept = false;
 };
 

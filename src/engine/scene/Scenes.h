@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Template;
+
 /// A scene that is on its way.
 struct SceneLoad {
     /// Rises to 0.9 while loading and to 1 when the scene is in.
@@ -27,6 +29,8 @@ public:
     /// Takes a few frames, and reports its progress.
     static Ptr<SceneLoad> loadWithProgress(const std::string& name, eMode mode = eMode::Single);
 
+    /// None when there is no such scene.
+    static Ptr<const Template> find(const std::string& name);
     /// The scene that the last `Single` load brought in.
     static const std::string& current();
 
@@ -34,7 +38,7 @@ private:
     friend class Frame;
 
     static void advanceLoads();
-    static void bringIn(const class Template& scene, eMode mode);
+    static void bringIn(const Template& scene, eMode mode);
 };
 
 } // namespace engine

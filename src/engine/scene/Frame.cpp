@@ -1,0 +1,211 @@
+#include "engine/scene/Frame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+struct PostedCall {
+    std::function<void()> call;
+    double time = 0;
+};
+
+struct FrameState {
+    /// In the order they were enabled. One that is disabled stays until the frame's end.
+    std::vector<Ref<Component>> listed;
+    std::vector<Ref<Component>> unstarted;
+    std::vector<PostedCall> posted;
+    float physicsBacklog = 0;
+    bool isAppPaused = false;
+    bool hasQuit = false;
+    std::optional<int> exitCode;
+};
+
+FrameState state;
+
+std::vector<void (*)()>& systems(ePhase phase)
+{
+    static std::map<ePhase, std::vector<void (*)()>> systems;
+    return systems[phase];
+}
+
+std::vector<void (*)()>& resetHooks()
+{
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+/// Skips the components that are listed during the walk.
+template <class Visit>
+void forEachListed(Visit visit)
+{
+    for (std::size_t i = 0, count = state.listed.size(); i < count; ++i) {
+        if (Component* component = state.listed[i].get())
+            guarded([&] { visit(*component); });
+    }
+}
+
+} // namespace
+
+bool Frame::addSystem(ePhase phase, void (*system)())
+{
+    systems(phase).push_back(system);
+    return true;
+}
+
+bool Frame::addResetHook(void (*hook)())
+{
+    resetHooks().push_back(hook);
+    return true;
+}
+
+void Frame::step(float realSeconds)
+{
+    if (state.isAppPaused)
+        return;
+    Time::beginFrame(realSeconds);
+    runPhase(ePhase::Input);
+    Scenes::advanceLoads();
+    runPostedCalls();
+    runPhysicsSteps();
+    runFirstFrameHooks();
+    runHook(&Component::onUpdate);
+    Routines::resumeAfterUpdate();
+    runPhase(ePhase::Animation);
+    runPhase(ePhase::Navigation);
+    runHook(&Component::onLateUpdate);
+    runPhase(ePhase::Effects);
+    runPhase(ePhase::Layout);
+    Routines::resumeAtEndOfFrame();
+    runPhase(ePhase::Layout);
+    runPhase(ePhase::Drawing);
+    Node::destroyDoomed();
+
+    std::erase_if(state.listed, [](const Ref<Component>& handle) {
+        Component* component = handle.get();
+        return !component || !(component->m_isListed = component->m_isLive);
+    });
+}
+
+void Frame::runPhase(ePhase phase)
+{
+    for (const auto system : systems(phase))
+        guarded(system);
+}
+
+void Frame::enlist(Component& component)
+{
+    if (!std::exchange(component.m_isListed, true))
+        state.listed.emplace_back(&component);
+    if (!component.m_hasStarted)
+        state.unstarted.emplace_back(&component);
+}
+
+void Frame::runFirstFrameHooks()
+{
+    // What these hooks create gets its own in this frame too.
+    while (!state.unstarted.empty()) {
+        std::vector<Ref<Component>> batch = std::exchange(state.unstarted, {});
+        std::erase(batch, nullptr);
+        std::ranges::stable_sort(batch, {},
+                                 [](const Ref<Component>& component) { return component->firstFrameOrder(); });
+        for (const Ref<Component>& component : batch) {
+            if (component->m_isLive && !std::exchange(component->m_hasStarted, true))
+                guarded([&] { component->onFirstFrame(); });
+        }
+    }
+}
+
+void Frame::runPhysicsSteps()
+{
+    state.physicsBacklog += Time::delta();
+    Time::setInPhysicsStep(true);
+    for (; state.physicsBacklog >= Time::fixedDelta; state.physicsBacklog -= Time::fixedDelta) {
+        runHook(&Component::onFixedUpdate);
+        runPhase(ePhase::Physics);
+        Routines::resumeAfterPhysicsStep();
+    }
+    Time::setInPhysicsStep(false);
+}
+
+void Frame::runHook(void (Component::*hook)())
+{
+    forEachListed([hook](Component& component) {
+        if (component.m_isLive && component.m_hasStarted)
+            (component.*hook)();
+    });
+}
+
+void Frame::post(std::function<void()> call, float realSeconds)
+{
+    state.posted.push_back({std::move(call), Time::unscaledNow() + realSeconds});
+}
+
+void Frame::runPostedCalls()
+{
+    std::vector<PostedCall> due;
+    for (PostedCall& posted : std::exchange(state.posted, {}))
+        (posted.time <= Time::unscaledNow() ? due : state.posted).push_back(std::move(posted));
+    for (const PostedCall& posted : due)
+        guarded(posted.call);
+}
+
+void Frame::setAppPaused(bool isPaused)
+{
+    if (std::exchange(state.isAppPaused, isPaused) == isPaused)
+        return;
+    forEachListed([isPaused](Component& component) {
+        if (component.m_isLive)
+            component.onAppPause(isPaused);
+    });
+}
+
+bool Frame::isAppPaused()
+{
+    return state.isAppPaused;
+}
+
+void Frame::requestQuit(int exitCode)
+{
+    state.exitCode = exitCode;
+}
+
+bool Frame::isQuitRequested()
+{
+    return state.exitCode.has_value();
+}
+
+int Frame::exitCode()
+{
+    return state.exitCode.value_or(0);
+}
+
+void Frame::quit()
+{
+    if (std::exchange(state.hasQuit, true))
+        return;
+    forEachListed([](Component& component) {
+        if (component.m_isLive)
+            component.onAppQuit();
+    });
+}
+
+void Frame::reset()
+{
+    // The scene goes first, as at a scene change: its destroy hooks still use the services.
+    Node::destroyRoots(false);
+    while (Node::top().childCount() > 0)
+        Node::destroyRoots(true);
+    for (const auto hook : resetHooks())
+        hook();
+    state = {};
+    Time::reset();
+}
+
+} // namespace engine
