@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Preferences.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+
+namespace platform {
+
+/// The folder that holds the save, locked against a second copy of the game while this object lives.
+class DataFolder {
+public:
+    /// Creates it if need be. Throws `StorageError` when it is unwritable or in use.
+    explicit DataFolder(std::filesystem::path path);
+    /// A new folder that goes with this object.
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    int m_lockFile = -1;
+    bool m_isTemporary = false;
+};
+
+/// Preferences kept in an SQLite file, one transaction for each commit. Reads come from memory.
+class DatabasePreferences final : public Preferences {
+public:
+    /// Throws `StorageError` for a file that cannot be opened or is damaged, and leaves it as it is.
+    explicit DatabasePreferences(std::filesystem::path file);
+
+private:
+    class Statement;
+
+    void persist(const Changes& changes) override;
+    void readEntries();
+    void execute(const char* sql);
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path m_file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+};
+
+} // namespace platform

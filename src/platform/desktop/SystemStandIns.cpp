@@ -1,0 +1,78 @@
+#include "platform/desktop/SystemStandIns.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL_error.h>
+#include <SDL_locale.h>
+#include <SDL_misc.h>
+#include <fmt/format.h>
+
+namespace platform {
+
+void LocalNotifications::schedule(const Notice& notice)
+{
+    record("schedule " + notice.text);
+    if (!isTold("fail"))
+        m_scheduled.push_back(notice);
+}
+
+void LocalNotifications::cancelAll()
+{
+    record("cancelAll");
+    m_scheduled.clear();
+}
+
+void LocalPermissions::request(ePermission permission, std::function<void(bool)> done)
+{
+    record("request " + engine::enumName(permission));
+    later([this, done = std::move(done)] { done(!isTold("fail")); });
+}
+
+void LocalHaptics::play(ePattern pattern)
+{
+    if (!isTold("fail"))
+        record("play " + engine::enumName(pattern));
+}
+
+void LocalLinks::open(const std::string& url)
+{
+    record("open " + url);
+    const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (isTold("fail"))
+        engine::Log::warning("Cannot open the link: no app takes it");
+    else if (m_opensPrograms && isWebOrMail && SDL_OpenURL(url.c_str()) != 0)
+        engine::Log::warning(fmt::format("Cannot open the link: {}", SDL_GetError()));
+}
+
+void LocalLinks::shareImage(const std::filesystem::path& file, const std::string& title, const std::string& /*text*/)
+{
+    record(fmt::format("shareImage {} {}", file.filename().string(), title));
+}
+
+void LocalLocale::joinDesktop()
+{
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    if (preferred && preferred->language)
+        m_info = {preferred->language, preferred->country ? preferred->country : ""};
+}
+
+void LocalLocale::tell(std::string_view tag)
+{
+    if (tag == "ok" || tag == "fail") {
+        m_info = tag == "ok" ? Info{"en", "US"} : Info{};
+        return;
+    }
+    const std::size_t dash = tag.find_first_of("-_");
+    const std::string_view language = tag.substr(0, dash);
+    if (language.size() != 2)
+        throw std::invalid_argument(fmt::format("locale has no outcome '{}'; it knows ok, fail and tags like ja-JP", tag));
+    m_info = {std::string(language), dash == std::string_view::npos ? "" : std::string(tag.substr(dash + 1))};
+}
+
+Locale::Info LocalLocale::current() const
+{
+    record("current");
+    return m_info;
+}
+
+} // namespace platform
