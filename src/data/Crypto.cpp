@@ -66,10 +66,11 @@ std::string runCipher(std::string_view input, const Crypto& crypto, eDirection d
     int length = 0;
     int tailLength = 0;
     const bool isDone =
-        context &&
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), bytesOf(iv), direction == eDirection::Encrypt) &&
-        EVP_CipherUpdate(context.get(), bufferOf(output), &length, bytesOf(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), bufferOf(output) + length, &tailLength);
+        context
+        && EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), bytesOf(iv),
+                             direction == eDirection::Encrypt)
+        && EVP_CipherUpdate(context.get(), bufferOf(output), &length, bytesOf(input), static_cast<int>(input.size()))
+        && EVP_CipherFinal_ex(context.get(), bufferOf(output) + length, &tailLength);
     output.resize(isDone ? length + tailLength : 0);
     return output;
 }

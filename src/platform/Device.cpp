@@ -60,8 +60,8 @@ struct Desktop {
     {
         std::string names;
         for (StandIn* candidate :
-             std::initializer_list<StandIn*>{&storage, &adverts, &store, &notifications, &permissions, &updates, &signIn,
-                                             &savedGames, &analytics, &haptics, &links, &locale, &network}) {
+             std::initializer_list<StandIn*>{&storage, &adverts, &store, &notifications, &permissions, &updates,
+                                             &signIn, &savedGames, &analytics, &haptics, &links, &locale, &network}) {
             if (candidate->name() == name)
                 return *candidate;
             names += (names.empty() ? "" : ", ") + candidate->name();

@@ -150,7 +150,8 @@ public:
 class Analytics : public Service {
 public:
     virtual void start(Done done) = 0;
-    virtual void logEvent(const std::string& name, const std::string& parameter = {}, const std::string& value = {}) = 0;
+    virtual void logEvent(const std::string& name, const std::string& parameter = {},
+                          const std::string& value = {}) = 0;
 };
 
 /// The vibration motor.

@@ -29,7 +29,8 @@ private:
 class LocalSavedGames final : public SavedGames, public StandIn {
 public:
     explicit LocalSavedGames(Preferences& vault)
-        : StandIn("saved-games", {"fail", "transfer-fail", "damaged"}), m_vault(vault)
+        : StandIn("saved-games", {"fail", "transfer-fail", "damaged"})
+        , m_vault(vault)
     {
     }
 

@@ -34,7 +34,8 @@ private:
 class LocalStore final : public Store, public StandIn {
 public:
     explicit LocalStore(Preferences& ledger)
-        : StandIn("store", {"fail", "cancel", "decline", "interrupt"}), m_ledger(ledger)
+        : StandIn("store", {"fail", "cancel", "decline", "interrupt"})
+        , m_ledger(ledger)
     {
     }
 

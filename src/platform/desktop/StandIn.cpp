@@ -17,7 +17,8 @@ constexpr std::size_t mostCalls = 10'000;
 } // namespace
 
 StandIn::StandIn(std::string name, std::vector<std::string> failures)
-    : m_name(std::move(name)), m_outcomes(std::move(failures))
+    : m_name(std::move(name))
+    , m_outcomes(std::move(failures))
 {
     m_outcomes.insert(m_outcomes.begin(), m_outcome);
 }

@@ -123,7 +123,8 @@ private:
 };
 
 DatabasePreferences::DatabasePreferences(std::filesystem::path file)
-    : m_file(std::move(file)), m_database(nullptr, sqlite3_close)
+    : m_file(std::move(file))
+    , m_database(nullptr, sqlite3_close)
 {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(m_file.c_str(), &database);
@@ -169,7 +170,8 @@ void DatabasePreferences::execute(const char* sql)
 
 void DatabasePreferences::fail() const
 {
-    throw StorageError(fmt::format("Cannot use the save file {}: {}", m_file.string(), sqlite3_errmsg(m_database.get())));
+    throw StorageError(
+        fmt::format("Cannot use the save file {}: {}", m_file.string(), sqlite3_errmsg(m_database.get())));
 }
 
 } // namespace platform

@@ -65,7 +65,8 @@ void LocalLocale::tell(std::string_view tag)
     const std::size_t dash = tag.find_first_of("-_");
     const std::string_view language = tag.substr(0, dash);
     if (language.size() != 2)
-        throw std::invalid_argument(fmt::format("locale has no outcome '{}'; it knows ok, fail and tags like ja-JP", tag));
+        throw std::invalid_argument(
+            fmt::format("locale has no outcome '{}'; it knows ok, fail and tags like ja-JP", tag));
     m_info = {std::string(language), dash == std::string_view::npos ? "" : std::string(tag.substr(dash + 1))};
 }
 
