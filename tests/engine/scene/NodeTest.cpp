@@ -1,0 +1,187 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Probe.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class NodeTest : public EngineTest {
+protected:
+    /// A with the children B and C, started, with an empty journal.
+    void plantFamily()
+    {
+        a = instantiate("{name: A, Probe: {}, children: [{name: B, Probe: {}}, {name: C, Probe: {}}]}");
+        b = a->findChild("B");
+        c = a->findChild("C");
+        step();
+        Probe::takeJournal();
+    }
+
+    static void in(Ref<Node> node, const std::string& hook, std::function<void()> action)
+    {
+        node->find<Probe>()->actions[hook] = std::move(action);
+    }
+
+    Ref<Node> a, b, c;
+};
+
+TEST_F(NodeTest, HooksFollowActivationThroughParents)
+{
+    a = instantiate("{name: A, Probe: {}, children: [{name: B, active: false, Probe: {}}]}");
+    EXPECT_EQ(Probe::takeJournal(), "A.create A.enable");
+    step(2);
+    EXPECT_EQ(Probe::takeJournal(), "A.first");
+
+    a->setActive(false);
+    a->child(0).setActive(true);
+    EXPECT_EQ(Probe::takeJournal(), "A.disable");
+    a->setActive(true);
+    step();
+    EXPECT_EQ(Probe::takeJournal(), "B.create A.enable B.enable B.first");
+}
+
+TEST_F(NodeTest, DestructionWaitsForTheEndOfTheFrameOrItsDelay)
+{
+    plantFamily();
+    const Ref<Probe> probe = b->find<Probe>();
+    in(b, "update", [&] {
+        b->destroy();
+        EXPECT_TRUE(b->isDoomed());
+    });
+    c->destroy(0.5f);
+    step();
+    EXPECT_FALSE(b);
+    EXPECT_THROW(probe->note("late"), BadReference);
+    EXPECT_EQ(Probe::takeJournal(), "B.disable B.destroy");
+
+    Time::setScale(0);
+    advance(1);
+    EXPECT_TRUE(c);
+    Time::setScale(1);
+    advance(0.5f);
+    EXPECT_FALSE(c);
+}
+
+TEST_F(NodeTest, ADeadHandleStaysDeadWhenItsSlotIsUsedAgain)
+{
+    a = Node::create("A");
+    a->destroy();
+    step();
+    b = Node::create("B");
+    EXPECT_FALSE(a);
+    EXPECT_NE(a.instanceId(), b.instanceId());
+}
+
+TEST_F(NodeTest, DestroyHooksMaySaveAddAndDoomNodes)
+{
+    plantFamily();
+    const Ref<Node> pool = Node::create("Pool");
+    const Ref<Node> bystander = Node::create("Bystander");
+    in(a, "destroy", [&] { b->setParent(pool); });
+    in(c, "destroy", [&] {
+        instantiate("{name: Late, Probe: {}}", a);
+        bystander->destroy();
+    });
+    a->destroy();
+    step();
+
+    EXPECT_EQ(b->parent(), pool);
+    EXPECT_FALSE(b->isDoomed());
+    EXPECT_FALSE(a || c || bystander);
+    EXPECT_THAT(Probe::takeJournal(), HasSubstr("Late.destroy"));
+}
+
+TEST_F(NodeTest, HooksMayUndoTheChangeThatCausedThem)
+{
+    plantFamily();
+    a->setActive(false);
+    Probe::takeJournal();
+    in(b, "enable", [&] { a->setActive(false); });
+    a->setActive(true);
+    EXPECT_EQ(Probe::takeJournal(), "A.enable B.enable A.disable B.disable");
+    EXPECT_FALSE(c->isActive());
+}
+
+TEST_F(NodeTest, AFailingHookEndsOnlyItself)
+{
+    plantFamily();
+    int updates = 0;
+    in(b, "update", [] { Ref<Node>()->destroy(); });
+    in(c, "update", [&] { ++updates; });
+    step();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(takeErrors(), "used an empty reference to Node\n");
+}
+
+TEST_F(NodeTest, ABoundCallbackEndsWithItsComponent)
+{
+    plantFamily();
+    int total = 0;
+    const std::function<void(int)> add = b->find<Probe>()->bound([&](int amount) { total += amount; });
+    add(1);
+    a->destroy();
+    step();
+    add(10);
+    EXPECT_EQ(total, 1);
+}
+
+TEST_F(NodeTest, ReparentingKeepsTheWorldPose)
+{
+    a = instantiate("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}");
+    b = instantiate("{position: [5, 0, 0]}");
+    b->setParent(a);
+    EXPECT_LT(glm::distance(b->position(), Vec3(5, 0, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(b->localPosition(), Vec3(0, 0, 2)), 1e-5f);
+    EXPECT_NEAR(b->localEulerAngles().y, 270, 1e-3f);
+    EXPECT_EQ(b->localScale(), Vec3(0.5f));
+    EXPECT_THROW(a->setParent(b), std::logic_error);
+
+    a->setLocalScale(Vec3(0));
+    b->setPosition({1, 2, 3});
+    EXPECT_EQ(b->localPosition(), Vec3(0));
+}
+
+TEST_F(NodeTest, ASceneReplacesItselfAndKeptRootsStay)
+{
+    Assets::addText("scenes/Room.yaml",
+                    "children: [{name: World, Probe: {other: Ui}}, {name: Ui, Probe: {number: -1}}]");
+    a = Node::create("Kept");
+    a->keepAcrossScenes();
+    Scenes::load("Room");
+    step();
+    EXPECT_EQ(Probe::takeJournal(), "World.create Ui.create World.enable Ui.enable Ui.first World.first");
+
+    b = Node::findByName("World");
+    const Ptr<SceneLoad> load = Scenes::loadWithProgress("Room");
+    load->mayActivate = false;
+    step(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    load->mayActivate = true;
+    step();
+    EXPECT_TRUE(load->isDone && a && !b);
+    EXPECT_THAT(Probe::takeJournal(), HasSubstr("Ui.destroy World.create"));
+    EXPECT_THROW(Scenes::load("Nowhere"), DataError);
+}
+
+TEST_F(NodeTest, PauseAndResumeComeInPairsWithNoFrameBetween)
+{
+    instantiate("{name: A, Probe: {}}");
+    Probe::takeJournal();
+    Frame::setAppPaused(true);
+    Frame::setAppPaused(true);
+    step();
+    Frame::setAppPaused(false);
+    EXPECT_EQ(Probe::takeJournal(), "A.pause A.resume");
+    Frame::step(60);
+    EXPECT_EQ(Time::delta(), Time::maxDelta);
+}
+
+} // namespace
+} // namespace engine
