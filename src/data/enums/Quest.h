@@ -18,6 +18,9 @@ ENUM(eQuestClearValueApplyType, None, IncCount, SetCurrentValue);
 ENUM(eMission, None, TimeLimit, DestroyedCount, UseNuclear, NoneUseNuclear, UseActiveSkill, NoneUseAnytActiveSkill,
      InclucdeSpecificTypeOfMercenary, ExclucdeSpecificTypeOfMercenary, InclucdeSpecificMercenary);
 
+/// A row of the tutorial table; only the steps that the code refers to have names.
+ENUM(eTutorialId, None = 0, StartOccupation = 8, EndOccupation = 9, ReturnToColony = 10);
+
 ENUM(eTutorialCompleteType, None, OpenMsgBox, ShowToast);
 
 } // namespace orefall
