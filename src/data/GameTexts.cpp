@@ -89,7 +89,6 @@ std::string get(eAbilityOwner owner)
     }
 }
 
-
 Color getCatalogTitleColor(eCatalog catalog)
 {
     switch (catalog) {
@@ -103,12 +102,23 @@ Color getCatalogTitleColor(eCatalog catalog)
 }
 
 std::string toNotEnoughCurrency(eCurrency currency)
-{ return get(currency == eCurrency::Gem ? "not_enough_currency02" : "not_enough_currency", get(currency)); }
+{
+    return get(currency == eCurrency::Gem ? "not_enough_currency02" : "not_enough_currency", get(currency));
+}
 
-std::string toNotEnoughCurrencyDesc(eCurrency currency) { return toNotEnoughCurrency(currency) + "\n" + get("move_to_shop"); }
+std::string toNotEnoughCurrencyDesc(eCurrency currency)
+{
+    return toNotEnoughCurrency(currency) + "\n" + get("move_to_shop");
+}
 
-std::string getNormalPlanetName(int transportHubId) { return getRow<TransportHubRow>(transportHubId)->getNormalPlanetName(); }
+std::string getNormalPlanetName(int transportHubId)
+{
+    return getRow<TransportHubRow>(transportHubId)->getNormalPlanetName();
+}
 
-std::string getCorePlanetName(int colonyId) { return get(tables().getCorePlanetRowFromColonyId(colonyId)->m_nameId); }
+std::string getCorePlanetName(int colonyId)
+{
+    return get(tables().getCorePlanetRowFromColonyId(colonyId)->m_nameId);
+}
 
 } // namespace CorvaneHelper::StringHelper

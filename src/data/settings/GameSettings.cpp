@@ -3,7 +3,9 @@
 namespace orefall {
 
 const GameSettings::Graphic::AutoQuality& GameSettings::Graphic::getAutoQuality(int qualityLevel) const
-{ return autoQualities.at(static_cast<std::size_t>(std::max(qualityLevel, 0))); }
+{
+    return autoQualities.at(static_cast<std::size_t>(std::max(qualityLevel, 0)));
+}
 
 Color GameSettings::Common::GradeColor::getColor(eGrade grade) const
 {
@@ -20,10 +22,14 @@ Color GameSettings::Common::GradeColor::getColor(eGrade grade) const
 }
 
 Color GameSettings::Mercenary::getCountGaugeBarColor(bool isEnable) const
-{ return isEnable ? enableLevelUpGaugeBarColor : disableLevelUpGaugeBarColor; }
+{
+    return isEnable ? enableLevelUpGaugeBarColor : disableLevelUpGaugeBarColor;
+}
 
 Color GameSettings::Battle::GaugeColor::getHealthColor(eEntity entity) const
-{ return entity == eEntity::NormalAlien || entity == eEntity::BossAlien ? enemyHealth : allyHealth; }
+{
+    return entity == eEntity::NormalAlien || entity == eEntity::BossAlien ? enemyHealth : allyHealth;
+}
 
 void GameSettings::Graphic::AutoQuality::describe(Fields& fields)
 {

@@ -38,7 +38,9 @@ void SkillBuffRow::parse(Cells& cells)
 }
 
 bool AlienForceRow::isAlienSpawnRegion(int spawnRegionIndex) const
-{ return m_alienSpawnRegions.at(static_cast<std::size_t>(spawnRegionIndex)) > 0; }
+{
+    return m_alienSpawnRegions.at(static_cast<std::size_t>(spawnRegionIndex)) > 0;
+}
 
 void AlienForceRow::parseForce(Cells& cells)
 {
@@ -64,7 +66,10 @@ void OccupationRow::parse(Cells& cells)
 }
 
 Ptr<const OccupationRow> OccupationTable::findRowByPlanetIds(int colonyId, int normalPlanetId) const
-{ return findRow([&](const Row& row) { return row.m_colonyId == colonyId && row.m_normalPlanetId == normalPlanetId; }); }
+{
+    return findRow(
+        [&](const Row& row) { return row.m_colonyId == colonyId && row.m_normalPlanetId == normalPlanetId; });
+}
 
 void DefenseRow::parse(Cells& cells)
 {
@@ -77,7 +82,9 @@ void DefenseRow::parse(Cells& cells)
 }
 
 Ptr<const DefenseRow> DefenseTable::findRowByLevels(int level) const
-{ return findRowBy(&Row::m_alienAttackLevel, level); }
+{
+    return findRowBy(&Row::m_alienAttackLevel, level);
+}
 
 void WormHoleRow::parse(Cells& cells)
 {
@@ -95,13 +102,19 @@ void WormHoleRewardRow::parse(Cells& cells)
 }
 
 int WormHoleRewardRow::getMissoin(int position) const
-{ return m_battleMissionIds.at(static_cast<std::size_t>(position)); }
+{
+    return m_battleMissionIds.at(static_cast<std::size_t>(position));
+}
 
 int WormHoleRewardRow::getMissionRequiredValue(int position) const
-{ return m_values.at(static_cast<std::size_t>(position)); }
+{
+    return m_values.at(static_cast<std::size_t>(position));
+}
 
 Ptr<const WormHoleRewardRow> WormHoleRewardTable::getRowByStageId(int stageId) const
-{ return findRowBy(&Row::m_stageId, stageId); }
+{
+    return findRowBy(&Row::m_stageId, stageId);
+}
 
 void WormHoleMissionRow::parse(Cells& cells)
 {

@@ -156,7 +156,7 @@ struct WormHoleRewardRow : TableRow {
     int m_stageId = 0;
     int m_missionCount = 0;
     std::vector<int> m_battleMissionIds; ///< A mission row for each position, 0 for none.
-    std::vector<int> m_values; ///< What the mission at each position requires.
+    std::vector<int> m_values;           ///< What the mission at each position requires.
     std::vector<IdCount> m_clearRewardItems;
 
     void parse(Cells& cells) override;

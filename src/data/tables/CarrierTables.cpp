@@ -37,7 +37,9 @@ void TransportShipUpgradeMultiplierRow::parse(Cells& cells)
     parseMultipliers(cells, "transportHubId", false);
 }
 
-LocalAbilities ObjectUpgradeRow::getAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const
+LocalAbilities ObjectUpgradeRow::getAbilities(const AbilityMultipliers& abilityMultipliers,
+                                              const ILaboratory* laboratory,
+                                              eLabAppliedEntityType labAppliedEntityType) const
 {
     LocalAbilities abilities = getBaseAbilities();
     abilityMultipliers.apply(abilities);
@@ -45,7 +47,9 @@ LocalAbilities ObjectUpgradeRow::getAbilities(const AbilityMultipliers& abilityM
     return abilities;
 }
 
-LocalAbilities ObjectUpgradeRow::getUiAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const
+LocalAbilities ObjectUpgradeRow::getUiAbilities(const AbilityMultipliers& abilityMultipliers,
+                                                const ILaboratory* laboratory,
+                                                eLabAppliedEntityType labAppliedEntityType) const
 {
     LocalAbilities abilities = getAbilities(abilityMultipliers, laboratory, labAppliedEntityType);
     setTotalPayLoad(abilities, getBatchData(abilities));
@@ -77,7 +81,9 @@ LocalAbilities CargoShipUpgradeRow::getBaseAbilities() const
 }
 
 GameSimulatorBatchData CargoShipUpgradeRow::getBatchData(const LocalAbilities& abilities) const
-{ return Economy::getCargoShipSimulationBatchData(abilities); }
+{
+    return Economy::getCargoShipSimulationBatchData(abilities);
+}
 
 void ShaftUpgradeRow::parse(Cells& cells)
 {
@@ -98,7 +104,9 @@ LocalAbilities ShaftUpgradeRow::getBaseAbilities() const
 }
 
 GameSimulatorBatchData ShaftUpgradeRow::getBatchData(const LocalAbilities& abilities) const
-{ return Economy::getShaftSimulationBatchData(abilities, 1); }
+{
+    return Economy::getShaftSimulationBatchData(abilities, 1);
+}
 
 void TransportShipUpgradeRow::parse(Cells& cells)
 {
@@ -117,13 +125,19 @@ LocalAbilities TransportShipUpgradeRow::getBaseAbilities() const
 }
 
 GameSimulatorBatchData TransportShipUpgradeRow::getBatchData(const LocalAbilities& abilities) const
-{ return Economy::getTransportShipSimulationBatchData(abilities); }
+{
+    return Economy::getTransportShipSimulationBatchData(abilities);
+}
 
 BigInteger IObjectUpgradeTable::getUpgradeCostMultiplier(int upgradeOwnerId) const
-{ return findMultipliers(upgradeOwnerId)->m_upgradeCostMultiplier.value(); }
+{
+    return findMultipliers(upgradeOwnerId)->m_upgradeCostMultiplier.value();
+}
 
 ObjectUpgradeRow::AbilityMultipliers IObjectUpgradeTable::getAbilityMultipliers(int upgradeOwnerId) const
-{ return findMultipliers(upgradeOwnerId)->m_abilityMultipliers; }
+{
+    return findMultipliers(upgradeOwnerId)->m_abilityMultipliers;
+}
 
 std::vector<IObjectUpgradeTable::Level> IObjectUpgradeTable::getLevelsBetween(int curLevel, int upgradeLevel) const
 {
@@ -147,9 +161,11 @@ BigInteger IObjectUpgradeTable::getUpgradeGold(int upgradeOwnerId, int curLevel,
     return multiplier > 0 ? gold * multiplier : gold;
 }
 
-bool IObjectUpgradeTable::isEnableUpgrade(int upgradeOwnerId, int curLevel, int upgradeLevel, const BigMoney& curGold) const
+bool IObjectUpgradeTable::isEnableUpgrade(int upgradeOwnerId, int curLevel, int upgradeLevel,
+                                          const BigMoney& curGold) const
 {
-    return !getLevelsBetween(curLevel, upgradeLevel).empty() && getUpgradeGold(upgradeOwnerId, curLevel, upgradeLevel) <= curGold.value();
+    return !getLevelsBetween(curLevel, upgradeLevel).empty()
+        && getUpgradeGold(upgradeOwnerId, curLevel, upgradeLevel) <= curGold.value();
 }
 
 bool IObjectUpgradeTable::isEnableUpgrade(int upgradeOwnerId, int curLevel, const BigMoney& curGold) const
@@ -158,14 +174,18 @@ bool IObjectUpgradeTable::isEnableUpgrade(int upgradeOwnerId, int curLevel, cons
     return current && isEnableUpgrade(upgradeOwnerId, curLevel, current->m_nextId, curGold);
 }
 
-std::optional<ObjectUpgradeTableInfo> IObjectUpgradeTable::getUiUpgradeInfo(int upgradeOwnerId, int curLevel, int upgradeLevel, const BigMoney& curGold, const ILaboratory* laboratory) const
+std::optional<ObjectUpgradeTableInfo> IObjectUpgradeTable::getUiUpgradeInfo(int upgradeOwnerId, int curLevel,
+                                                                            int upgradeLevel, const BigMoney& curGold,
+                                                                            const ILaboratory* laboratory) const
 {
     const std::vector<Level> levels = getLevelsBetween(curLevel, upgradeLevel);
     if (levels.empty())
         return std::nullopt;
 
     const ObjectUpgradeRow::AbilityMultipliers multipliers = getAbilityMultipliers(upgradeOwnerId);
-    const auto abilitiesAt = [&](int level) { return findLevel(level)->getUiAbilities(multipliers, laboratory, labAppliedEntityType()); };
+    const auto abilitiesAt = [&](int level) {
+        return findLevel(level)->getUiAbilities(multipliers, laboratory, labAppliedEntityType());
+    };
     const LocalAbilities current = abilitiesAt(curLevel);
 
     ObjectUpgradeTableInfo info;
@@ -203,7 +223,9 @@ void ObjectUpgradeRewardRow::parse(Cells& cells)
 }
 
 Ptr<const ObjectUpgradeRewardRow> ObjectUpgradeRewardTable::getRewardRow(eObjectUpgradeType type) const
-{ return findRowBy(&Row::m_levelCheckTarget, type); }
+{
+    return findRowBy(&Row::m_levelCheckTarget, type);
+}
 
 ObjectUpgradeReward ObjectUpgradeRewardTable::getReward(eObjectUpgradeType type, int curLevel, int upgradeLevel) const
 {

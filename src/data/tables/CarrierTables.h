@@ -72,9 +72,11 @@ struct ObjectUpgradeRow : TableRow {
     int m_nextId = 0;
 
     /// The laboratory may be null.
-    LocalAbilities getAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const;
+    LocalAbilities getAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory,
+                                eLabAppliedEntityType labAppliedEntityType) const;
     /// The same, led by `TotalLoadCapacity`.
-    LocalAbilities getUiAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const;
+    LocalAbilities getUiAbilities(const AbilityMultipliers& abilityMultipliers, const ILaboratory* laboratory,
+                                  eLabAppliedEntityType labAppliedEntityType) const;
     /// Sets `TotalLoadCapacity` to the mineral that all ships of this level move in a second.
     void setTotalPayLoad(LocalAbilities& abilities, const GameSimulatorBatchData& batch) const;
 
@@ -143,7 +145,9 @@ public:
     /// For the next level alone.
     bool isEnableUpgrade(int upgradeOwnerId, int curLevel, const BigMoney& curGold) const;
     /// None when there is no level to gain.
-    std::optional<ObjectUpgradeTableInfo> getUiUpgradeInfo(int upgradeOwnerId, int curLevel, int upgradeLevel, const BigMoney& curGold, const ILaboratory* laboratory) const;
+    std::optional<ObjectUpgradeTableInfo> getUiUpgradeInfo(int upgradeOwnerId, int curLevel, int upgradeLevel,
+                                                           const BigMoney& curGold,
+                                                           const ILaboratory* laboratory) const;
 
 private:
     using Level = Ptr<const ObjectUpgradeRow>;
@@ -167,9 +171,12 @@ private:
         return getTable<MultiplierTable>().findRowByOwner(upgradeOwnerId);
     }
 };
-using CargoShipUpgradeTable = ObjectUpgradeTable<CargoShipUpgradeRow, CargoShipUpgradeMultiplierTable, eLabAppliedEntityType::CargoShip>;
-using ShaftUpgradeTable = ObjectUpgradeTable<ShaftUpgradeRow, ShaftUpgradeMultiplierTable, eLabAppliedEntityType::Shaft>;
-using TransportShipUpgradeTable = ObjectUpgradeTable<TransportShipUpgradeRow, TransportShipUpgradeMultiplierTable, eLabAppliedEntityType::TransportShip>;
+using CargoShipUpgradeTable =
+    ObjectUpgradeTable<CargoShipUpgradeRow, CargoShipUpgradeMultiplierTable, eLabAppliedEntityType::CargoShip>;
+using ShaftUpgradeTable =
+    ObjectUpgradeTable<ShaftUpgradeRow, ShaftUpgradeMultiplierTable, eLabAppliedEntityType::Shaft>;
+using TransportShipUpgradeTable = ObjectUpgradeTable<TransportShipUpgradeRow, TransportShipUpgradeMultiplierTable,
+                                                     eLabAppliedEntityType::TransportShip>;
 
 /// Throws `std::out_of_range` for `None`.
 const IObjectUpgradeTable& getObjectUpgradeTable(eObjectUpgradeType type);

@@ -14,7 +14,9 @@ void ColonyRow::parse(Cells& cells)
 }
 
 ColonyTable::Rows ColonyTable::findRowsByGalaxyId(int galaxyId) const
-{ return sortIdByAscending(findRowsBy(&Row::m_galaxyId, galaxyId)); }
+{
+    return sortIdByAscending(findRowsBy(&Row::m_galaxyId, galaxyId));
+}
 
 void CorePlanetRow::parse(Cells& cells)
 {
@@ -24,7 +26,9 @@ void CorePlanetRow::parse(Cells& cells)
 }
 
 Ptr<const CorePlanetRow> CorePlanetTable::findRowByColonyId(int colonyId) const
-{ return findRowBy(&Row::m_colonyId, colonyId); }
+{
+    return findRowBy(&Row::m_colonyId, colonyId);
+}
 
 void PurificationRow::parse(Cells& cells)
 {
@@ -45,10 +49,15 @@ void PurificationTable::loadDone()
 }
 
 PurificationTable::Rows PurificationTable::getRowsByColony(int colonyId) const
-{ return sortBy(findRowsBy(&Row::m_colonyId, colonyId), &Row::m_purificationStep); }
+{
+    return sortBy(findRowsBy(&Row::m_colonyId, colonyId), &Row::m_purificationStep);
+}
 
 Ptr<const PurificationRow> PurificationTable::findRow(int colonyId, int purificationStep) const
-{ return Table::findRow([&](const Row& row) { return row.m_colonyId == colonyId && row.m_purificationStep == purificationStep; }); }
+{
+    return Table::findRow(
+        [&](const Row& row) { return row.m_colonyId == colonyId && row.m_purificationStep == purificationStep; });
+}
 
 Ptr<const PurificationRow> PurificationTable::findRow(int colonyId, const BigMoney& purificationMineral) const
 {
@@ -80,7 +89,9 @@ BigMoney PurificationTable::getMaxNeedMineral(int colonyId) const
 }
 
 int PurificationTable::getRewardCount(int colonyId) const
-{ return static_cast<int>(findRowsBy(&Row::m_colonyId, colonyId).size()); }
+{
+    return static_cast<int>(findRowsBy(&Row::m_colonyId, colonyId).size());
+}
 
 void StationRow::parse(Cells& cells)
 {
@@ -110,13 +121,19 @@ void TransportHubRow::parse(Cells& cells)
 }
 
 std::string TransportHubRow::getNormalPlanetName() const
-{ return StringHelper::get("area_number", m_number); }
+{
+    return StringHelper::get("area_number", m_number);
+}
 
 Ptr<const TransportHubRow> TransportHubTable::findFirstRowByColony(int colonyId) const
-{ return findRow([&](const Row& row) { return row.m_colonyId == colonyId && row.m_prevId == 0; }); }
+{
+    return findRow([&](const Row& row) { return row.m_colonyId == colonyId && row.m_prevId == 0; });
+}
 
 TransportHubTable::Rows TransportHubTable::findRowsByColony(int colonyId) const
-{ return sortIdByAscending(findRowsBy(&Row::m_colonyId, colonyId)); }
+{
+    return sortIdByAscending(findRowsBy(&Row::m_colonyId, colonyId));
+}
 
 std::vector<int> TransportHubTable::findRowIdsByColony(int colonyId) const
 {
@@ -127,10 +144,14 @@ std::vector<int> TransportHubTable::findRowIdsByColony(int colonyId) const
 }
 
 Ptr<const TransportHubRow> TransportHubTable::findRowByNormalPlanet(int normalPlanetId) const
-{ return findRowBy(&Row::m_normalPlanetId, normalPlanetId); }
+{
+    return findRowBy(&Row::m_normalPlanetId, normalPlanetId);
+}
 
 int TransportHubTable::getSameCountOfColony(int colonyId) const
-{ return static_cast<int>(findRowsBy(&Row::m_colonyId, colonyId).size()); }
+{
+    return static_cast<int>(findRowsBy(&Row::m_colonyId, colonyId).size());
+}
 
 void DockRow::parse(Cells& cells)
 {
@@ -152,7 +173,9 @@ void DockBuildRow::parse(Cells& cells)
 }
 
 Ptr<const DockBuildRow> DockBuildTable::findRow(int transportHubId) const
-{ return findRowBy(&Row::m_transportHubId, transportHubId); }
+{
+    return findRowBy(&Row::m_transportHubId, transportHubId);
+}
 
 void WarpZoneRow::parse(Cells& cells)
 {
@@ -182,10 +205,14 @@ int InvasionRow::getInvasionAlarmTime(eTransportHubStatus status) const
 }
 
 bool InvasionRow::isInvasionProgress() const
-{ return ProbabilityHelper::isIn(m_invasionProgressProbability); }
+{
+    return ProbabilityHelper::isIn(m_invasionProgressProbability);
+}
 
 bool InvasionRow::isLastCorePlanet() const
-{ return ProbabilityHelper::isIn(m_lastCorePlanetProbability); }
+{
+    return ProbabilityHelper::isIn(m_lastCorePlanetProbability);
+}
 
 void ExploreRow::parse(Cells& cells)
 {
@@ -195,7 +222,9 @@ void ExploreRow::parse(Cells& cells)
 }
 
 Ptr<const ExploreRow> ExploreTable::findRowByCorePlanetId(int corePlanetId) const
-{ return findRowBy(&Row::m_corePlanetId, corePlanetId); }
+{
+    return findRowBy(&Row::m_corePlanetId, corePlanetId);
+}
 
 void ExploreRewardGroupRow::parse(Cells& cells)
 {

@@ -128,7 +128,7 @@ struct TransportHubRow : TableRow {
     int m_number = 0; ///< As shown inside its colony.
     int m_normalPlanetEnvironmentId = 0;
     float m_defenseBattleOccurrenceWeight = 0; ///< A fraction, from a cell in percent.
-    int m_recoveryTime = 0; ///< Seconds that a repair takes.
+    int m_recoveryTime = 0;                    ///< Seconds that a repair takes.
     int m_prevId = 0;
     int m_nextId = 0;
 

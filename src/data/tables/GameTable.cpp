@@ -4,7 +4,10 @@
 
 namespace orefall {
 
-const ITable& getTable(eTable key) { return tables().getTable(toInt(key)); }
+const ITable& getTable(eTable key)
+{
+    return tables().getTable(toInt(key));
+}
 
 std::vector<IdCount> parseRewardItems(Cells& cells, int pairCount)
 {

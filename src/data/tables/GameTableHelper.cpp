@@ -21,7 +21,10 @@ std::string GameTableHelper::getString(int id) const
     return {};
 }
 
-std::string GameTableHelper::getString(std::string_view code) const { return orefall::getTable<StringTable>().getString(code); }
+std::string GameTableHelper::getString(std::string_view code) const
+{
+    return orefall::getTable<StringTable>().getString(code);
+}
 
 std::string GameTableHelper::getResourcePath(int resourceId) const
 {
@@ -34,16 +37,30 @@ std::string GameTableHelper::getResourcePath(int resourceId) const
     return FileHelper::combine(getRow<PathRow>(row->m_pathId)->m_path, row->m_filename);
 }
 
-std::string GameTableHelper::getResourceName(int resourceId) const { return getRow<ResourceRow>(resourceId)->m_filename; }
+std::string GameTableHelper::getResourceName(int resourceId) const
+{
+    return getRow<ResourceRow>(resourceId)->m_filename;
+}
 
 std::string GameTableHelper::getEntityModelPath(eResource resourceId, int modelId) const
-{ return formatText(getResourcePath(resourceId), modelId); }
+{
+    return formatText(getResourcePath(resourceId), modelId);
+}
 
-bool GameTableHelper::isPoolResource(eResource resourceId) const { return getRow<ResourceRow>(toInt(resourceId))->m_poolId > 0; }
+bool GameTableHelper::isPoolResource(eResource resourceId) const
+{
+    return getRow<ResourceRow>(toInt(resourceId))->m_poolId > 0;
+}
 
-int GameTableHelper::getGameSettingValueInt(GameSettingRow::eType type) const { return orefall::getTable<GameSettingTable>().getValueInt(type); }
+int GameTableHelper::getGameSettingValueInt(GameSettingRow::eType type) const
+{
+    return orefall::getTable<GameSettingTable>().getValueInt(type);
+}
 
-float GameTableHelper::getGameSettingValueFloat(GameSettingRow::eType type) const { return orefall::getTable<GameSettingTable>().getValueFloat(type); }
+float GameTableHelper::getGameSettingValueFloat(GameSettingRow::eType type) const
+{
+    return orefall::getTable<GameSettingTable>().getValueFloat(type);
+}
 
 GameTableHelper::MercenaryRows GameTableHelper::getMercenaryRows(int mercenaryId) const
 {
@@ -53,28 +70,55 @@ GameTableHelper::MercenaryRows GameTableHelper::getMercenaryRows(int mercenaryId
     return {row, row ? getRow<MercenaryUpgradeRow>(row->m_upgradeId) : nullptr};
 }
 
-Ptr<const MercenaryUpgradeRow> GameTableHelper::getMercenaryUpgradeRow(int mercenaryId) const { return getMercenaryRows(mercenaryId).upgradeRow; }
+Ptr<const MercenaryUpgradeRow> GameTableHelper::getMercenaryUpgradeRow(int mercenaryId) const
+{
+    return getMercenaryRows(mercenaryId).upgradeRow;
+}
 
-Ptr<const ItemRow> GameTableHelper::getMineralItemRow() const { return getRow<ItemRow>(Define::MINERAL_ITEM_ID); }
+Ptr<const ItemRow> GameTableHelper::getMineralItemRow() const
+{
+    return getRow<ItemRow>(Define::MINERAL_ITEM_ID);
+}
 
-Ptr<const ItemRow> GameTableHelper::getGoldItemRow() const { return getRow<ItemRow>(Define::GOLD_ITEM_ID); }
+Ptr<const ItemRow> GameTableHelper::getGoldItemRow() const
+{
+    return getRow<ItemRow>(Define::GOLD_ITEM_ID);
+}
 
-Ptr<const ItemRow> GameTableHelper::getItemRow(eItem mainType, int subType) const { return orefall::getTable<ItemTable>().findRow(mainType, subType); }
+Ptr<const ItemRow> GameTableHelper::getItemRow(eItem mainType, int subType) const
+{
+    return orefall::getTable<ItemTable>().findRow(mainType, subType);
+}
 
-Ptr<const ItemRow> GameTableHelper::findCurrencyRow(eCurrency currencyType) const { return getItemRow(eItem::Currency, toInt(currencyType)); }
+Ptr<const ItemRow> GameTableHelper::findCurrencyRow(eCurrency currencyType) const
+{
+    return getItemRow(eItem::Currency, toInt(currencyType));
+}
 
 Ptr<const CorePlanetRow> GameTableHelper::getCorePlanetRowFromColonyId(int colonyId) const
-{ return getRow<CorePlanetRow>(getCorePlanetIdRowFromColonyId(colonyId)); }
+{
+    return getRow<CorePlanetRow>(getCorePlanetIdRowFromColonyId(colonyId));
+}
 
-int GameTableHelper::getCorePlanetIdRowFromColonyId(int colonyId) const { return getRow<ColonyRow>(colonyId)->m_corePlanetId; }
+int GameTableHelper::getCorePlanetIdRowFromColonyId(int colonyId) const
+{
+    return getRow<ColonyRow>(colonyId)->m_corePlanetId;
+}
 
 Ptr<const StorageFacilityUpgradeRow> GameTableHelper::findStorageFacilityUpgradeRow(int storageFacilityId) const
-{ return orefall::getTable<StorageFacilityUpgradeTable>().findRowByStorageFacilityId(storageFacilityId); }
+{
+    return orefall::getTable<StorageFacilityUpgradeTable>().findRowByStorageFacilityId(storageFacilityId);
+}
 
-Ptr<const AbilityRow> GameTableHelper::findAbilityRow(eAbility abilityType) const { return orefall::getTable<AbilityTable>().findRow(abilityType); }
+Ptr<const AbilityRow> GameTableHelper::findAbilityRow(eAbility abilityType) const
+{
+    return orefall::getTable<AbilityTable>().findRow(abilityType);
+}
 
 int GameTableHelper::getObjectMaxUpgradeLevel(eObjectUpgradeType objectUpgradeType) const
-{ return objectUpgradeType == eObjectUpgradeType::None ? 0 : getObjectUpgradeTable(objectUpgradeType).maxLevel(); }
+{
+    return objectUpgradeType == eObjectUpgradeType::None ? 0 : getObjectUpgradeTable(objectUpgradeType).maxLevel();
+}
 
 std::string GameTableHelper::getWrmHoleRewradDesc(int rewardId, int missionIndex) const
 {

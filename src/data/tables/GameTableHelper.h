@@ -64,6 +64,9 @@ private:
     void load(const Crypto& crypto) override;
 };
 
-inline GameTableHelper& tables() { return *GameTableHelper::instance(); }
+inline GameTableHelper& tables()
+{
+    return *GameTableHelper::instance();
+}
 
 } // namespace orefall

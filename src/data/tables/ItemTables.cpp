@@ -14,10 +14,14 @@ void ItemRow::parse(Cells& cells)
 }
 
 Ptr<const ItemRow> ItemTable::findRow(eItem mainType, int subType) const
-{ return Table::findRow([&](const Row& row) { return row.isType(mainType, subType); }); }
+{
+    return Table::findRow([&](const Row& row) { return row.isType(mainType, subType); });
+}
 
 Ptr<const ItemRow> ItemTable::findRow(LocalItem::Type type) const
-{ return Table::findRow([&](const Row& row) { return row.getType() == type; }); }
+{
+    return Table::findRow([&](const Row& row) { return row.getType() == type; });
+}
 
 void NormalPlanetStatusEffectItemRow::parse(Cells& cells)
 {
@@ -61,10 +65,14 @@ void BoostRow::parse(Cells& cells)
 }
 
 Ptr<const BoostRow> BoostTable::getMainBoostRow() const
-{ return findRowBy(&Row::m_type, eBoostType::Main); }
+{
+    return findRowBy(&Row::m_type, eBoostType::Main);
+}
 
 Ptr<const BoostRow> BoostTable::getItemBoostRow(int itemId) const
-{ return findRow([&](const Row& row) { return row.m_type == eBoostType::Item && row.m_itemId == itemId; }); }
+{
+    return findRow([&](const Row& row) { return row.m_type == eBoostType::Item && row.m_itemId == itemId; });
+}
 
 void LoginGiftRow::parse(Cells& cells)
 {
@@ -73,7 +81,9 @@ void LoginGiftRow::parse(Cells& cells)
 }
 
 Ptr<const LoginGiftRow> LoginGiftTable::findRow(int day) const
-{ return findRowBy(&Row::m_day, day); }
+{
+    return findRowBy(&Row::m_day, day);
+}
 
 void PlayTimeGiftRow::parse(Cells& cells)
 {

@@ -42,13 +42,15 @@ public:
 
 /// An item that changes two abilities on a planet for a while.
 struct NormalPlanetStatusEffectItemRow : TableRow {
-    struct AbilityData { eAbility type{}; int value = 0; ///< Percent, up or down.
+    struct AbilityData {
+        eAbility type{};
+        int value = 0; ///< Percent, up or down.
     };
 
     static constexpr eTable key = eTable::NormalPlanetStatusEffectItem;
 
     int m_activeTime = 0; ///< Seconds.
-    std::array<AbilityData,2> m_abilityDatas;
+    std::array<AbilityData, 2> m_abilityDatas;
     Color m_warpZoneParticleColor;
     float m_warpZoneParticleSpeed = 0;
 

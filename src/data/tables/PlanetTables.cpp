@@ -43,10 +43,14 @@ void SlotRow::parse(Cells& cells)
 }
 
 Ptr<const NormalPlanetTurretSlotRow> NormalPlanetTurretSlotTable::findRow(int turretSlotIndex) const
-{ return findRowBy(&Row::m_slotIndex, turretSlotIndex); }
+{
+    return findRowBy(&Row::m_slotIndex, turretSlotIndex);
+}
 
 Ptr<const NormalPlanetDroneSlotRow> NormalPlanetDroneSlotTable::findRow(int droneSlotIndex) const
-{ return findRowBy(&Row::m_slotIndex, droneSlotIndex); }
+{
+    return findRowBy(&Row::m_slotIndex, droneSlotIndex);
+}
 
 bool NormalPlanetDroneSlotTable::isDefaultDrones(int droneSlotIndex) const
 {
@@ -64,7 +68,9 @@ void MineRow::parse(Cells& cells)
 }
 
 Ptr<const MineRow> MineTable::findRowIdByMinePositionIndex(int minePositionIndex) const
-{ return findRowBy(&Row::m_minePositionIndex, minePositionIndex); }
+{
+    return findRowBy(&Row::m_minePositionIndex, minePositionIndex);
+}
 
 void MinerPositionRow::parse(Cells& cells)
 {

@@ -20,10 +20,14 @@ void QuestTypeRow::parse(Cells& cells)
 }
 
 int QuestTypeRow::getDescId(int index) const
-{ return index < std::ssize(m_descIds) ? m_descIds.at(static_cast<std::size_t>(index)) : 0; }
+{
+    return index < std::ssize(m_descIds) ? m_descIds.at(static_cast<std::size_t>(index)) : 0;
+}
 
 Ptr<const QuestTypeRow> QuestTypeTable::findRow(eQuest type) const
-{ return findRowBy(&Row::m_type, type); }
+{
+    return findRowBy(&Row::m_type, type);
+}
 
 void TutorialRow::parse(Cells& cells)
 {
@@ -55,7 +59,9 @@ void HelpRow::parse(Cells& cells)
 }
 
 std::string HelpRow::getHead() const
-{ return StringHelper::get(m_headId); }
+{
+    return StringHelper::get(m_headId);
+}
 
 std::string HelpRow::getBody() const
 {

@@ -58,7 +58,7 @@ struct TutorialRow : TableRow {
 
     void parse(Cells& cells) override;
     bool isFirst() const { return m_prevId == 0; }
-    
+
     // The table has no columns for these; the overlay takes 0 for none.
     int m_descriptionTitleId = 0;
     int m_expandResId = 0;
@@ -80,7 +80,7 @@ struct HelpRow : TableRow {
     static constexpr eTable key = eTable::Help;
 
     int m_headId = 0;
-    std::array<int,5> m_bodyIds;
+    std::array<int, 5> m_bodyIds;
 
     void parse(Cells& cells) override;
     std::string getHead() const;

@@ -35,7 +35,8 @@ std::vector<int> parseLinks(Cells& cells, std::string_view column)
 bool isBetterWhenLower(eActiveSkill skill, eActiveSkillAbility ability)
 {
     using enum eActiveSkillAbility;
-    return ability == CoolTime || (skill == eActiveSkill::Nuclear && (ability == SkillHoldingTime || ability == BuildTime));
+    return ability == CoolTime
+        || (skill == eActiveSkill::Nuclear && (ability == SkillHoldingTime || ability == BuildTime));
 }
 
 } // namespace
@@ -55,7 +56,8 @@ float ActiveSkillRow::getAbilityValue(int level) const
     if (level == m_maxLevel)
         return m_lastValue;
 
-    const float rate = (isBetterWhenLower(m_activeSkillType, m_activeSkillAbilityType) ? -m_changedRate : m_changedRate) / 100;
+    const float rate =
+        (isBetterWhenLower(m_activeSkillType, m_activeSkillAbilityType) ? -m_changedRate : m_changedRate) / 100;
     const float value = m_value + rate * m_value * static_cast<float>(level - 1);
     if (rate < 0)
         return std::max(value, m_lastValue);
@@ -63,20 +65,28 @@ float ActiveSkillRow::getAbilityValue(int level) const
 }
 
 Ptr<const ActiveSkillRow> ActiveSkillTable::findRowBySkillType(eActiveSkill skill) const
-{ return findAbilityRow(skill, eActiveSkillAbility::OpenLock); }
+{
+    return findAbilityRow(skill, eActiveSkillAbility::OpenLock);
+}
 
 Ptr<const ActiveSkillRow> ActiveSkillTable::findAbilityRow(eActiveSkill skill, eActiveSkillAbility ability) const
-{ return findRow([&](const Row& row) { return row.m_activeSkillType == skill && row.m_activeSkillAbilityType == ability; }); }
+{
+    return findRow(
+        [&](const Row& row) { return row.m_activeSkillType == skill && row.m_activeSkillAbilityType == ability; });
+}
 
 ActiveSkillTable::Rows ActiveSkillTable::findAbilityRows(eActiveSkill skill) const
-{ return findRowsBy(&Row::m_activeSkillType, skill); }
+{
+    return findRowsBy(&Row::m_activeSkillType, skill);
+}
 
 ActiveSkillTable::Rows ActiveSkillTable::getRowsForAbilityInfo(eActiveSkill skill) const
 {
     using enum eActiveSkillAbility;
     const bool lasts = skill == eActiveSkill::EnergyShield || skill == eActiveSkill::Restore;
     const std::set shown{Power, CoolTime, lasts ? SkillHoldingTime : Range};
-    return findRows([&](const Row& row) { return row.m_activeSkillType == skill && shown.contains(row.m_activeSkillAbilityType); });
+    return findRows(
+        [&](const Row& row) { return row.m_activeSkillType == skill && shown.contains(row.m_activeSkillAbilityType); });
 }
 
 void LaboratoryRow::parse(Cells& cells)
@@ -108,36 +118,55 @@ LocalValue LaboratoryRow::getValuePerLevel(int index) const
 
 std::optional<LaboratoryRow::LaboratoryAbility> LaboratoryRow::findChangeResourceAbility() const
 {
-    const auto found = std::ranges::find(m_abilities, eLaboratoryAbility::ChangeResource, &LaboratoryAbility::abilityType);
+    const auto found =
+        std::ranges::find(m_abilities, eLaboratoryAbility::ChangeResource, &LaboratoryAbility::abilityType);
     return found == m_abilities.end() ? std::nullopt : std::optional(*found);
 }
 
 bool LaboratoryRow::isExistAbility(eLaboratoryAbility type) const
-{ return std::ranges::find(m_abilities, type, &LaboratoryAbility::abilityType) != m_abilities.end(); }
+{
+    return std::ranges::find(m_abilities, type, &LaboratoryAbility::abilityType) != m_abilities.end();
+}
 
 int LaboratoryRow::getNextId(int index) const
-{ return index < nextIdCount() ? m_nextIds.at(static_cast<std::size_t>(index)) : 0; }
+{
+    return index < nextIdCount() ? m_nextIds.at(static_cast<std::size_t>(index)) : 0;
+}
 
 int LaboratoryRow::getPrevId(int index) const
-{ return index < prevIdCount() ? m_prevIds.at(static_cast<std::size_t>(index)) : 0; }
+{
+    return index < prevIdCount() ? m_prevIds.at(static_cast<std::size_t>(index)) : 0;
+}
 
 bool LaboratoryRow::isInPrevId(int id) const
-{ return std::ranges::find(m_prevIds, id) != m_prevIds.end(); }
+{
+    return std::ranges::find(m_prevIds, id) != m_prevIds.end();
+}
 
 BigInteger LaboratoryRow::getUpgradeCurrency(int level) const
-{ return Economy::calcUpgradeCurrency(m_initialUpgradeDNA, m_increaseUpgradeDNA, level); }
+{
+    return Economy::calcUpgradeCurrency(m_initialUpgradeDNA, m_increaseUpgradeDNA, level);
+}
 
 std::string LaboratoryRow::getValueString(int level) const
-{ return StringHelper::get(m_valueStringId, level * getFirstAbilityValuePerLevel()); }
+{
+    return StringHelper::get(m_valueStringId, level * getFirstAbilityValuePerLevel());
+}
 
 int LaboratoryTable::getLineRowCount(int lineIndex) const
-{ return lineIndex < lineCount() ? static_cast<int>(getLine(lineIndex).rowIds.size()) : 0; }
+{
+    return lineIndex < lineCount() ? static_cast<int>(getLine(lineIndex).rowIds.size()) : 0;
+}
 
 LaboratoryTable::Rows LaboratoryTable::findRows(eLabAppliedEntityType appliedEntityType) const
-{ return sortIdByAscending(findRowsBy(&Row::m_appliedEntityType, appliedEntityType)); }
+{
+    return sortIdByAscending(findRowsBy(&Row::m_appliedEntityType, appliedEntityType));
+}
 
 LaboratoryTable::Rows LaboratoryTable::findRowsWithPrevId(int rowId) const
-{ return sortIdByAscending(Table::findRows([&](const Row& row) { return row.isInPrevId(rowId); })); }
+{
+    return sortIdByAscending(Table::findRows([&](const Row& row) { return row.isInPrevId(rowId); }));
+}
 
 void LaboratoryTable::loadDone()
 {

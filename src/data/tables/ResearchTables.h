@@ -16,7 +16,7 @@ struct ActiveSkillRow : TableRow {
     eActiveSkillAbility m_activeSkillAbilityType{};
     int m_iconSpriteId = 0;
     int m_nameId = 0;
-    float m_value = 0; ///< At level 1.
+    float m_value = 0;       ///< At level 1.
     float m_changedRate = 0; ///< Percent of that for each further level.
     int m_maxLevel = 0;
     BigMoney m_initialUpgradeDNA;
@@ -45,7 +45,11 @@ public:
 
 /// A node of the research tree.
 struct LaboratoryRow : TableRow {
-    struct LaboratoryAbility { eLaboratoryAbility abilityType{}; eLabValueApplyType valueApplyType{}; int valuePerLevel = 0; };
+    struct LaboratoryAbility {
+        eLaboratoryAbility abilityType{};
+        eLabValueApplyType valueApplyType{};
+        int valuePerLevel = 0;
+    };
 
     static constexpr eTable key = eTable::Laboratory;
 
@@ -63,21 +67,21 @@ struct LaboratoryRow : TableRow {
     bool m_isHealthAbility = false;
 
     void parse(Cells& cells) override;
-    
+
     int abilityCount() const { return static_cast<int>(m_abilities.size()); }
     const LaboratoryAbility& getAbility(int index) const;
     LocalValue getValuePerLevel(int index) const;
     int getFirstAbilityValuePerLevel() const { return getAbility(0).valuePerLevel; }
     std::optional<LaboratoryAbility> findChangeResourceAbility() const;
     bool isExistAbility(eLaboratoryAbility type) const;
-    
+
     int nextIdCount() const { return static_cast<int>(m_nextIds.size()); }
     int prevIdCount() const { return static_cast<int>(m_prevIds.size()); }
     // 0 beyond the last.
     int getNextId(int index) const;
     int getPrevId(int index) const;
     bool isInPrevId(int id) const;
-    
+
     /// The DNA that reaching `level` costs.
     BigInteger getUpgradeCurrency(int level) const;
     std::string getValueString(int level) const;

@@ -24,7 +24,9 @@ int ChestShopRow::getPurchaseGem(eShopDrawCount drawCount) const
 }
 
 ChestShopTable::Rows ChestShopTable::findRows(eDrawItemType drawItemType) const
-{ return findRowsBy(&Row::m_drawItemType, drawItemType); }
+{
+    return findRowsBy(&Row::m_drawItemType, drawItemType);
+}
 
 void ShopOfferRow::parse(Cells& cells)
 {
@@ -69,7 +71,9 @@ void PackageShopRow::parse(Cells& cells)
 }
 
 bool PackageShopRow::isNoAds() const
-{ return getRow<InAppProductRow>(m_productId)->m_isNoAds; }
+{
+    return getRow<InAppProductRow>(m_productId)->m_isNoAds;
+}
 
 void InAppProductRow::parse(Cells& cells)
 {

@@ -137,7 +137,7 @@ using ShopAdCoolTimeTable = Table<ShopAdCoolTimeRow>;
 
 /// A weight for each grade.
 struct GradeProbabilityRow : TableRow {
-    std::map<eGrade,Decimal> m_probabilities;
+    std::map<eGrade, Decimal> m_probabilities;
 
     void parse(Cells& cells) override;
     Decimal getTotalProbability() const;

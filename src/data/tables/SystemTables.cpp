@@ -76,7 +76,9 @@ BigInteger GameSettingTable::getDefaultCurrency(eCurrency currencyType) const
 }
 
 std::int64_t GameSettingTable::getDefaultActiveSkillItemCount(eActiveSkillItem item) const
-{ return item == eActiveSkillItem::NuclearBomb ? getValueLong(Row::eType::DefaultNuclearBomb) : 0; }
+{
+    return item == eActiveSkillItem::NuclearBomb ? getValueLong(Row::eType::DefaultNuclearBomb) : 0;
+}
 
 std::int64_t GameSettingTable::getDefaultTicketItem(eItem mainType, int subType) const
 {
@@ -156,7 +158,9 @@ void SoundRow::parse(Cells& cells)
 }
 
 SoundTable::Rows SoundTable::findRowsBySoundType(eSound type) const
-{ return findRowsBy(&Row::m_type, type); }
+{
+    return findRowsBy(&Row::m_type, type);
+}
 
 void PlayerThumbnailRow::parse(Cells& cells)
 {

@@ -78,8 +78,8 @@ struct ResourceRow : TableRow {
     static constexpr eTable key = eTable::Resource;
 
     std::string m_filename; ///< May hold "{0}" for a model's number.
-    int m_pathId = 0; ///< 0 for no folder.
-    int m_poolId = 0; ///< 0 for no pool.
+    int m_pathId = 0;       ///< 0 for no folder.
+    int m_poolId = 0;       ///< 0 for no pool.
 
     void parse(Cells& cells) override;
 };

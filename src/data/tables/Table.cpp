@@ -74,7 +74,10 @@ std::vector<int> ITable::getSortIds() const
     return ids;
 }
 
-int ITable::getRandId() const { return ProbabilityHelper::getRand(m_ids); }
+int ITable::getRandId() const
+{
+    return ProbabilityHelper::getRand(m_ids);
+}
 
 ITable& TableHelper::getTable(int key) const
 {

@@ -35,7 +35,8 @@ std::string_view Cells::next(std::string_view column, std::string_view)
 
 void Cells::reportFailure(std::string_view column, std::string_view cell, std::string_view expected) const
 {
-    Logx::error("id {0}, value : {1}, column {2}, {3}", m_id, cell, m_index - 1, fmt::format("'{}' of {} is not {}", column, m_tableName, expected));
+    Logx::error("id {0}, value : {1}, column {2}, {3}", m_id, cell, m_index - 1,
+                fmt::format("'{}' of {} is not {}", column, m_tableName, expected));
 }
 
 template <class T>
@@ -48,11 +49,20 @@ T Cells::toNumber(std::string_view column)
     return number.value_or(0);
 }
 
-int Cells::readId() { return m_id = toInt("id"); }
+int Cells::readId()
+{
+    return m_id = toInt("id");
+}
 
-int Cells::toInt(std::string_view column) { return toNumber<int>(column); }
+int Cells::toInt(std::string_view column)
+{
+    return toNumber<int>(column);
+}
 
-std::int64_t Cells::toLong(std::string_view column) { return toNumber<std::int64_t>(column); }
+std::int64_t Cells::toLong(std::string_view column)
+{
+    return toNumber<std::int64_t>(column);
+}
 
 float Cells::toFloat(std::string_view column)
 {
@@ -107,25 +117,49 @@ std::vector<T> Cells::toList(std::string_view column)
 template std::vector<int> Cells::toList(std::string_view column);
 template std::vector<float> Cells::toList(std::string_view column);
 
-iMinMax Cells::toiMinMax(std::string_view column) { return iMinMax::fromList(toList<int>(column)); }
+iMinMax Cells::toiMinMax(std::string_view column)
+{
+    return iMinMax::fromList(toList<int>(column));
+}
 
-fMinMax Cells::tofMinMax(std::string_view column) { return fMinMax::fromList(toList<float>(column)); }
+fMinMax Cells::tofMinMax(std::string_view column)
+{
+    return fMinMax::fromList(toList<float>(column));
+}
 
-IdValue Cells::toIdValue(const std::string& prefix) { return {toInt(prefix + "Id"), toInt(prefix + "Value")}; }
+IdValue Cells::toIdValue(const std::string& prefix)
+{
+    return {toInt(prefix + "Id"), toInt(prefix + "Value")};
+}
 
-IdCount Cells::toIdCount(const std::string& prefix) { return {toInt(prefix + "Id"), toInt(prefix + "Count")}; }
+IdCount Cells::toIdCount(const std::string& prefix)
+{
+    return {toInt(prefix + "Id"), toInt(prefix + "Count")};
+}
 
 IdValue2 Cells::toIdValue2(const std::string& prefix)
-{ return {toInt(prefix + "Id"), toInt(prefix + "Value01"), toInt(prefix + "Value02")}; }
+{
+    return {toInt(prefix + "Id"), toInt(prefix + "Value01"), toInt(prefix + "Value02")};
+}
 
 IdValueCount Cells::toIdValueCount(const std::string& prefix)
-{ return {toInt(prefix + "Id"), toInt(prefix + "Value"), toInt(prefix + "Count")}; }
+{
+    return {toInt(prefix + "Id"), toInt(prefix + "Value"), toInt(prefix + "Count")};
+}
 
 IdValueD2 Cells::toIdValueD2(const std::string& prefix)
-{ return {toInt(prefix + "Id"), toDecimal(prefix + "Value01"), toDecimal(prefix + "Value02")}; }
+{
+    return {toInt(prefix + "Id"), toDecimal(prefix + "Value01"), toDecimal(prefix + "Value02")};
+}
 
-void Cells::read(std::string_view column, std::vector<int>& field) { field = toList<int>(column); }
+void Cells::read(std::string_view column, std::vector<int>& field)
+{
+    field = toList<int>(column);
+}
 
-void Cells::read(std::string_view column, BigMoney& field) { field = BigMoney(next(column, "0")); }
+void Cells::read(std::string_view column, BigMoney& field)
+{
+    field = BigMoney(next(column, "0"));
+}
 
 } // namespace CorvaneHelper

@@ -17,7 +17,11 @@ namespace CorvaneHelper {
 /// tools: only the order counts.
 class Cells {
 public:
-    Cells(std::string_view tableName, std::vector<std::string_view> cells) : m_tableName(tableName), m_cells(std::move(cells)) {}
+    Cells(std::string_view tableName, std::vector<std::string_view> cells)
+        : m_tableName(tableName)
+        , m_cells(std::move(cells))
+    {
+    }
     virtual ~Cells() = default;
 
     /// Reads the next cell in the way that suits the field's type.

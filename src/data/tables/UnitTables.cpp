@@ -5,7 +5,8 @@
 
 namespace orefall {
 
-void parseAbilities(Cells& cells, std::string_view prefix, std::initializer_list<eAbility> types, LocalAbilities& abilities)
+void parseAbilities(Cells& cells, std::string_view prefix, std::initializer_list<eAbility> types,
+                    LocalAbilities& abilities)
 {
     for (const eAbility type : types) {
         std::string column = std::string(prefix) + enumName(type);
@@ -68,7 +69,8 @@ void MercenaryRow::parse(Cells& cells)
 
 Ptr<const MercenaryRow> MercenaryTable::draw(eGrade grade, const std::set<int>& exceptMercenaryIds) const
 {
-    const Rows candidates = findRows([&](const Row& row) { return row.m_grade == grade && !exceptMercenaryIds.contains(row.m_id); });
+    const Rows candidates =
+        findRows([&](const Row& row) { return row.m_grade == grade && !exceptMercenaryIds.contains(row.m_id); });
     if (candidates.empty()) {
         Logx::error("Failed draw Mercenary count is zero, grade {0}", grade);
         return nullptr;
@@ -77,7 +79,9 @@ Ptr<const MercenaryRow> MercenaryTable::draw(eGrade grade, const std::set<int>& 
 }
 
 MercenaryTable::Rows MercenaryTable::sortByDescendingGrade() const
-{ return sortBy(rows(), &Row::m_grade, std::greater<>()); }
+{
+    return sortBy(rows(), &Row::m_grade, std::greater<>());
+}
 
 void MercenaryProbabilityRow::parse(Cells& cells)
 {
@@ -124,10 +128,14 @@ void CatalogRow::parse(Cells& cells)
 }
 
 Ptr<const CatalogRow> CatalogTable::getRow(eCatalog catalog, int objectId) const
-{ return findRow([&](const Row& row) { return row.m_catalogType == catalog && row.m_objectId == objectId; }); }
+{
+    return findRow([&](const Row& row) { return row.m_catalogType == catalog && row.m_objectId == objectId; });
+}
 
 CatalogTable::Rows CatalogTable::sortById(eCatalog catalog) const
-{ return sortBy(findRowsBy(&Row::m_catalogType, catalog), &Row::m_objectId); }
+{
+    return sortBy(findRowsBy(&Row::m_catalogType, catalog), &Row::m_objectId);
+}
 
 void AbilityRow::parse(Cells& cells)
 {
@@ -145,7 +153,9 @@ Ptr<const AbilityRow> AbilityTable::findRow(eAbility type) const
 }
 
 bool AbilityTable::isShowUI(eAbility type) const
-{ return !Table::findRow([&](const Row& row) { return row.m_type == type && !row.m_isShowUI; }); }
+{
+    return !Table::findRow([&](const Row& row) { return row.m_type == type && !row.m_isShowUI; });
+}
 
 void CharacterEffectRow::parse(Cells& cells)
 {
@@ -154,6 +164,8 @@ void CharacterEffectRow::parse(Cells& cells)
 }
 
 Ptr<const CharacterEffectRow> CharacterEffectTable::findRow(eEntity entityType) const
-{ return findRowBy(&Row::m_entityType, entityType); }
+{
+    return findRowBy(&Row::m_entityType, entityType);
+}
 
 } // namespace orefall

@@ -236,7 +236,8 @@ public:
 };
 
 /// Adds a cell to `abilities` for each of `types`. A column is named by prefix and ability: "bossHealth", "moveSpeed".
-void parseAbilities(Cells& cells, std::string_view prefix, std::initializer_list<eAbility> types, LocalAbilities& abilities);
+void parseAbilities(Cells& cells, std::string_view prefix, std::initializer_list<eAbility> types,
+                    LocalAbilities& abilities);
 /// Critical hits come from research alone, which changes only the abilities that a fighter has: so all start at 0.
 void addCriticalAbilities(LocalAbilities& abilities);
 

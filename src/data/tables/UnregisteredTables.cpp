@@ -12,7 +12,9 @@ void KindsRow::parse(Cells& cells)
 }
 
 std::string KindsRow::makeSmallSpriteName() const
-{ return tables().getResourceName(m_spriteId) + "s"; }
+{
+    return tables().getResourceName(m_spriteId) + "s";
+}
 
 void UpgradeRewardRow::parse(Cells& cells)
 {
@@ -45,7 +47,9 @@ void TurretUpgradeGoldRow::parse(Cells& cells)
 }
 
 BigInteger TurretUpgradeGoldRow::Cost::clacUpgradeGold(int level) const
-{ return Economy::calcUpgradeCurrency(initialUpgradeGold, increaseUpgradeGold, level); }
+{
+    return Economy::calcUpgradeCurrency(initialUpgradeGold, increaseUpgradeGold, level);
+}
 
 std::optional<BigMoney> TurretUpgradeGoldRow::getOpenGold(int turretId) const
 {

@@ -63,7 +63,8 @@ public:
     /// The band that holds the level.
     Ptr<const R> tryFindReward(int ownerId, int curLevel) const
     {
-        return this->findRow([&](const R& row) { return row.ownerId() == ownerId && row.m_levelRanges.isIn(curLevel); });
+        return this->findRow(
+            [&](const R& row) { return row.ownerId() == ownerId && row.m_levelRanges.isIn(curLevel); });
     }
 
     /// The bands that the upgrade completes.
@@ -102,10 +103,15 @@ public:
 
 /// The gold prices of the three turrets on one planet.
 struct TurretUpgradeGoldRow : TableRow {
-    struct Cost { BigMoney openGold; BigMoney initialUpgradeGold; BigMoney increaseUpgradeGold;  BigInteger clacUpgradeGold(int level) const; };
+    struct Cost {
+        BigMoney openGold;
+        BigMoney initialUpgradeGold;
+        BigMoney increaseUpgradeGold;
+        BigInteger clacUpgradeGold(int level) const;
+    };
 
     int m_normalPlanetId = 0;
-    std::map<int,Cost> m_costs; ///< By turret id.
+    std::map<int, Cost> m_costs; ///< By turret id.
 
     void parse(Cells& cells) override;
     std::optional<BigMoney> getOpenGold(int turretId) const;

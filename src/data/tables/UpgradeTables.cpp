@@ -15,7 +15,12 @@ void addCriticalCurve(UpgradeRow::AbilitiesInfo& info)
 
 } // namespace
 
-UpgradeRow::AbilitiesInfo::AbilitiesInfo(eAbilityOwner owner) : initialAbilities(owner), increaseAbilities(owner), maxLevelAbilities(owner) {}
+UpgradeRow::AbilitiesInfo::AbilitiesInfo(eAbilityOwner owner)
+    : initialAbilities(owner)
+    , increaseAbilities(owner)
+    , maxLevelAbilities(owner)
+{
+}
 
 void UpgradeRow::parseUpgradeCost(Cells& cells)
 {
@@ -24,18 +29,30 @@ void UpgradeRow::parseUpgradeCost(Cells& cells)
 }
 
 BigInteger UpgradeRow::calcUpgradeCurrency(int level) const
-{ return Economy::calcUpgradeCurrency(m_initialUpgradeCost, m_increaseUpgradeCost, level); }
+{
+    return Economy::calcUpgradeCurrency(m_initialUpgradeCost, m_increaseUpgradeCost, level);
+}
 
 bool UpgradeRow::isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency) const
-{ return Economy::isEnableUpgrade(level, maxLevel, curCurrency, m_initialUpgradeCost, m_increaseUpgradeCost); }
+{
+    return Economy::isEnableUpgrade(level, maxLevel, curCurrency, m_initialUpgradeCost, m_increaseUpgradeCost);
+}
 
 std::optional<BigMoney> UpgradeRow::tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel) const
-{ return Economy::tryGetNeededCurrencyToUpgrade(curLevel, maxLevel, upgradeLevel, m_initialUpgradeCost, m_increaseUpgradeCost); }
+{
+    return Economy::tryGetNeededCurrencyToUpgrade(curLevel, maxLevel, upgradeLevel, m_initialUpgradeCost,
+                                                  m_increaseUpgradeCost);
+}
 
-std::optional<AffordableUpgrade> UpgradeRow::tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel, const BigMoney& curCurrency) const
-{ return Economy::tryGetUpgradeLevelWithCurrentCurrency(curLevel, maxLevel, curCurrency, m_initialUpgradeCost, m_increaseUpgradeCost); }
+std::optional<AffordableUpgrade> UpgradeRow::tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel,
+                                                                                   const BigMoney& curCurrency) const
+{
+    return Economy::tryGetUpgradeLevelWithCurrentCurrency(curLevel, maxLevel, curCurrency, m_initialUpgradeCost,
+                                                          m_increaseUpgradeCost);
+}
 
-LocalAbilities UpgradeRow::getAbilities(int level, const AbilitiesInfo& info, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType)
+LocalAbilities UpgradeRow::getAbilities(int level, const AbilitiesInfo& info, const ILaboratory* laboratory,
+                                        eLabAppliedEntityType labAppliedEntityType)
 {
     LocalAbilities abilities = info.initialAbilities;
     if (level > 1) {
@@ -52,7 +69,8 @@ LocalAbilities UpgradeRow::getAbilities(int level, const AbilitiesInfo& info, co
     return abilities;
 }
 
-LocalAbilities UpgradeRow::getAbilities(int level, eAbilityOwner owner, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const
+LocalAbilities UpgradeRow::getAbilities(int level, eAbilityOwner owner, const ILaboratory* laboratory,
+                                        eLabAppliedEntityType labAppliedEntityType) const
 {
     for (const AbilitiesInfo& info : m_abilitiesInfos) {
         if (info.initialAbilities.owner() == owner)
@@ -61,7 +79,8 @@ LocalAbilities UpgradeRow::getAbilities(int level, eAbilityOwner owner, const IL
     return LocalAbilities(owner);
 }
 
-std::vector<LocalAbilities> UpgradeRow::getAbilitiesList(int level, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const
+std::vector<LocalAbilities> UpgradeRow::getAbilitiesList(int level, const ILaboratory* laboratory,
+                                                         eLabAppliedEntityType labAppliedEntityType) const
 {
     std::vector<LocalAbilities> list;
     for (const AbilitiesInfo& info : m_abilitiesInfos)
@@ -69,8 +88,13 @@ std::vector<LocalAbilities> UpgradeRow::getAbilitiesList(int level, const ILabor
     return list;
 }
 
-LocalAbilities UpgradeRow::getIncAbilities(int curLevel, int upgradeLevel, eAbilityOwner owner, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const
-{ return getAbilities(upgradeLevel, owner, laboratory, labAppliedEntityType) - getAbilities(curLevel, owner, laboratory, labAppliedEntityType); }
+LocalAbilities UpgradeRow::getIncAbilities(int curLevel, int upgradeLevel, eAbilityOwner owner,
+                                           const ILaboratory* laboratory,
+                                           eLabAppliedEntityType labAppliedEntityType) const
+{
+    return getAbilities(upgradeLevel, owner, laboratory, labAppliedEntityType)
+         - getAbilities(curLevel, owner, laboratory, labAppliedEntityType);
+}
 
 void MercenaryUpgradeRow::parse(Cells& cells)
 {
@@ -98,10 +122,16 @@ void TurretUpgradeRow::parse(Cells& cells)
 }
 
 Ptr<const TurretUpgradeRow> TurretUpgradeTable::findRow(int turretId) const
-{ return findRowBy(&Row::m_turretId, turretId); }
+{
+    return findRowBy(&Row::m_turretId, turretId);
+}
 
-LocalAbilities TurretUpgradeTable::getIncAbilities(int turretId, int curLevel, int upgradeLevel, const ILaboratory* laboratory) const
-{ return findRow(turretId)->getIncAbilities(curLevel, upgradeLevel, eAbilityOwner::Turret, laboratory, eLabAppliedEntityType::Turret); }
+LocalAbilities TurretUpgradeTable::getIncAbilities(int turretId, int curLevel, int upgradeLevel,
+                                                   const ILaboratory* laboratory) const
+{
+    return findRow(turretId)->getIncAbilities(curLevel, upgradeLevel, eAbilityOwner::Turret, laboratory,
+                                              eLabAppliedEntityType::Turret);
+}
 
 BigInteger TurretUpgradeTable::minOpenCurrency() const
 {
@@ -129,16 +159,23 @@ void StorageFacilityUpgradeRow::parse(Cells& cells)
     parseUpgradeCost(cells);
 }
 
-std::vector<LocalAbilities> StorageFacilityUpgradeRow::getIncAbilitiesList(int curLevel, int upgradeLevel, const ILaboratory* laboratory) const
+std::vector<LocalAbilities> StorageFacilityUpgradeRow::getIncAbilitiesList(int curLevel, int upgradeLevel,
+                                                                           const ILaboratory* laboratory) const
 {
-    return {getIncAbilities(curLevel, upgradeLevel, eAbilityOwner::StorageFacility, laboratory, eLabAppliedEntityType::StorageFacility),
+    return {getIncAbilities(curLevel, upgradeLevel, eAbilityOwner::StorageFacility, laboratory,
+                            eLabAppliedEntityType::StorageFacility),
             getIncAbilities(curLevel, upgradeLevel, eAbilityOwner::Drone, laboratory, eLabAppliedEntityType::Drone)};
 }
 
-Ptr<const StorageFacilityUpgradeRow> StorageFacilityUpgradeTable::findRowByStorageFacilityId(int storageFacilityId) const
-{ return findRowBy(&Row::m_storageFacilityId, storageFacilityId); }
+Ptr<const StorageFacilityUpgradeRow>
+StorageFacilityUpgradeTable::findRowByStorageFacilityId(int storageFacilityId) const
+{
+    return findRowBy(&Row::m_storageFacilityId, storageFacilityId);
+}
 
-auto StorageFacilityUpgradeTable::tryGetUpgradeInfoToUpgrade(int ownerId, int curLevel, int maxLevel, int upgradeLevel, const ILaboratory* laboratory) const -> std::optional<Result>
+auto StorageFacilityUpgradeTable::tryGetUpgradeInfoToUpgrade(int ownerId, int curLevel, int maxLevel, int upgradeLevel,
+                                                             const ILaboratory* laboratory) const
+    -> std::optional<Result>
 {
     const RowPtr row = findRowByStorageFacilityId(ownerId);
     const std::optional<BigMoney> price = row->tryGetNeededCurrencyToUpgrade(curLevel, maxLevel, upgradeLevel);
@@ -147,9 +184,13 @@ auto StorageFacilityUpgradeTable::tryGetUpgradeInfoToUpgrade(int ownerId, int cu
     return Result{row->getIncAbilitiesList(curLevel, upgradeLevel, laboratory), *price, upgradeLevel};
 }
 
-auto StorageFacilityUpgradeTable::tryGetUpgradeInfoWithCurrentCurrency(int ownerId, int curLevel, int maxLevel, const BigMoney& curCurrency, const ILaboratory* laboratory) const -> std::optional<Result>
+auto StorageFacilityUpgradeTable::tryGetUpgradeInfoWithCurrentCurrency(int ownerId, int curLevel, int maxLevel,
+                                                                       const BigMoney& curCurrency,
+                                                                       const ILaboratory* laboratory) const
+    -> std::optional<Result>
 {
-    const auto affordable = findRowByStorageFacilityId(ownerId)->tryGetUpgradeLevelWithCurrentCurrency(curLevel, maxLevel, curCurrency);
+    const auto affordable =
+        findRowByStorageFacilityId(ownerId)->tryGetUpgradeLevelWithCurrentCurrency(curLevel, maxLevel, curCurrency);
     if (!affordable)
         return std::nullopt;
     return tryGetUpgradeInfoToUpgrade(ownerId, curLevel, maxLevel, affordable->upgradeLevel, laboratory);

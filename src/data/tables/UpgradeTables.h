@@ -17,7 +17,10 @@ struct UpgradeRow : TableRow {
         LocalAbilities increaseAbilities;
         LocalAbilities maxLevelAbilities; ///< Caps, which hold for whole numbers only.
 
-        std::optional<LocalAbility> findMaxAbility(eAbility type) const { return maxLevelAbilities.tryGetAbility(type); }
+        std::optional<LocalAbility> findMaxAbility(eAbility type) const
+        {
+            return maxLevelAbilities.tryGetAbility(type);
+        }
     };
 
     eCurrency m_upgradeCostType{};
@@ -29,15 +32,20 @@ struct UpgradeRow : TableRow {
     BigInteger calcUpgradeCurrency(int level) const;
     bool isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency) const;
     std::optional<BigMoney> tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel) const;
-    std::optional<AffordableUpgrade> tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel, const BigMoney& curCurrency) const;
+    std::optional<AffordableUpgrade> tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel,
+                                                                           const BigMoney& curCurrency) const;
 
     // The laboratory may be null in all of these.
     /// An empty list when the row has no curve for that owner.
-    LocalAbilities getAbilities(int level, eAbilityOwner owner, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const;
-    static LocalAbilities getAbilities(int level, const AbilitiesInfo& info, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType);
-    std::vector<LocalAbilities> getAbilitiesList(int level, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const;
+    LocalAbilities getAbilities(int level, eAbilityOwner owner, const ILaboratory* laboratory,
+                                eLabAppliedEntityType labAppliedEntityType) const;
+    static LocalAbilities getAbilities(int level, const AbilitiesInfo& info, const ILaboratory* laboratory,
+                                       eLabAppliedEntityType labAppliedEntityType);
+    std::vector<LocalAbilities> getAbilitiesList(int level, const ILaboratory* laboratory,
+                                                 eLabAppliedEntityType labAppliedEntityType) const;
     /// What one owner gains between two levels.
-    LocalAbilities getIncAbilities(int curLevel, int upgradeLevel, eAbilityOwner owner, const ILaboratory* laboratory, eLabAppliedEntityType labAppliedEntityType) const;
+    LocalAbilities getIncAbilities(int curLevel, int upgradeLevel, eAbilityOwner owner, const ILaboratory* laboratory,
+                                   eLabAppliedEntityType labAppliedEntityType) const;
 
 protected:
     void parseUpgradeCost(Cells& cells);
@@ -83,7 +91,8 @@ struct StorageFacilityUpgradeRow : UpgradeRow {
 
     void parse(Cells& cells) override;
     /// The facility's gains, then the drones', each with its own research.
-    std::vector<LocalAbilities> getIncAbilitiesList(int curLevel, int upgradeLevel, const ILaboratory* laboratory) const;
+    std::vector<LocalAbilities> getIncAbilitiesList(int curLevel, int upgradeLevel,
+                                                    const ILaboratory* laboratory) const;
 };
 
 /// The levels of all storage facilities.
@@ -98,9 +107,12 @@ public:
 
     RowPtr findRowByStorageFacilityId(int storageFacilityId) const;
     /// None at the highest level.
-    std::optional<Result> tryGetUpgradeInfoToUpgrade(int ownerId, int curLevel, int maxLevel, int upgradeLevel, const ILaboratory* laboratory) const;
+    std::optional<Result> tryGetUpgradeInfoToUpgrade(int ownerId, int curLevel, int maxLevel, int upgradeLevel,
+                                                     const ILaboratory* laboratory) const;
     /// As many levels as can be paid; none when that is not even one.
-    std::optional<Result> tryGetUpgradeInfoWithCurrentCurrency(int ownerId, int curLevel, int maxLevel, const BigMoney& curCurrency, const ILaboratory* laboratory) const;
+    std::optional<Result> tryGetUpgradeInfoWithCurrentCurrency(int ownerId, int curLevel, int maxLevel,
+                                                               const BigMoney& curCurrency,
+                                                               const ILaboratory* laboratory) const;
 };
 
 } // namespace orefall

@@ -10,12 +10,16 @@ namespace {
 constexpr float distanceBetweenDocks = 2.7f;
 
 GameSimulatorBatchData makeBatch(float totalTime, const LocalAbilities& abilities)
-{ return {.totalTime = totalTime, .totalMineral = abilities.getBigIntegerValue(eAbility::PayLoad)}; }
+{
+    return {.totalTime = totalTime, .totalMineral = abilities.getBigIntegerValue(eAbility::PayLoad)};
+}
 
 } // namespace
 
 void GameSimulatorBatchData::describe(Fields& fields)
-{ fields("totalTime", totalTime)("elapsedTime", elapsedTime)("totalMineral", totalMineral); }
+{
+    fields("totalTime", totalTime)("elapsedTime", elapsedTime)("totalMineral", totalMineral);
+}
 
 BigMoney GameSimulatorBatchData::getMineralPerSecond() const
 {
@@ -34,12 +38,18 @@ void GameSimulatorBatchData::run(float updateTime, const std::function<void()>& 
 }
 
 BigInteger Economy::calcUpgradeCurrency(const BigMoney& init, const BigMoney& increase, int level)
-{ return init.value() + increase.value() * (level - 1); }
+{
+    return init.value() + increase.value() * (level - 1);
+}
 
-bool Economy::isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency, const BigMoney& init, const BigMoney& increase)
-{ return level <= maxLevel && curCurrency.value() >= calcUpgradeCurrency(init, increase, level); }
+bool Economy::isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency, const BigMoney& init,
+                              const BigMoney& increase)
+{
+    return level <= maxLevel && curCurrency.value() >= calcUpgradeCurrency(init, increase, level);
+}
 
-std::optional<BigMoney> Economy::tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel, const BigMoney& init, const BigMoney& increase)
+std::optional<BigMoney> Economy::tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel,
+                                                               const BigMoney& init, const BigMoney& increase)
 {
     if (curLevel >= maxLevel)
         return std::nullopt;
@@ -49,7 +59,10 @@ std::optional<BigMoney> Economy::tryGetNeededCurrencyToUpgrade(int curLevel, int
     return sum;
 }
 
-std::optional<AffordableUpgrade> Economy::tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel, const BigMoney& curCurrency, const BigMoney& init, const BigMoney& increase)
+std::optional<AffordableUpgrade> Economy::tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel,
+                                                                                const BigMoney& curCurrency,
+                                                                                const BigMoney& init,
+                                                                                const BigMoney& increase)
 {
     AffordableUpgrade upgrade;
     for (int level = curLevel + 1; level <= maxLevel; ++level) {
@@ -82,10 +95,14 @@ float Economy::getTransportShipDockToWarpZoneMoveTime()
 }
 
 GameSimulatorBatchData Economy::getCargoShipSimulationBatchData(const LocalAbilities& abilities)
-{ return makeBatch(2 * getCargoShipStationToCannonMoveTime() + calcLoadTime(abilities), abilities); }
+{
+    return makeBatch(2 * getCargoShipStationToCannonMoveTime() + calcLoadTime(abilities), abilities);
+}
 
 GameSimulatorBatchData Economy::getTransportShipSimulationBatchData(const LocalAbilities& abilities)
-{ return makeBatch(2 * getTransportShipDockToWarpZoneMoveTime() + calcLoadTime(abilities), abilities); }
+{
+    return makeBatch(2 * getTransportShipDockToWarpZoneMoveTime() + calcLoadTime(abilities), abilities);
+}
 
 GameSimulatorBatchData Economy::getShaftSimulationBatchData(const LocalAbilities& abilities, int dockCount)
 {

@@ -37,7 +37,9 @@ public:
                                                                  const BigMoney& init, const BigMoney& increase);
     /// None when not even one level can be paid.
     static std::optional<AffordableUpgrade> tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel,
-        const BigMoney& curCurrency, const BigMoney& init, const BigMoney& increase);
+                                                                                  const BigMoney& curCurrency,
+                                                                                  const BigMoney& init,
+                                                                                  const BigMoney& increase);
 
     /// Whole seconds; 0 without a load speed.
     static float calcLoadTime(const LocalAbilities& abilities);

@@ -25,10 +25,16 @@ LocalValue::eValue getKind(eAbility type)
 
 } // namespace
 
-LocalAbilityValue::LocalAbilityValue(const LocalValue& originalValue) : m_originalValue(originalValue), m_lastValue(originalValue) {}
+LocalAbilityValue::LocalAbilityValue(const LocalValue& originalValue)
+    : m_originalValue(originalValue)
+    , m_lastValue(originalValue)
+{
+}
 
 void LocalAbilityValue::describe(Fields& fields)
-{ fields("m_originalValue", m_originalValue)("m_lastValue", m_lastValue)("m_laboratoryValue", m_laboratoryValue); }
+{
+    fields("m_originalValue", m_originalValue)("m_lastValue", m_lastValue)("m_laboratoryValue", m_laboratoryValue);
+}
 
 void LocalAbilityValue::add(const std::string& value)
 {
@@ -53,7 +59,6 @@ void LocalAbilityValue::applyRatio(float ratio)
     m_originalValue.applyRatio(ratio);
     applyLabaratoryValue();
 }
-
 
 void LocalAbilityValue::setLaboratoryValue(const LocalLaboratoryValue& laboratoryValue)
 {
@@ -93,11 +98,19 @@ LocalAbilityValue LocalAbilityValue::operator-(const LocalAbilityValue& lower) c
 }
 
 LocalAbility::LocalAbility(eAbility type, const std::string& value, eAbilityOwner owner) : m_type(type), m_owner(owner)
-{ setValue(value); }
+{
+    setValue(value);
+}
 
-void LocalAbility::describe(Fields& fields) { fields("m_type", m_type)("m_owner", m_owner)("m_value", m_value); }
+void LocalAbility::describe(Fields& fields)
+{
+    fields("m_type", m_type)("m_owner", m_owner)("m_value", m_value);
+}
 
-std::string LocalAbility::toString() const { return formatText("{0} {1}", m_type, toValue()); }
+std::string LocalAbility::toString() const
+{
+    return formatText("{0} {1}", m_type, toValue());
+}
 
 void LocalAbility::setValue(const std::string& value)
 {
@@ -114,7 +127,10 @@ LocalAbility LocalAbility::operator-(const LocalAbility& lower) const
     return gain;
 }
 
-void LocalAbilities::describe(Fields& fields) { fields("m_owner", m_owner)("m_abilities", m_abilities); }
+void LocalAbilities::describe(Fields& fields)
+{
+    fields("m_owner", m_owner)("m_abilities", m_abilities);
+}
 
 LocalAbilities LocalAbilities::baked() const
 {
@@ -130,7 +146,9 @@ const LocalAbility* LocalAbilities::find(eAbility type) const
 }
 
 LocalAbility* LocalAbilities::find(eAbility type)
-{ return const_cast<LocalAbility*>(std::as_const(*this).find(type)); }
+{
+    return const_cast<LocalAbility*>(std::as_const(*this).find(type));
+}
 
 std::optional<LocalAbility> LocalAbilities::getAbility(int index) const
 {
@@ -169,8 +187,10 @@ std::optional<BigInteger> LocalAbilities::tryGetBigIntegerValue(eAbility type) c
     return ability ? std::optional(ability->valueBigInteger()) : std::nullopt;
 }
 
-
-BigInteger LocalAbilities::getBigIntegerValue(eAbility type) const { return tryGetBigIntegerValue(type).value_or(0); }
+BigInteger LocalAbilities::getBigIntegerValue(eAbility type) const
+{
+    return tryGetBigIntegerValue(type).value_or(0);
+}
 
 void LocalAbilities::addAbility(eAbility type, const std::string& value)
 {
@@ -252,10 +272,14 @@ std::string LocalAbilities::toString(const std::string& tab) const
 }
 
 void LocalAbilityStatusEffectValue::describe(Fields& fields)
-{ fields("m_abilityType", m_abilityType)("m_abilityValue", m_abilityValue); }
+{
+    fields("m_abilityType", m_abilityType)("m_abilityValue", m_abilityValue);
+}
 
 void LocalAbilityStatusEffect::describe(Fields& fields)
-{ fields("m_coolTime", m_coolTime)("m_itemId", m_itemId)("m_values", m_values); }
+{
+    fields("m_coolTime", m_coolTime)("m_itemId", m_itemId)("m_values", m_values);
+}
 
 void LocalAbilityStatusEffect::initialize(int itemId, std::int64_t coolTime)
 {

@@ -24,17 +24,30 @@ eAbility toAbility(eLaboratoryAbility abilityType)
     }
 }
 
-LocalLaboratoryValue::LocalLaboratoryValue(eLabValueApplyType valueApplyType, eLaboratoryAbility abilityType, std::string value)
-    : m_valueApplyType(valueApplyType), m_abilityType(abilityType), m_value(std::move(value)) {}
+LocalLaboratoryValue::LocalLaboratoryValue(eLabValueApplyType valueApplyType, eLaboratoryAbility abilityType,
+                                           std::string value)
+    : m_valueApplyType(valueApplyType)
+    , m_abilityType(abilityType)
+    , m_value(std::move(value))
+{
+}
 
 void LocalLaboratoryValue::describe(Fields& fields)
-{ fields("m_valueApplyType", m_valueApplyType)("m_abilityType", m_abilityType)("m_value", m_value); }
+{
+    fields("m_valueApplyType", m_valueApplyType)("m_abilityType", m_abilityType)("m_value", m_value);
+}
 
 bool LocalLaboratoryValue::isPercentage() const
-{ return m_valueApplyType == eLabValueApplyType::IncPercentage || m_valueApplyType == eLabValueApplyType::ReplacePercentage; }
+{
+    return m_valueApplyType == eLabValueApplyType::IncPercentage
+        || m_valueApplyType == eLabValueApplyType::ReplacePercentage;
+}
 
 bool LocalLaboratoryValue::isQuantity() const
-{ return m_valueApplyType == eLabValueApplyType::IncQuantity || m_valueApplyType == eLabValueApplyType::ReplaceQuantity; }
+{
+    return m_valueApplyType == eLabValueApplyType::IncQuantity
+        || m_valueApplyType == eLabValueApplyType::ReplaceQuantity;
+}
 
 bool LocalLaboratoryValue::isZero() const
 {

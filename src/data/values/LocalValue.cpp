@@ -10,31 +10,74 @@ namespace orefall {
 namespace {
 
 // A new value's text is empty, and counts as 0 without being a parse error.
-int parseInt(const std::string& text) { return text.empty() ? 0 : StringHelper::toInt32(text); }
+int parseInt(const std::string& text)
+{
+    return text.empty() ? 0 : StringHelper::toInt32(text);
+}
 
-float parseFloat(const std::string& text) { return text.empty() ? 0 : StringHelper::toSingle(text); }
+float parseFloat(const std::string& text)
+{
+    return text.empty() ? 0 : StringHelper::toSingle(text);
+}
 
-BigInteger parseBig(const std::string& text) { return text.empty() ? 0 : StringHelper::toBigInt(text); }
+BigInteger parseBig(const std::string& text)
+{
+    return text.empty() ? 0 : StringHelper::toBigInt(text);
+}
 
-int truncate(float value) { return BigInteger::fromDouble(value).toInt(); }
+/// Read as a decimal: the float nearest to 0.35 lies below it, and would count as 0.349.
+BigInteger parseThousandths(const std::string& text)
+{
+    const std::optional<Decimal> exact = Decimal::tryParse(text);
+    return BigInteger::fromDouble(exact ? (*exact * 1000).toDouble() : parseFloat(text) * 1000);
+}
+
+int truncate(float value)
+{
+    return BigInteger::fromDouble(value).toInt();
+}
 
 } // namespace
 
-void LocalValue::describe(Fields& fields) { fields("m_type", m_type)("m_value", m_value); }
+void LocalValue::describe(Fields& fields)
+{
+    fields("m_type", m_type)("m_value", m_value);
+}
 
-int LocalValue::toInt() const { return parseInt(m_value); }
+int LocalValue::toInt() const
+{
+    return parseInt(m_value);
+}
 
-float LocalValue::toFloat() const { return parseFloat(m_value); }
+float LocalValue::toFloat() const
+{
+    return parseFloat(m_value);
+}
 
-BigInteger LocalValue::toBigInteger() const { return parseBig(m_value); }
+BigInteger LocalValue::toBigInteger() const
+{
+    return parseBig(m_value);
+}
 
-BigMoney LocalValue::toBigMoney() const { return BigMoney(m_value); }
+BigMoney LocalValue::toBigMoney() const
+{
+    return BigMoney(m_value);
+}
 
-void LocalValue::setValue(int value) { m_value = std::to_string(value); }
+void LocalValue::setValue(int value)
+{
+    m_value = std::to_string(value);
+}
 
-void LocalValue::setValue(float value) { m_value = formatText("{0:0.00}", value); }
+void LocalValue::setValue(float value)
+{
+    m_value = formatText("{0:0.00}", value);
+}
 
-void LocalValue::setValue(const BigInteger& value) { m_value = value.toString(); }
+void LocalValue::setValue(const BigInteger& value)
+{
+    m_value = value.toString();
+}
 
 template <class Operation>
 void LocalValue::combine(const std::string& value, Operation operation)
@@ -46,18 +89,27 @@ void LocalValue::combine(const std::string& value, Operation operation)
     }
 }
 
-void LocalValue::add(const std::string& value) { combine(value, std::plus<>()); }
+void LocalValue::add(const std::string& value)
+{
+    combine(value, std::plus<>());
+}
 
-void LocalValue::del(const std::string& value) { combine(value, std::minus<>()); }
+void LocalValue::del(const std::string& value)
+{
+    combine(value, std::minus<>());
+}
 
-void LocalValue::multiply(const std::string& value) { combine(value, std::multiplies<>()); }
+void LocalValue::multiply(const std::string& value)
+{
+    combine(value, std::multiplies<>());
+}
 
 void LocalValue::multiply(eValue valueType, const std::string& value)
 {
     if (valueType == eValue::Float && m_type == eValue::Int)
         setValue(truncate(parseFloat(value) * static_cast<float>(toInt())));
     else if (valueType == eValue::Float && m_type == eValue::BigInteger)
-        setValue(MathHelper::multiply(toBigInteger(), parseFloat(value)));
+        setValue(toBigInteger() * parseThousandths(value) / 1000);
     else if (valueType == eValue::BigInteger && m_type == eValue::Int)
         setValue((parseBig(value) * toInt()).toInt());
     else if (valueType == eValue::BigInteger && m_type == eValue::Float)
@@ -76,7 +128,9 @@ void LocalValue::applyRatio(float ratio)
 }
 
 std::string LocalValue::toString() const
-{ return m_type == eValue::BigInteger ? BigMoney(toBigInteger()).toString() : m_value; }
+{
+    return m_type == eValue::BigInteger ? BigMoney(toBigInteger()).toString() : m_value;
+}
 
 std::string LocalValue::toSign() const
 {
