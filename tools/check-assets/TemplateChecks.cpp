@@ -1,0 +1,45 @@
+#include "check-assets/AssetCheck.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+using namespace engine;
+
+namespace {
+
+/// Templates in these folders are only ever used by others, which supply what they leave open.
+bool isIngredient(const std::string& path)
+{
+    return path.starts_with("Kit/") || path.starts_with("Models/") || path.find("/Parts/") != std::string::npos;
+}
+
+void checkWhole(const Template& whole, const std::string& file, Findings& findings)
+{
+    for (std::string& unbound : whole.findUnboundFields())
+        findings.fault(std::move(unbound));
+
+    const Ref<Node> copy = whole.instantiateHidden();
+    for (const Ref<Animator>& animator : copy->findAllInChildren<Animator>(Node::eSearch::HiddenToo)) {
+        for (const std::string& method : animator->findMissingHandlers())
+            findings.fault(
+                fmt::format("{}: nothing receives the event '{}' of {}", file, method, animator->node().path()));
+    }
+}
+
+void checkTemplates(Findings& findings)
+{
+    for (const std::string& path : Assets::list("templates", ".yaml")) {
+        const std::string file = "assets/templates/" + path + ".yaml";
+        if (isIngredient(path))
+            findings.attempt([&] { Assets::readYaml("templates/" + path + ".yaml"); });
+        else
+            findings.attempt([&] { checkWhole(*Template::find(path), file, findings); });
+    }
+    for (const std::string& name : Assets::list("scenes", ".yaml"))
+        findings.attempt([&] { checkWhole(*Scenes::find(name), "assets/scenes/" + name + ".yaml", findings); });
+}
+
+const AssetCheck templates("templates", checkTemplates);
+
+} // namespace
