@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/enums/Unit.h"
+
+namespace orefall {
+
+/// What the saved state asks of the planet on screen. This base is the answer while there is none.
+class Battlefield {
+public:
+    virtual ~Battlefield() = default;
+
+    static Battlefield& current();
+    /// The caller keeps `battlefield` alive until it sets another; null goes back to no planet.
+    static void setCurrent(Battlefield* battlefield);
+
+    virtual int getEntityCount(eEntity /*kinds*/) const { return 0; }
+    virtual int getAliveEntityCount(eEntity /*kinds*/) const { return 0; }
+    /// Shows `level` over every live entity of that kind.
+    virtual void setLevelHud(eEntity /*kind*/, int /*level*/) {}
+};
+
+} // namespace orefall
