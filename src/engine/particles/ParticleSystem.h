@@ -70,7 +70,7 @@ public:
     /// Moves this system on by a frame. The engine calls it.
     void advance();
 
-    Bounds bounds() const override;
+    Bounds boundsIn(const Mat4& fromWorld) const override;
     void submit(CameraPass& pass) override;
     void draw(CameraPass& pass) override;
 
@@ -86,6 +86,8 @@ private:
     void emit(float seconds);
     void spawn(float age, Vec3 lag);
     Mat4 particlesToWorld() const;
+    float sizeOf(const Particle& particle) const;
+    Vec3 positionOf(const Particle& particle, float age) const;
 
     Ptr<ParticleRecipe> m_recipe;
     Between<Color> m_startColor;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-struct Bounds;
 class Camera;
 class Drawable;
 class Material;
@@ -30,6 +29,8 @@ public:
     /// For an overlay, during its turn: draws the meshes, sprites and particles of `root` and its active descendants
     /// on every layer, over all that came before, with a fresh depth buffer, studio light and the current clip.
     void drawSubtree(const Node& root);
+    /// Draws that subtree alone. `root` counts as active, so a hidden model can be drawn.
+    void drawOnly(const Node& root);
     /// Draws all that the camera shows.
     void drawScene();
 
@@ -51,14 +52,17 @@ private:
 
     void submitSubtree(const Node& node);
     void drawSubmitted();
+    float pixelsPerUnitAt(Vec3 center, float radius) const;
     float depthOf(Vec3 point) const { return glm::dot(point - eye(), forward()); }
 
     const Camera& m_camera;
+    Vec2 m_pixelSize;
     Mat4 m_cameraPose;
     Mat4 m_viewProjection;
     std::array<Vec4, 6> m_frustum;
     QuadBatch m_quads;
     std::unique_ptr<MeshQueue> m_meshes;
+    bool m_hasOpaqueMeshes = false;
     std::vector<Turn> m_turns;
 };
 

@@ -14,10 +14,13 @@ public:
     void setWidths(float start, float end);
     void setColors(Color start, Color end);
 
+    Bounds boundsIn(const Mat4& fromWorld) const override;
+    void draw(CameraPass& pass) override;
+
 protected:
     RibbonRenderer();
 
-    void drawRibbon(CameraPass& pass, const std::vector<Vec3>& points) const;
+    virtual std::vector<Vec3> worldPoints() const = 0;
 
     std::optional<float> m_endWidth;
     std::optional<Color> m_endColor;
@@ -45,9 +48,9 @@ public:
     /// Otherwise the points are local to the node.
     void setWorldSpace(bool isWorldSpace) { m_isWorldSpace = isWorldSpace; }
 
-    void draw(CameraPass& pass) override;
-
 private:
+    std::vector<Vec3> worldPoints() const override;
+
     std::vector<Vec3> m_points{Vec3(0), Vec3(0, 0, 1)};
     bool m_isWorldSpace = false;
 };
@@ -63,8 +66,6 @@ public:
     void clear() { m_marks.clear(); }
     int pointCount() const { return static_cast<int>(m_marks.size()); }
 
-    void draw(CameraPass& pass) override;
-
 protected:
     void onLateUpdate() override;
     void onDisable() override;
@@ -74,6 +75,8 @@ private:
         Vec3 position;
         double time;
     };
+
+    std::vector<Vec3> worldPoints() const override;
 
     float m_time = 0.4f;
     float m_minDistance = 0.1f;

@@ -33,6 +33,8 @@ public:
     void setNumber(std::string_view name, float number);
     Ptr<Texture> texture(std::string_view name) const;
     void setTexture(std::string_view name, Ptr<Texture> texture);
+    /// "_BaseColor" times "_Color".
+    Color tint() const { return color("_BaseColor") * color("_Color"); }
     Ptr<Texture> mainTexture() const { return texture("_BaseMap"); }
     void setMainTexture(Ptr<Texture> texture) { setTexture("_BaseMap", std::move(texture)); }
 

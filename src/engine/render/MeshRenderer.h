@@ -14,7 +14,7 @@ public:
 
     const Ptr<Mesh>& mesh() const { return m_mesh; }
 
-    Bounds bounds() const override;
+    Bounds boundsIn(const Mat4& fromWorld) const override;
     void submit(CameraPass& pass) override;
 
 private:

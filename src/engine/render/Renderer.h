@@ -17,9 +17,12 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
     void include(Vec3 point);
+    void include(Vec3 point, float radius);
     void include(const Bounds& other);
-    Bounds transformed(const Mat4& matrix) const;
 };
+
+/// The longest of a matrix's three axes.
+float largestScale(const Mat4& matrix);
 
 /// Something that takes a turn in a camera's pass: a renderer, a canvas, a label in the world. Opaque meshes come
 /// first; all else follows by rising sorting order, then from far to near. Overrides of the hooks call their base.
@@ -68,8 +71,9 @@ public:
     /// Replaces the first.
     void setMaterial(Ptr<Material> material);
 
-    /// In world space. Empty for what has no solid shape.
-    virtual Bounds bounds() const { return {}; }
+    Bounds bounds() const { return boundsIn(Mat4(1)); }
+    /// The tightest box in the space that `fromWorld` leads to. It visits every vertex: not for each frame.
+    virtual Bounds boundsIn(const Mat4& fromWorld) const = 0;
 
 protected:
     Renderer();

@@ -18,15 +18,19 @@ public:
         Rect uv;
     };
 
+    using Paint = std::function<Bitmap(int width, int height)>;
+
     /// sprites/<path>.svg, or sprites/<path>.yaml for the portrait of a model; none when there is neither. An SVG's
     /// root gives `width` and `height`, and may give `data-border="all"` or `data-border="left bottom right top"`.
     static Ptr<Sprite> find(std::string_view path);
+    /// One of the engine's own sprites, below sprites/Fx; throws when it is missing.
+    static Ptr<Sprite> effect(std::string_view name);
     /// A plain white square in the atlas, so that filled rectangles batch with pictures.
     static const Sprite& white();
 
     /// Over a whole texture.
     explicit Sprite(Ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
-    Sprite(std::string path, Vec2 size, Border border, std::function<Bitmap()> paint);
+    Sprite(std::string path, Vec2 size, Border border, Paint paint);
 
     /// Empty for a sprite that came from no file.
     const std::string& path() const { return m_path; }
@@ -34,6 +38,8 @@ public:
     Vec2 pivot() const { return m_pivot; }
     const Border& border() const { return m_border; }
 
+    /// A picture of its own, of this many pixels along its longer side.
+    Bitmap paint(float longerSide) const;
     /// Only while drawing.
     const Region& region() const;
 
@@ -42,7 +48,7 @@ private:
     Vec2 m_size;
     Vec2 m_pivot{0.5f};
     Border m_border;
-    std::function<Bitmap()> m_paint;
+    Paint m_paint;
     mutable Region m_region;
 };
 

@@ -25,6 +25,8 @@ struct Bitmap {
 
     Color at(int x, int y) const;
     void set(int x, int y, Color color);
+    /// Lays `top` over this picture, with its top left corner at (x, y).
+    void overlay(const Bitmap& top, int x, int y);
     /// Throws when the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 };

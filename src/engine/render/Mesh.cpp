@@ -1,0 +1,105 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/core/Assets.h"
+#include "engine/render/Screen.h"
+#include "engine/render/geometry/Part.h"
+#include "engine/render/gl/Gl.h"
+
+namespace engine {
+namespace {
+
+// At level n, a unit covers 2 to the n pixels.
+constexpr int coarsestDetail = 2;
+constexpr int measuringDetail = 6;
+constexpr int finestDetail = 10;
+
+} // namespace
+
+struct Mesh::Level {
+    MeshData data;
+    GlObject layout{GlObject::eKind::VertexArray};
+    GlObject vertices{GlObject::eKind::Buffer};
+    GlObject indices{GlObject::eKind::Buffer};
+};
+
+Ptr<Mesh> Mesh::read(const Value& parts)
+{
+    static AssetCache<Mesh> cache;
+    return cache.get(parts.toJson(), [&] { return makePtr<Mesh>(parts); });
+}
+
+Mesh::Mesh(const Value& parts) : m_root(std::make_unique<Part>(Part::readGroup(parts))) {}
+
+Mesh::~Mesh() = default;
+
+int Mesh::detailFor(float pixelsPerUnit)
+{
+    const float generosity = Screen::quality() == eQuality::Low ? 1 : Screen::quality() == eQuality::Medium ? 1.5f : 3;
+    return std::clamp(std::ilogb(pixelsPerUnit * generosity), coarsestDetail, finestDetail);
+}
+
+Mesh::Level& Mesh::level(int detail) const
+{
+    std::unique_ptr<Level>& level = m_levels[detail];
+    if (!level) {
+        level = std::make_unique<Level>();
+        level->data = buildMesh(*m_root, std::ldexp(1.0f, -detail));
+    }
+    return *level;
+}
+
+const MeshData& Mesh::data(int detail) const
+{
+    return level(detail).data;
+}
+
+Bounds Mesh::boundsIn(const Mat4& space) const
+{
+    Bounds bounds;
+    for (const MeshVertex& vertex : data(measuringDetail).vertices)
+        bounds.include(space * Vec4(vertex.position, 1));
+    return bounds;
+}
+
+const Bounds& Mesh::localBounds() const
+{
+    if (!m_bounds) {
+        m_bounds = boundsIn(Mat4(1));
+        if (m_bounds->isEmpty())
+            m_bounds->include(Vec3(0));
+    }
+    return *m_bounds;
+}
+
+Vec3 Mesh::center() const
+{
+    return localBounds().center();
+}
+
+float Mesh::radius() const
+{
+    return glm::length(localBounds().size()) / 2;
+}
+
+int Mesh::bind(int detail) const
+{
+    auto& [data, layout, vertices, indices] = level(detail);
+    const bool isNew = !layout.exists();
+    glBindVertexArray(layout.name());
+    if (isNew) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.name());
+        glBufferData(GL_ARRAY_BUFFER, std::span(data.vertices).size_bytes(), data.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(), GL_STATIC_DRAW);
+        constexpr std::size_t stride = sizeof(MeshVertex);
+        Gl::attribute(0, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
+        Gl::attribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
+        Gl::attribute(2, 2, GL_FLOAT, stride, offsetof(MeshVertex, uv));
+        Gl::attribute(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, color));
+        Gl::attribute(4, 4, GL_UNSIGNED_BYTE, stride, offsetof(MeshVertex, finish));
+        Gl::attribute(5, 4, GL_BYTE, stride, offsetof(MeshVertex, outward));
+    }
+    return static_cast<int>(data.indices.size());
+}
+
+} // namespace engine

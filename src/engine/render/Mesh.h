@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "engine/render/Renderer.h"
+
+#include <map>
+
+namespace engine {
+
+struct Part;
+
+struct MeshVertex {
+    Vec3 position, normal;
+    Vec2 uv;
+    std::uint32_t color = 0;
+    /// A byte each: glow, heat, gloss.
+    std::uint32_t finish = 0;
+    /// The mean normal of all faces that meet here, along which an outline grows without tearing.
+    std::uint32_t outward = 0;
+};
+
+/// Triangles run clockwise as seen from outside.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// A list of parts, merged into triangles when they are first needed, and only as finely as they are seen.
+class Mesh {
+public:
+    /// Equal lists give the same mesh. Throws `DataError`.
+    static Ptr<Mesh> read(const Value& parts);
+
+    explicit Mesh(const Value& parts);
+    ~Mesh();
+
+    /// The level of detail for a view in which one unit of the mesh covers that many pixels.
+    static int detailFor(float pixelsPerUnit);
+    const MeshData& data(int detail) const;
+
+    // A sphere round it.
+    Vec3 center() const;
+    float radius() const;
+    Bounds boundsIn(const Mat4& space) const;
+
+    /// Binds its vertices and indices, and gives the number of indices.
+    int bind(int detail) const;
+
+private:
+    struct Level;
+
+    Level& level(int detail) const;
+    const Bounds& localBounds() const;
+
+    std::unique_ptr<Part> m_root;
+    mutable std::map<int, std::unique_ptr<Level>> m_levels;
+    mutable std::optional<Bounds> m_bounds;
+};
+
+} // namespace engine
