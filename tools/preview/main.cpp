@@ -99,7 +99,8 @@ public:
         for (const Bitmap& picture : m_cells)
             cell = glm::max(cell, {picture.width + gap, picture.height + gap});
         const int count = static_cast<int>(m_cells.size());
-        const int columns = m_options.columns > 0 ? m_options.columns : std::clamp(sheetWidth / cell.x, 1, std::max(count, 1));
+        const int columns =
+            m_options.columns > 0 ? m_options.columns : std::clamp(sheetWidth / cell.x, 1, std::max(count, 1));
         const Color background = Theme::color(m_options.background).value_or(Color::black);
         Bitmap sheet(columns * cell.x, std::max((count + columns - 1) / columns, 1) * cell.y, background);
         for (int i = 0; i < count; ++i) {
@@ -169,7 +170,11 @@ int run(const Options& options)
     Log::addListener([&](const LogEntry& entry) { hasFaults |= entry.type >= eLogType::Error; });
     const Display display({.isOffscreen = true});
     const std::size_t cells = subjects.size() * options.yaws.size() * options.times.size();
-    ContactSheet sheet(options, options.cell > 0 ? options.cell : cells <= 4 ? 640 : cells <= 12 ? 400 : cells <= 30 ? 260 : 150);
+    ContactSheet sheet(options, options.cell > 0 ? options.cell
+                                : cells <= 4     ? 640
+                                : cells <= 12    ? 400
+                                : cells <= 30    ? 260
+                                                 : 150);
     for (const Subject& subject : subjects)
         guarded([&] { sheet.add(subject); });
     sheet.save();
@@ -187,10 +192,14 @@ int main(int argc, char** argv)
     app.option_defaults()->always_capture_default();
     app.add_option("paths", options.paths, "Asset paths, or folders of them")->required();
     app.add_option("-o,--output", options.output, "The picture to write");
-    app.add_option("--yaw", options.yaws, "Views, as in 0,90,180; 0 is from the front")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--yaw", options.yaws, "Views, as in 0,90,180; 0 is from the front")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--pitch", options.pitch, "How far the camera looks down");
     app.add_option("--zoom", options.zoom, "At 1 the model just fits");
-    app.add_option("--time", options.times, "Seconds after its start, as in 0.1,0.5")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--time", options.times, "Seconds after its start, as in 0.1,0.5")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_option("--cell", options.cell, "Pixels for each picture");
     app.add_option("--columns", options.columns, "Pictures in a row");
     app.add_option("--background", options.background, "A colour");

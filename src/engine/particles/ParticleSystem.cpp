@@ -76,7 +76,8 @@ struct ParticleRecipe {
         if (!colorOverLife.empty()) {
             const float at = life * static_cast<float>(colorOverLife.size() - 1);
             const auto before = static_cast<std::size_t>(at);
-            color = lerpClamped(colorOverLife[before], colorOverLife[std::min(before + 1, colorOverLife.size() - 1)], glm::fract(at));
+            color = lerpClamped(colorOverLife[before], colorOverLife[std::min(before + 1, colorOverLife.size() - 1)],
+                                glm::fract(at));
         }
         color.a *= (fade.x > 0 ? clamp01(life / fade.x) : 1) * (fade.y > 0 ? clamp01((1 - life) / fade.y) : 1);
         return color;
@@ -116,7 +117,8 @@ ParticleSystem::~ParticleSystem() = default;
 void ParticleSystem::describe(Fields& fields)
 {
     Renderer::describe(fields);
-    fields("startColor", m_startColor)("size", m_startSize)("shapeScale", m_shapeScale)("simulationSpeed", m_simulationSpeed);
+    fields("startColor", m_startColor)("size", m_startSize)("shapeScale", m_shapeScale)("simulationSpeed",
+                                                                                        m_simulationSpeed);
     m_recipe->describe(fields);
 }
 
@@ -221,7 +223,8 @@ void ParticleSystem::emit(float seconds)
             spawn(std::min(m_time, seconds) / 2, Vec3(0));
     }
     // Births are spread over the frame and over the way that the emitter went in it.
-    m_owedParticles += recipe.rate * ((recipe.isLooping ? m_time : std::min(m_time, recipe.duration)) - std::max(before, 0.0f));
+    m_owedParticles +=
+        recipe.rate * ((recipe.isLooping ? m_time : std::min(m_time, recipe.duration)) - std::max(before, 0.0f));
     const int births = static_cast<int>(m_owedParticles);
     m_owedParticles -= static_cast<float>(births);
     for (int i = births - 1; i >= 0; --i) {
@@ -317,8 +320,10 @@ void ParticleSystem::draw(CameraPass& pass)
             half.x += glm::length(seen) / 2;
             center -= streak / 2.0f;
         }
-        pass.quads().add(sprite, center, (right * heading.x + up * heading.y) * half.x, (up * heading.x - right * heading.y) * half.y,
-                         particle.color * recipe.colorAt(particle.age / particle.lifetime) * tint, {.additive = recipe.additive});
+        pass.quads().add(sprite, center, (right * heading.x + up * heading.y) * half.x,
+                         (up * heading.x - right * heading.y) * half.y,
+                         particle.color * recipe.colorAt(particle.age / particle.lifetime) * tint,
+                         {.additive = recipe.additive});
     }
 }
 

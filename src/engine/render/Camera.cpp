@@ -92,7 +92,8 @@ Mat4 Camera::projectionMatrix() const
 
 Vec2 Camera::halfExtentAt(float distance) const
 {
-    return Vec2(aspect(), 1) * (m_isOrthographic ? m_orthographicSize : distance * std::tan(glm::radians(m_fieldOfView / 2)));
+    return Vec2(aspect(), 1)
+         * (m_isOrthographic ? m_orthographicSize : distance * std::tan(glm::radians(m_fieldOfView / 2)));
 }
 
 Vec3 Camera::worldToViewport(Vec3 point) const

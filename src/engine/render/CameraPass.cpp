@@ -57,7 +57,8 @@ Vec3 CameraPass::towardsEye(Vec3 point) const
 
 bool CameraPass::isVisible(Vec3 center, float radius) const
 {
-    return std::ranges::all_of(m_frustum, [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+    return std::ranges::all_of(m_frustum,
+                               [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
 float CameraPass::pixelsPerUnitAt(Vec3 center, float radius) const

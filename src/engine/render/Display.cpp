@@ -157,7 +157,8 @@ Vec2 Display::toScreen(Vec2 windowPoint) const
 {
     int width = 1, height = 1;
     SDL_GetWindowSize(m_window, &width, &height);
-    return Vec2(windowPoint.x / static_cast<float>(width), 1 - windowPoint.y / static_cast<float>(height)) * Screen::size();
+    return Vec2(windowPoint.x / static_cast<float>(width), 1 - windowPoint.y / static_cast<float>(height))
+         * Screen::size();
 }
 
 void Display::draw()

@@ -90,7 +90,8 @@ int Mesh::bind(int detail) const
         glBindBuffer(GL_ARRAY_BUFFER, vertices.name());
         glBufferData(GL_ARRAY_BUFFER, std::span(data.vertices).size_bytes(), data.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(),
+                     GL_STATIC_DRAW);
         constexpr std::size_t stride = sizeof(MeshVertex);
         Gl::attribute(0, 3, GL_FLOAT, stride, offsetof(MeshVertex, position));
         Gl::attribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));

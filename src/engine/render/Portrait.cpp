@@ -19,7 +19,8 @@ struct Extent {
     void include(const Node& node, const Mat4& fromWorld)
     {
         for (const auto& component : node.components()) {
-            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->isEnabled())
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+                renderer && renderer->isEnabled())
                 (dynamic_cast<const MeshRenderer*>(renderer) ? meshes : others).include(renderer->boundsIn(fromWorld));
         }
         for (const Ref<Node>& child : node.children()) {

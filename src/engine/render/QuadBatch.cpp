@@ -23,7 +23,8 @@ Rect united(const Rect& a, const Rect& b)
 /// Binds the buffers that all batches stream through, with indices for that many quads.
 void bindStream(std::size_t quadCount)
 {
-    static GlObject layout(GlObject::eKind::VertexArray), vertices(GlObject::eKind::Buffer), indices(GlObject::eKind::Buffer);
+    static GlObject layout(GlObject::eKind::VertexArray), vertices(GlObject::eKind::Buffer),
+        indices(GlObject::eKind::Buffer);
     static std::size_t indexedQuads = 0;
 
     const bool isNew = !layout.exists();
@@ -61,11 +62,16 @@ struct QuadBatch::Run {
 
     bool overlaps(const Rect& rect) const
     {
-        return bounds.overlaps(rect) && std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.overlaps(rect); });
+        return bounds.overlaps(rect)
+            && std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.overlaps(rect); });
     }
 };
 
-QuadBatch::QuadBatch(const Mat4& viewProjection, Vec2 pixelSize) : m_viewProjection(viewProjection), m_pixelSize(pixelSize) {}
+QuadBatch::QuadBatch(const Mat4& viewProjection, Vec2 pixelSize)
+    : m_viewProjection(viewProjection)
+    , m_pixelSize(pixelSize)
+{
+}
 
 QuadBatch::~QuadBatch() = default;
 
@@ -73,7 +79,8 @@ void QuadBatch::add(const Ptr<Texture>& texture, const Quad& quad, const QuadSty
 {
     const Rect visible = m_clip.value_or(Rect{Vec2(0), m_pixelSize});
     const std::uint32_t outlineColor = glm::packUnorm4x8(style.outlineColor.vec4());
-    const std::uint32_t packedStyle = glm::packUnorm4x8({style.grey, style.additive, style.dilation * 2, style.outlineWidth * 2});
+    const std::uint32_t packedStyle =
+        glm::packUnorm4x8({style.grey, style.additive, style.dilation * 2, style.outlineWidth * 2});
 
     std::array<PackedVertex, 4> vertices;
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};

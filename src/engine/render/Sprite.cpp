@@ -23,8 +23,9 @@ public:
         m_page->write(shelf.used, shelf.top, block.width, block.height, block.bytes.data());
         const Vec2 topLeft = Vec2(shelf.used, shelf.top) + Vec2(margin);
         shelf.used += block.width;
-        return {m_page,
-                {(topLeft + Vec2(0, bitmap.height)) / m_page->size(), (topLeft + Vec2(bitmap.width, 0)) / m_page->size()}};
+        return {
+            m_page,
+            {(topLeft + Vec2(0, bitmap.height)) / m_page->size(), (topLeft + Vec2(bitmap.width, 0)) / m_page->size()}};
     }
 
 private:
@@ -44,7 +45,8 @@ private:
             const int row = std::clamp(y - margin, 0, bitmap.height - 1);
             for (int x = 0; x < block.width; ++x) {
                 const int column = std::clamp(x - margin, 0, bitmap.width - 1);
-                std::copy_n(&bitmap.bytes[(row * bitmap.width + column) * 4], 4, &block.bytes[(y * block.width + x) * 4]);
+                std::copy_n(&bitmap.bytes[(row * bitmap.width + column) * 4], 4,
+                            &block.bytes[(y * block.width + x) * 4]);
             }
         }
         return block;
@@ -85,7 +87,9 @@ std::vector<float> attributeNumbers(std::string_view tag, std::string_view name)
 
 Ptr<Sprite> readSvg(std::string_view path, const std::string& svg)
 {
-    const auto fault = [&](std::string_view message) { return DataError(fmt::format("sprites/{}.svg:1: {}", path, message)); };
+    const auto fault = [&](std::string_view message) {
+        return DataError(fmt::format("sprites/{}.svg:1: {}", path, message));
+    };
     const std::size_t start = svg.find("<svg");
     if (start == svg.npos || svg.find("</svg>") == svg.npos)
         throw fault("expected a whole <svg> element");
@@ -94,7 +98,7 @@ Ptr<Sprite> readSvg(std::string_view path, const std::string& svg)
     const std::vector<float> width = attributeNumbers(tag, "width"), height = attributeNumbers(tag, "height");
     const std::vector<float> box = attributeNumbers(tag, "viewBox"), edges = attributeNumbers(tag, "data-border");
     const Vec2 size = !width.empty() && !height.empty() ? Vec2(width[0], height[0])
-        : box.size() == 4                               ? Vec2(box[2], box[3])
+                    : box.size() == 4                   ? Vec2(box[2], box[3])
                                                         : Vec2(0);
     if (size.x < 1 || size.y < 1)
         throw fault("expected a width and a height");
@@ -120,7 +124,8 @@ Ptr<Sprite> load(std::string_view path)
     fromValue(*source, portrait, ReadContext::eUnknownFields::Refuse);
     if (!Assets::exists("templates/" + source->at("model").asText() + ".yaml"))
         source->at("model").fail("there is no template '" + portrait.model + "'");
-    return makePtr<Sprite>(std::string(path), portrait.size, Sprite::Border{}, std::bind_front(&Portrait::paint, portrait));
+    return makePtr<Sprite>(std::string(path), portrait.size, Sprite::Border{},
+                           std::bind_front(&Portrait::paint, portrait));
 }
 
 /// Pixels to an interface unit. In halves, so that nine-slice borders fall between pixels.
@@ -148,16 +153,23 @@ Ptr<Sprite> Sprite::effect(std::string_view name)
 
 const Sprite& Sprite::white()
 {
-    static const Sprite sprite("", Vec2(4), {}, [](int width, int height) { return Bitmap(width, height, Color::white); });
+    static const Sprite sprite("", Vec2(4), {},
+                               [](int width, int height) { return Bitmap(width, height, Color::white); });
     return sprite;
 }
 
-Sprite::Sprite(Ptr<Texture> texture, Vec2 pivot) : m_size(texture->size()), m_pivot(pivot), m_region{texture, texture->uv()}
+Sprite::Sprite(Ptr<Texture> texture, Vec2 pivot)
+    : m_size(texture->size())
+    , m_pivot(pivot)
+    , m_region{texture, texture->uv()}
 {
 }
 
 Sprite::Sprite(std::string path, Vec2 size, Border border, Paint paint)
-    : m_path(std::move(path)), m_size(size), m_border(border), m_paint(std::move(paint))
+    : m_path(std::move(path))
+    , m_size(size)
+    , m_border(border)
+    , m_paint(std::move(paint))
 {
 }
 

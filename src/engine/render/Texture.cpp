@@ -19,7 +19,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::optional<Bitmap> takeSurface(SDL_Surface* loaded)
 {
     const Surface original(loaded, SDL_FreeSurface);
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
     if (!surface)
         return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
@@ -39,7 +40,9 @@ void premultiply(std::vector<std::uint8_t>& bytes)
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * 4)
+    : width(width)
+    , height(height)
+    , bytes(static_cast<std::size_t>(width) * height * 4)
 {
     const std::uint32_t pixel = glm::packUnorm4x8(fill.vec4());
     for (std::size_t i = 0; pixel != 0 && i < bytes.size(); i += 4)
@@ -51,7 +54,9 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file)
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream)
         return std::nullopt;
-    SDL_Surface* surface = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
+    SDL_Surface* surface = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream)
+                         : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                             : nullptr;
     SDL_RWclose(stream);
     return takeSurface(surface);
 }
@@ -159,7 +164,8 @@ void Texture::bind()
     glBindTexture(GL_TEXTURE_2D, m_object->name());
     if (isNew) {
         const bool isRepeated = m_wrap == eWrap::Repeat;
-        const int halvings = std::min(std::ilogb(std::max(m_width, m_height)), isRepeated ? repeatedMipLevels : clampedMipLevels);
+        const int halvings =
+            std::min(std::ilogb(std::max(m_width, m_height)), isRepeated ? repeatedMipLevels : clampedMipLevels);
         glTexStorage2D(GL_TEXTURE_2D, hasMipmaps ? halvings + 1 : 1, hasMipmaps ? GL_RGBA8 : GL_R8, m_width, m_height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, isRepeated ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, isRepeated ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -176,7 +182,8 @@ void Texture::uploadStaleRows()
 {
     ensurePixels();
     const int rowBytes = m_width * bytesPerPixel();
-    std::vector<std::uint8_t> rows(m_pixels.begin() + m_staleTop * rowBytes, m_pixels.begin() + m_staleBottom * rowBytes);
+    std::vector<std::uint8_t> rows(m_pixels.begin() + m_staleTop * rowBytes,
+                                   m_pixels.begin() + m_staleBottom * rowBytes);
     const bool isRgba = m_format == eFormat::Rgba;
     if (isRgba)
         premultiply(rows);

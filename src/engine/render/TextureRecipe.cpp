@@ -45,7 +45,8 @@ struct Layer {
             }
         }
         isAdded = pattern == ePattern::glow || pattern == ePattern::stars;
-        fields("scale", scale)("seed", seed)("count", count)("cover", cover)("soft", soft)("warp", warp)("width", width);
+        fields("scale", scale)("seed", seed)("count", count)("cover", cover)("soft", soft)("warp", warp)("width",
+                                                                                                         width);
         fields("at", at)("radius", radius)("size", size)("add", isAdded)("hot", isHot);
     }
 
@@ -74,7 +75,8 @@ private:
         for (int neighbour = 0; neighbour < 9; ++neighbour) {
             const glm::ivec2 cell = glm::ivec2(glm::floor(point)) + glm::ivec2(neighbour % 3 - 1, neighbour / 3 - 1);
             const glm::ivec2 id = (cell % period + period) % period;
-            const float distance = glm::distance(point, Vec2(cell) + Vec2(hashed(id.x, id.y, seed), hashed(id.x, id.y, seed + 1)));
+            const float distance =
+                glm::distance(point, Vec2(cell) + Vec2(hashed(id.x, id.y, seed), hashed(id.x, id.y, seed + 1)));
             second = std::min(second, std::max(distance, nearest));
             if (distance < nearest) {
                 nearest = distance;
@@ -95,7 +97,8 @@ private:
 
         const glm::ivec2 period = glm::max(glm::ivec2(scale, std::round(static_cast<float>(scale) * aspect)), 1);
         Vec2 point = place * Vec2(period);
-        point += (Vec2(fractalNoise(point, seed + 7, 3, period), fractalNoise(point, seed + 13, 3, period)) - 0.5f) * 2.0f * warp;
+        point += (Vec2(fractalNoise(point, seed + 7, 3, period), fractalNoise(point, seed + 13, 3, period)) - 0.5f)
+               * 2.0f * warp;
         if (pattern == ePattern::cells)
             return fade * cellAt(point, period).y;
         if (pattern == ePattern::cracks)
@@ -118,7 +121,8 @@ private:
             const float* above = &field[(y + step - 1) / step * grid.x];
             for (int x = 0; x < painting.size.x; ++x) {
                 const int left = x / step, right = (x + step - 1) / step;
-                coat(painting.pixels[y * painting.size.x + x], (below[left] + below[right] + above[left] + above[right]) / 4);
+                coat(painting.pixels[y * painting.size.x + x],
+                     (below[left] + below[right] + above[left] + above[right]) / 4);
             }
         }
     }
@@ -144,7 +148,8 @@ private:
                 for (int x = -reach; x <= reach; ++x) {
                     const glm::ivec2 pixel = glm::ivec2(center) + glm::ivec2(x, y);
                     const Vec2 offset = Vec2(pixel) - center;
-                    const float amount = isStar ? starlight(offset, dotRadius) : clamp01(dotRadius - glm::length(offset));
+                    const float amount =
+                        isStar ? starlight(offset, dotRadius) : clamp01(dotRadius - glm::length(offset));
                     coat(painting.at(pixel), amount * strength);
                 }
             }
@@ -179,7 +184,8 @@ struct Recipe {
             for (int x = 0; x < bitmap.width; ++x) {
                 // Keeps dark gradients from showing bands.
                 const float dither = (hashed(x, y, 0) - 0.5f) / 255;
-                bitmap.set(x, bitmap.height - 1 - y, painting.pixels[y * bitmap.width + x] + Color{dither, dither, dither, 0});
+                bitmap.set(x, bitmap.height - 1 - y,
+                           painting.pixels[y * bitmap.width + x] + Color{dither, dither, dither, 0});
             }
         }
         return bitmap;

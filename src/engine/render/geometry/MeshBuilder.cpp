@@ -19,7 +19,9 @@ Bounds boundsOf(const std::vector<Vec3>& points)
 class Piece {
 public:
     Piece(const Part& part, const Mat4& placement, float pixel, int seed)
-        : m_part(part), m_seed(seed), m_shape(part.makeShape(pixel / largestScale(placement), seed))
+        : m_part(part)
+        , m_seed(seed)
+        , m_shape(part.makeShape(pixel / largestScale(placement), seed))
     {
         const Bounds own = boundsOf(m_shape.points);
         for (Vec3& point : m_shape.points) {
@@ -50,7 +52,8 @@ public:
                 const std::pair key(point, face.group);
                 corners.push_back(isSmooth(face) ? smoothVertices.try_emplace(key, next).first->second : next);
                 if (corners.back() == next)
-                    mesh.vertices.push_back(vertex(point, isSmooth(face) ? m_groupNormals[key] : m_faceNormals[f], brightness));
+                    mesh.vertices.push_back(
+                        vertex(point, isSmooth(face) ? m_groupNormals[key] : m_faceNormals[f], brightness));
             }
             for (std::size_t i = 2; i < corners.size(); ++i)
                 mesh.indices.insert(mesh.indices.end(), {corners[0], corners[i - 1], corners[i]});
@@ -72,7 +75,8 @@ private:
         m_outwards.assign(m_shape.points.size(), Vec3(0));
         for (const Shape::Face& face : m_shape.faces) {
             const Vec3 area = m_shape.areaNormal(face);
-            const Vec3 normal = area == Vec3(0) ? area : normalized(area / (std::abs(area.x) + std::abs(area.y) + std::abs(area.z)));
+            const Vec3 normal =
+                area == Vec3(0) ? area : normalized(area / (std::abs(area.x) + std::abs(area.y) + std::abs(area.z)));
             m_faceNormals.push_back(normal);
             for (const int point : face.corners) {
                 m_outwards[point] += normal;

@@ -10,7 +10,7 @@ namespace engine {
 inline float hashed(int x, int y, int seed)
 {
     std::uint32_t bits = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u
-        ^ static_cast<std::uint32_t>(seed) * 0xcb1ab31fu;
+                       ^ static_cast<std::uint32_t>(seed) * 0xcb1ab31fu;
     bits = (bits ^ (bits >> 16)) * 0x7feb352du;
     bits = (bits ^ (bits >> 15)) * 0x846ca68bu;
     return static_cast<float>((bits ^ (bits >> 16)) >> 8) / (1 << 24);
@@ -34,7 +34,8 @@ inline float fractalNoise(Vec2 point, int seed, int octaves, glm::ivec2 period =
     for (int octave = 0; octave < octaves; ++octave) {
         const int frequency = 1 << octave;
         const float weight = 1.0f / static_cast<float>(frequency);
-        sum += weight * valueNoise(point / weight + 0.37f * static_cast<float>(octave), seed + octave * 101, period * frequency);
+        sum += weight
+             * valueNoise(point / weight + 0.37f * static_cast<float>(octave), seed + octave * 101, period * frequency);
         weights += weight;
     }
     return sum / weights;

@@ -22,7 +22,8 @@ int sidesFor(int sides, float radius, float pixel)
 {
     if (sides > 0)
         return std::max(sides, 3);
-    return std::clamp(2 * static_cast<int>(std::ceil(glm::half_pi<float>() * std::sqrt(std::abs(radius) / pixel))), 6, 64);
+    return std::clamp(2 * static_cast<int>(std::ceil(glm::half_pi<float>() * std::sqrt(std::abs(radius) / pixel))), 6,
+                      64);
 }
 
 float visibleBevel(float bevel, float pixel)
@@ -33,7 +34,8 @@ float visibleBevel(float bevel, float pixel)
 /// Part of a circle's outline round the height `y`, between two angles above the horizontal.
 void addArc(std::vector<Vec2>& outline, float radius, float y, float fromDegrees, float toDegrees, int sides)
 {
-    const int steps = std::max(2, static_cast<int>(std::round((toDegrees - fromDegrees) / 360 * static_cast<float>(sides))));
+    const int steps =
+        std::max(2, static_cast<int>(std::round((toDegrees - fromDegrees) / 360 * static_cast<float>(sides))));
     for (int i = 0; i <= steps; ++i) {
         const float degrees = std::lerp(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps));
         const float angle = glm::radians(degrees);
@@ -59,10 +61,15 @@ std::vector<Vec3> curveThrough(const std::vector<Vec3>& points, int steps)
     const auto at = [&](int i) { return points[std::clamp(i, 0, static_cast<int>(points.size()) - 1)]; };
     std::vector<Vec3> curve;
     for (int i = 0; i + 1 < static_cast<int>(points.size()); ++i) {
-        const Vec3 span = at(i + 1) - at(i), leaving = (at(i + 1) - at(i - 1)) / 2.0f, arriving = (at(i + 2) - at(i)) / 2.0f;
+        const Vec3 span = at(i + 1) - at(i), leaving = (at(i + 1) - at(i - 1)) / 2.0f,
+                   arriving = (at(i + 2) - at(i)) / 2.0f;
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(at(i) + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span))));
+            curve.push_back(
+                at(i)
+                + t
+                      * (leaving
+                         + t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span))));
         }
     }
     curve.push_back(points.back());
@@ -79,7 +86,10 @@ struct Scatter {
     float tilt = 0;
     int seed = 0;
 
-    void describe(Fields& fields) { fields("count", count)("area", area)("hole", hole)("scale", scale)("tilt", tilt)("seed", seed); }
+    void describe(Fields& fields)
+    {
+        fields("count", count)("area", area)("hole", hole)("scale", scale)("tilt", tilt)("seed", seed);
+    }
 
     std::vector<Mat4> placements() const
     {
@@ -90,8 +100,10 @@ struct Scatter {
             const Vec3 place = (Vec3{random.value(), random.value(), random.value()} - 0.5f) * area;
             if (std::abs(place.x) < hole.x / 2 && std::abs(place.z) < hole.y / 2)
                 continue;
-            const Quat turn = fromEuler({random.range(-tilt, tilt), random.range(0.0f, 360.0f), random.range(-tilt, tilt)});
-            placements.push_back(glm::scale(glm::translate(Mat4(1), place) * glm::mat4_cast(turn), Vec3(random.range(scale.x, scale.y))));
+            const Quat turn =
+                fromEuler({random.range(-tilt, tilt), random.range(0.0f, 360.0f), random.range(-tilt, tilt)});
+            placements.push_back(glm::scale(glm::translate(Mat4(1), place) * glm::mat4_cast(turn),
+                                            Vec3(random.range(scale.x, scale.y))));
         }
         return placements;
     }
@@ -214,10 +226,12 @@ private:
     Part::MakeShape cylinder(const Value& value)
     {
         const Vec2 size = as<Vec2>(value);
-        const float bevel = std::min({option("bevel", std::min({2 * size.x, size.y, 1.0f}) * 0.1f), size.x, size.y / 2});
+        const float bevel =
+            std::min({option("bevel", std::min({2 * size.x, size.y, 1.0f}) * 0.1f), size.x, size.y / 2});
         return [=, hole = option("hole", 0.0f), wanted = sides()](float pixel, int) {
             const float radius = size.x, top = size.y / 2, cut = std::min(visibleBevel(bevel, pixel), radius - hole);
-            std::vector<Vec2> outline{{radius - cut, -top}, {radius, cut - top}, {radius, top - cut}, {radius - cut, top}};
+            std::vector<Vec2> outline{
+                {radius - cut, -top}, {radius, cut - top}, {radius, top - cut}, {radius - cut, top}};
             if (hole > 0)
                 outline.insert(outline.end(), {{hole, top}, {hole, -top}, {radius - cut, -top}});
             return Shape::lathe(outline, sidesFor(wanted, radius, pixel), latheCreaseDegrees);
@@ -244,25 +258,27 @@ private:
 
     Part::MakeShape lathe(const Value& value)
     {
-        return [outline = points<Vec2>(value, 2), crease = option("crease", latheCreaseDegrees), wanted = sides()](float pixel, int) {
-            return Shape::lathe(outline, sidesFor(wanted, std::ranges::max(outline, {}, [](Vec2 p) { return p.x; }).x, pixel), crease);
+        return [outline = points<Vec2>(value, 2), crease = option("crease", latheCreaseDegrees),
+                wanted = sides()](float pixel, int) {
+            return Shape::lathe(
+                outline, sidesFor(wanted, std::ranges::max(outline, {}, [](Vec2 p) { return p.x; }).x, pixel), crease);
         };
     }
 
     Part::MakeShape extrude(const Value& value)
     {
         const float depth = option("depth", 0.1f);
-        return [outline = points<Vec2>(value, 3), depth, bevel = option("bevel", std::min(depth * 0.2f, 0.04f))](float pixel, int) {
-            return Shape::extrusion(outline, depth, visibleBevel(bevel, pixel));
-        };
+        return [outline = points<Vec2>(value, 3), depth, bevel = option("bevel", std::min(depth * 0.2f, 0.04f))](
+                   float pixel, int) { return Shape::extrusion(outline, depth, visibleBevel(bevel, pixel)); };
     }
 
     Part::MakeShape tube(const Value& value)
     {
         const Value* radius = m_fields->take("radius");
-        const std::vector<float> radii = radius && radius->isList() ? points<float>(*radius, 2)
-                                                                    : std::vector(2, radius ? as<float>(*radius) : 0.1f);
-        return [corners = points<Vec3>(value, 2), radii, isCurved = option("curved", true), wanted = sides()](float pixel, int) {
+        const std::vector<float> radii =
+            radius && radius->isList() ? points<float>(*radius, 2) : std::vector(2, radius ? as<float>(*radius) : 0.1f);
+        return [corners = points<Vec3>(value, 2), radii, isCurved = option("curved", true),
+                wanted = sides()](float pixel, int) {
             const int sides = std::min(sidesFor(wanted, std::ranges::max(radii), pixel), 20);
             const bool needsSteps = isCurved && (corners.size() > 2 || radii.size() > 2);
             const std::vector<Vec3> path = curveThrough(corners, needsSteps ? std::max(sides / 3, 2) : 1);
@@ -297,7 +313,9 @@ private:
     {
         m_part.mottle = 0.025f;
         return [size = as<Vec2>(value), cell = std::max(option("cell", 3.0f), 0.01f), height = option("height", 3.0f),
-                clearing = option("clearing", Vec2(0))](float, int seed) { return Shape::terrain(size, cell, height, clearing, seed); };
+                clearing = option("clearing", Vec2(0))](float, int seed) {
+            return Shape::terrain(size, cell, height, clearing, seed);
+        };
     }
 
     Part::MakeShape quad(const Value& value)
@@ -327,7 +345,8 @@ private:
     void readPlacements()
     {
         const Mat4 turn = glm::mat4_cast(fromEuler(option("rot", Vec3(0))));
-        m_part.placements = {glm::scale(glm::translate(Mat4(1), option("at", Vec3(0))) * turn, option("scale", Vec3(1)))};
+        m_part.placements = {
+            glm::scale(glm::translate(Mat4(1), option("at", Vec3(0))) * turn, option("scale", Vec3(1)))};
 
         if (const Value* count = m_fields->take("count")) {
             const Vec3 step = option("step", axis::right);
@@ -336,11 +355,15 @@ private:
         if (const Value* count = m_fields->take("radial")) {
             const Vec3 around = unitVector(option("around", eAxis::y));
             const float turnEach = option("turn", 360 / as<float>(*count));
-            multiply(as<int>(*count), [&](int i) { return glm::mat4_cast(rotationAbout(around, turnEach * static_cast<float>(i))); });
+            multiply(as<int>(*count),
+                     [&](int i) { return glm::mat4_cast(rotationAbout(around, turnEach * static_cast<float>(i))); });
         }
         if (const Value* mirror = m_fields->take("mirror")) {
-            for (const eAxis across : mirror->isList() ? as<std::vector<eAxis>>(*mirror) : std::vector{as<eAxis>(*mirror)})
-                multiply(2, [&](int i) { return glm::scale(Mat4(1), 1.0f - unitVector(across) * static_cast<float>(2 * i)); });
+            for (const eAxis across :
+                 mirror->isList() ? as<std::vector<eAxis>>(*mirror) : std::vector{as<eAxis>(*mirror)})
+                multiply(2, [&](int i) {
+                    return glm::scale(Mat4(1), 1.0f - unitVector(across) * static_cast<float>(2 * i));
+                });
         }
         if (const Value* source = m_fields->take("scatter")) {
             const auto scatter = as<Scatter>(*source);

@@ -86,9 +86,10 @@ std::vector<std::array<int, 3>> triangulate(const std::vector<Vec2>& outline)
     const auto isEar = [&](const std::array<int, 3>& corner) {
         const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         return cross(b - a, c - b) > 0 && std::ranges::none_of(left, [&](int other) {
-            const Vec2 p = outline[other];
-            return p != a && p != b && p != c && cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;
-        });
+                   const Vec2 p = outline[other];
+                   return p != a && p != b && p != c && cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0
+                       && cross(a - c, p - c) >= 0;
+               });
     };
     std::vector<std::array<int, 3>> triangles;
     while (left.size() >= 3) {
@@ -172,12 +173,18 @@ Shape Shape::box(Vec3 size, float bevel)
     const Vec3 half = size / 2.0f;
     const Vec3 inner = half - std::min({bevel, half.x, half.y, half.z});
     const auto ring = [&](float y, Vec3 outer) {
-        return addRing(shape, {{inner.x, y, outer.z}, {outer.x, y, inner.z}, {outer.x, y, -inner.z}, {inner.x, y, -outer.z},
-                               {-inner.x, y, -outer.z}, {-outer.x, y, -inner.z}, {-outer.x, y, inner.z}, {-inner.x, y, outer.z}});
+        return addRing(shape, {{inner.x, y, outer.z},
+                               {outer.x, y, inner.z},
+                               {outer.x, y, -inner.z},
+                               {inner.x, y, -outer.z},
+                               {-inner.x, y, -outer.z},
+                               {-outer.x, y, -inner.z},
+                               {-outer.x, y, inner.z},
+                               {-inner.x, y, outer.z}});
     };
-    const std::vector<Ring> rings = bevel > 0
-        ? std::vector{ring(-half.y, inner), ring(-inner.y, half), ring(inner.y, half), ring(half.y, inner)}
-        : std::vector{ring(-half.y, half), ring(half.y, half)};
+    const std::vector<Ring> rings =
+        bevel > 0 ? std::vector{ring(-half.y, inner), ring(-inner.y, half), ring(inner.y, half), ring(half.y, inner)}
+                  : std::vector{ring(-half.y, half), ring(half.y, half)};
     joinAll(shape, rings);
     closeEnds(shape, rings);
     return facingOutwards(std::move(shape));
@@ -191,8 +198,10 @@ Shape Shape::lathe(std::vector<Vec2> outline, int sides, float creaseDegrees)
     int group = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 point = outline[i];
-        rings.push_back(addRing(shape, circle(axis::up * point.y, axis::forward * point.x, axis::right * point.x, sides)));
-        if (i >= 2 && angleBetween(Vec3(point - outline[i - 1], 0), Vec3(outline[i - 1] - outline[i - 2], 0)) > creaseDegrees)
+        rings.push_back(
+            addRing(shape, circle(axis::up * point.y, axis::forward * point.x, axis::right * point.x, sides)));
+        if (i >= 2
+            && angleBetween(Vec3(point - outline[i - 1], 0), Vec3(outline[i - 1] - outline[i - 2], 0)) > creaseDegrees)
             ++group;
         if (i >= 1)
             join(shape, rings[i - 1], rings[i], group);
@@ -210,8 +219,9 @@ Shape Shape::torus(float radius, float thickness, float arcDegrees, int steps, i
     for (int i = 0; i <= steps; ++i) {
         const float angle = glm::radians(arcDegrees) * (static_cast<float>(i) / static_cast<float>(steps) - 0.5f);
         const Vec3 out(std::sin(angle), 0, std::cos(angle));
-        rings.push_back(isClosed && i == steps ? rings.front()
-                                               : addRing(shape, circle(out * radius, out * thickness, axis::up * thickness, sides)));
+        rings.push_back(isClosed && i == steps
+                            ? rings.front()
+                            : addRing(shape, circle(out * radius, out * thickness, axis::up * thickness, sides)));
     }
     joinAll(shape, rings, 0);
     if (!isClosed)
@@ -250,9 +260,9 @@ Shape Shape::extrusion(std::vector<Vec2> outline, float depth, float bevel)
     const float half = depth / 2;
     bevel = std::min(bevel, half);
     const auto ring = [&](float distance, float z) { return addRing(shape, inset(outline, distance, z)); };
-    const std::vector<Ring> rings = bevel > 0
-        ? std::vector{ring(bevel, -half), ring(0, bevel - half), ring(0, half - bevel), ring(bevel, half)}
-        : std::vector{ring(0, -half), ring(0, half)};
+    const std::vector<Ring> rings =
+        bevel > 0 ? std::vector{ring(bevel, -half), ring(0, bevel - half), ring(0, half - bevel), ring(bevel, half)}
+                  : std::vector{ring(0, -half), ring(0, half)};
     joinAll(shape, rings);
     for (const auto [a, b, c] : triangulate(outline)) {
         addFace(shape, {rings.front()[c], rings.front()[b], rings.front()[a]});
@@ -266,7 +276,8 @@ Shape Shape::crystal(float radius, float height, int sides, int seed)
     Shape shape;
     std::vector<Vec3> foot = circle(Vec3(0), axis::forward * radius, axis::right * radius, sides), shoulder = foot;
     for (int i = 0; i < sides; ++i) {
-        shoulder[i] = foot[i] * (0.85f + 0.3f * hashed(i, 0, seed)) + axis::up * height * (0.62f + 0.14f * hashed(i, 1, seed));
+        shoulder[i] =
+            foot[i] * (0.85f + 0.3f * hashed(i, 0, seed)) + axis::up * height * (0.62f + 0.14f * hashed(i, 1, seed));
         foot[i] *= 0.62f;
     }
     const Vec3 tip((hashed(0, 2, seed) - 0.5f) * radius * 0.5f, height, (hashed(1, 2, seed) - 0.5f) * radius * 0.5f);

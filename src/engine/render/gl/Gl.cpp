@@ -22,7 +22,8 @@ std::string shaderText(const std::string& file)
 void attachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines)
 {
     std::string source = "#version 300 es\nprecision highp float;\n";
-    source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n";
+    source +=
+        stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n";
     std::istringstream names(defines);
     for (std::string name; names >> name;)
         source += "#define " + name + '\n';
@@ -198,7 +199,9 @@ Framebuffer::Scope::~Scope()
 }
 
 Framebuffer::Framebuffer(int width, int height, bool isAntialiased)
-    : m_width(width), m_height(height), m_isAntialiased(isAntialiased)
+    : m_width(width)
+    , m_height(height)
+    , m_isAntialiased(isAntialiased)
 {
     bindTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -220,7 +223,8 @@ Framebuffer::Framebuffer(int width, int height, bool isAntialiased)
 void Framebuffer::attach(GlObject& buffer, GLenum format, GLenum attachment) const
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_isAntialiased ? antialiasingSamples : 0, format, m_width, m_height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_isAntialiased ? antialiasingSamples : 0, format, m_width,
+                                     m_height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
 }
 

@@ -34,7 +34,8 @@ void setPlanet(Program& program, const Material& material)
     program.set("waste", material.color("_Waste", {0.42f, 0.28f, 0.55f}));
     program.set("scar", material.color("_Scar", {0.65f, 1, 0.2f}));
     program.set("healing", material.number("_Healing", inverseLerp(0.16f, 1, material.color("_BaseColor").g)));
-    program.set("geography", Vec3(material.number("_Seed"), material.number("_SeaLevel", 0.5f), material.number("_CloudCover", 0.4f)));
+    program.set("geography", Vec3(material.number("_Seed"), material.number("_SeaLevel", 0.5f),
+                                  material.number("_CloudCover", 0.4f)));
 }
 
 void pointAtInstances(std::size_t first)
@@ -113,7 +114,8 @@ void MeshQueue::apply(const MeshDraw::State& state)
     if (state.planet)
         setPlanet(program, *state.planet);
     program.set("mapping", Vec3(state.tiling, state.scrollX, state.scrollY));
-    program.set("surface", Vec4(state.fresnel, state.blend == eBlend::Additive, Vec2(1 / m_view.aspect, 1) * 2.0f * state.outlineWidth / outlineScreenHeight));
+    program.set("surface", Vec4(state.fresnel, state.blend == eBlend::Additive,
+                                Vec2(1 / m_view.aspect, 1) * 2.0f * state.outlineWidth / outlineScreenHeight));
 
     const bool isSolid = state.blend == eBlend::Opaque;
     (isSolid && !state.isFading ? glDisable : glEnable)(GL_BLEND);
