@@ -4,8 +4,6 @@
 #include "data/settings/GameSettings.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/UnitTables.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "framework/core/NonMonoSingleton.h"
 #include "framework/numbers/MathHelper.h"
 #include "model/battle/AlienSpawnDatas.h"
@@ -226,12 +224,6 @@ eMercenarySort GameHelper::getAttackTypeTabToSortType(eAttackTypeTab tab)
 bool GameHelper::isOccupied(eTransportHubStatus status)
 {
     return status >= eTransportHubStatus::MineralSupply && status <= eTransportHubStatus::DefenseBattle;
-}
-
-void GameHelper::setEmission(const Ref<MeshRenderer>& renderer, Color color, float intensity)
-{
-    if (renderer)
-        renderer->material()->setColor("_EmissionColor", color * intensity);
 }
 
 } // namespace orefall

@@ -7,10 +7,6 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class MeshRenderer;
-}
-
 namespace orefall {
 
 class LocalNormalPlanet;
@@ -60,7 +56,14 @@ public:
     // Between the ground plane and the world.
     static Vec3 toVector3(Vec2 point) { return {point.x, 0, point.y}; }
     static Vec2 toVector2(Vec3 point) { return {point.x, point.z}; }
-    static void setEmission(const Ref<MeshRenderer>& renderer, Color color, float intensity);
+
+    /// For any kind of renderer; nothing for an empty one.
+    template <class Renderer>
+    static void setEmission(const Ref<Renderer>& renderer, Color color, float intensity)
+    {
+        if (renderer)
+            renderer->material()->setColor("_EmissionColor", color * intensity);
+    }
 };
 
 } // namespace orefall
