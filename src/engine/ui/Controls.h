@@ -107,11 +107,14 @@ private:
     std::vector<std::string> m_options;
     int m_index = 0;
     Ref<Label> m_caption;
-    /// A hidden node with a layout; it gets one copy of `m_item`, a button with a label, for each option.
+    /// A hidden child with a layout; it gets one copy of `m_item`, a button with a label, for each option.
     Ref<Node> m_list;
     Ptr<const class Template> m_item;
-    /// What was made for the open list.
-    std::vector<Ref<Node>> m_listParts;
+
+    // While the list is open.
+    Ref<Node> m_sheet;
+    std::vector<Ref<Node>> m_items;
+    Rect m_listOffsets;
 };
 
 } // namespace engine

@@ -33,11 +33,12 @@ public:
     Event<Vec2> onChange;
 
 protected:
-    void onEnable() override;
+    void onCreate() override;
     void onLateUpdate() override;
     void onDisable() override;
 
 private:
+    void onPointerDown(const PointerEvent&) override { stopMovement(); }
     bool takesDrag(const PointerEvent& event) const override;
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;

@@ -1,0 +1,360 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Projection.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+REGISTER_COMPONENT(CanvasGroup);
+REGISTER_COMPONENT(RectMask);
+REGISTER_COMPONENT(SafeArea);
+
+namespace {
+
+/// The height in world units of a screen canvas that has no camera.
+constexpr float heightWithoutCamera = 10;
+constexpr float sunkScale = 0.95f;
+constexpr Color sunkTint{0.88f, 0.88f, 0.88f, 1};
+
+Roster<Canvas> canvases;
+
+const bool isSystemAdded = Frame::addSystem(ePhase::Layout, [] {
+    for (Canvas* canvas : canvases.members())
+        canvas->fitToView();
+    Layout::flush();
+});
+
+/// What a node's enabled components mean to the canvas above it.
+struct Roles {
+    RectNode* rect = nullptr;
+    float alpha = 1;
+    bool letsInputThrough = false;
+    bool takesInput = false;
+    bool hasGraphic = false, hasRenderer = false;
+    bool isCanvas = false, isMask = false, isLayout = false, isSunk = false;
+
+    explicit Roles(const Node& node)
+    {
+        for (const auto& component : node.components()) {
+            if (auto* own = dynamic_cast<RectNode*>(component.get()))
+                rect = own;
+            else if (component->isEnabled())
+                add(*component);
+            else
+                isCanvas |= dynamic_cast<const Canvas*>(component.get()) != nullptr;
+        }
+    }
+
+private:
+    void add(const Component& component)
+    {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+            hasGraphic = true;
+            takesInput |= graphic->blocksInput();
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+            alpha *= group->alpha();
+            letsInputThrough |= !group->blocksInput();
+        } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
+            takesInput = true;
+            isSunk |= control->isSunk();
+        } else {
+            takesInput |= dynamic_cast<const PressHandler*>(&component) || dynamic_cast<const DragHandler*>(&component);
+            isMask |= dynamic_cast<const RectMask*>(&component) || dynamic_cast<const ScrollRect*>(&component);
+            isLayout |= dynamic_cast<const Layout*>(&component) != nullptr;
+            isCanvas |= dynamic_cast<const Canvas*>(&component) != nullptr;
+            hasRenderer |= dynamic_cast<const Renderer*>(&component) != nullptr;
+        }
+    }
+};
+
+bool isShown(const Node& node)
+{
+    return node.isActive() && !node.isDoomed();
+}
+
+/// Calls `visit` with the roles of each node above this one.
+template <class Visit>
+void forEachAbove(const Node& node, Visit visit)
+{
+    for (Ref<Node> above = node.parent(); above; above = above->parent())
+        visit(Roles(*above));
+}
+
+Rect grown(const Rect& rect, Vec2 by)
+{
+    return {rect.min - by, rect.max + by};
+}
+
+/// One drawing of one canvas.
+class Painter {
+public:
+    /// What a node hands down to its children.
+    struct State {
+        Rect clip;
+        Color tint;
+        /// In world space: the sinking of a held control, which leaves the nodes and the hit test alone.
+        std::optional<Mat4> sinking;
+        bool isMasked = false;
+        bool isInLayout = false;
+        bool areModelsDrawn = false;
+    };
+
+    Painter(const Canvas& canvas, CameraPass& pass) : m_canvas(canvas), m_pass(pass), m_toScreen(canvas.worldToScreen())
+    {
+    }
+
+    void paint(const Node& node, State state)
+    {
+        const Roles roles(node);
+        state.tint.a *= roles.alpha;
+        if (state.tint.a <= 0 || (roles.isCanvas && &node != &m_canvas.node()))
+            return;
+
+        if (roles.isSunk) {
+            const Vec3 center = node.localToWorld({roles.rect->localRect().center(), 0});
+            state.sinking = glm::scale(glm::translate(Mat4(1), center * (1 - sunkScale)), Vec3(sunkScale));
+            state.tint = state.tint * sunkTint;
+        }
+        if (roles.rect && (roles.hasGraphic || roles.isMask || state.isInLayout)) {
+            const Rect bounds = projectedBounds(m_toScreen * node.worldMatrix(), roles.rect->localRect());
+            // Outlines and badges reach beyond a rectangle; those of a list's item are taken not to reach far.
+            const bool isNear = grown(bounds, Vec2(m_pass.camera().pixelSize().y / 10)).overlaps(state.clip);
+            if (!isNear && state.isInLayout && state.isMasked)
+                return;
+            if (isNear && roles.hasGraphic)
+                paintGraphics(node, state);
+            if (roles.isMask) {
+                state.clip = intersection(state.clip, bounds);
+                state.isMasked = true;
+            }
+        }
+        if (!state.areModelsDrawn && (roles.hasRenderer || (!roles.rect && isModel(node)))) {
+            applyClip(state);
+            m_pass.drawSubtree(node);
+            state.areModelsDrawn = true;
+        }
+
+        state.isInLayout = roles.isLayout;
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (isShown(node.child(i)))
+                paint(node.child(i), state);
+        }
+    }
+
+private:
+    static bool isModel(const Node& node) { return node.findInChildren<Renderer>() && !node.findInChildren<Graphic>(); }
+
+    void applyClip(const State& state)
+    {
+        m_pass.quads().setClip(state.isMasked ? std::optional(state.clip) : std::nullopt);
+    }
+
+    void paintGraphics(const Node& node, const State& state)
+    {
+        applyClip(state);
+        const Mat4 toWorld = state.sinking ? *state.sinking * node.worldMatrix() : node.worldMatrix();
+        for (const auto& component : node.components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->isEnabled() && graphic->color().a > 0)
+                graphic->draw({m_pass.quads(), toWorld, state.tint});
+        }
+    }
+
+    const Canvas& m_canvas;
+    CameraPass& m_pass;
+    Mat4 m_toScreen;
+};
+
+Node* topmostHit(Node& node, const Canvas& canvas, const Mat4& toScreen, Vec2 point)
+{
+    const Roles roles(node);
+    if (roles.letsInputThrough || (roles.isCanvas && &node != &canvas.node()))
+        return nullptr;
+
+    bool isInside = false;
+    if (roles.rect && (roles.takesInput || roles.isMask)) {
+        const std::optional<Vec2> local = unproject(toScreen * node.worldMatrix(), point);
+        isInside = local && roles.rect->localRect().contains(*local);
+    }
+    if (roles.isMask && !isInside)
+        return nullptr;
+    for (int i = node.childCount() - 1; i >= 0; --i) {
+        if (Node* hit = isShown(node.child(i)) ? topmostHit(node.child(i), canvas, toScreen, point) : nullptr)
+            return hit;
+    }
+    return isInside && roles.takesInput ? &node : nullptr;
+}
+
+} // namespace
+
+Canvas* Canvas::above(const Node& node)
+{
+    return node.findInParents<Canvas>().get();
+}
+
+std::vector<Canvas*> Canvas::inOrder()
+{
+    std::vector<Canvas*> sorted = canvases.members();
+    std::ranges::stable_sort(sorted, {}, [](const Canvas* one) { return std::pair(!one->isWorld(), one->sortingOrder()); });
+    return sorted;
+}
+
+void Canvas::describe(Fields& fields)
+{
+    Drawable::describe(fields);
+    fields.optional("camera", m_camera)("reference", m_reference)("match", m_match)("distance", m_distance);
+    fields("world", m_isWorld)("facesCamera", m_facesCamera);
+    rect();
+}
+
+Ref<Camera> Canvas::camera() const
+{
+    if (m_camera)
+        return m_camera;
+    for (Camera* camera : Camera::all()) {
+        if (!m_isWorld && camera->node().tag() == "UICamera")
+            return camera;
+    }
+    return Camera::main();
+}
+
+void Canvas::setCamera(Ref<Camera> camera)
+{
+    m_camera = camera;
+    fitToView();
+}
+
+void Canvas::setMatch(eMatch match)
+{
+    m_match = match;
+    fitToView();
+}
+
+float Canvas::pixelsPerUnit() const
+{
+    const Vec2 screen = Screen::size();
+    const bool matchesWidth = m_match == eMatch::Auto ? screen.x < 0.75f * screen.y : m_match == eMatch::Width;
+    return matchesWidth ? screen.x / m_reference.x : screen.y / m_reference.y;
+}
+
+Mat4 Canvas::worldToScreen() const
+{
+    if (!m_isWorld) {
+        const Mat4 centered = glm::translate(Mat4(1), Vec3(Screen::size() / 2.0f, 0));
+        return glm::scale(centered, Vec3(pixelsPerUnit())) * glm::inverse(node().worldMatrix());
+    }
+    const Ref<Camera> viewer = camera();
+    if (!viewer)
+        return Mat4(0);
+    const Vec3 half(viewer->pixelSize() / 2.0f, 1);
+    return glm::scale(glm::translate(Mat4(1), half), half) * viewer->projectionMatrix() * viewer->viewMatrix();
+}
+
+Ref<Node> Canvas::hitTest(Vec2 screenPoint) const
+{
+    bool isReached = isShown(node());
+    forEachAbove(node(), [&](const Roles& roles) { isReached &= !roles.letsInputThrough; });
+    return isReached ? topmostHit(node(), *this, worldToScreen(), screenPoint) : nullptr;
+}
+
+void Canvas::fitToView()
+{
+    const Ref<Camera> viewer = camera();
+    if (m_isWorld) {
+        if (m_facesCamera && viewer)
+            node().setRotation(viewer->node().rotation());
+        return;
+    }
+
+    const Vec2 size = Screen::size() / pixelsPerUnit();
+    if (rect().size() != size || rect().stretches(0)) {
+        rect().setAnchors(Vec2(0.5f), Vec2(0.5f));
+        rect().setSize(size);
+    }
+
+    Vec3 center(0, 0, m_distance);
+    Quat rotation = noRotation;
+    float height = heightWithoutCamera;
+    if (viewer) {
+        center = viewer->viewportToWorld({0.5f, 0.5f, m_distance});
+        rotation = viewer->node().rotation();
+        height = viewer->isOrthographic() ? 2 * viewer->orthographicSize()
+                                          : 2 * m_distance * std::tan(glm::radians(viewer->fieldOfView()) / 2);
+    }
+    // Any write makes the whole interface work out its matrices again.
+    const float parentScale = node().parent() ? node().parent()->worldScale().y : 1;
+    if (const Vec3 scale(height / size.y / (parentScale != 0 ? parentScale : 1)); node().localScale() != scale)
+        node().setLocalScale(scale);
+    if (node().rotation() != rotation)
+        node().setRotation(rotation);
+    if (node().position() != center)
+        node().setPosition(center);
+}
+
+bool Canvas::isDrawnBy(const Camera& viewer) const
+{
+    return m_isWorld ? Drawable::isDrawnBy(viewer) : camera() == &viewer;
+}
+
+void Canvas::draw(CameraPass& pass)
+{
+    if (!isShown(node()))
+        return;
+    Painter::State state{.clip = {Vec2(0), pass.camera().pixelSize()}, .areModelsDrawn = m_isWorld};
+    forEachAbove(node(), [&](const Roles& roles) { state.tint.a *= roles.alpha; });
+    Painter(*this, pass).paint(node(), state);
+    pass.quads().setClip(std::nullopt);
+}
+
+void Canvas::onEnable()
+{
+    Drawable::onEnable();
+    canvases.add(*this);
+    fitToView();
+}
+
+void Canvas::onDisable()
+{
+    canvases.remove(*this);
+    Drawable::onDisable();
+}
+
+void Canvas::onParentChanged()
+{
+    fitToView();
+}
+
+void SafeArea::onUpdate()
+{
+    const Rect area = Screen::safeArea();
+    rect().setAnchors(area.min / Screen::size(), area.max / Screen::size());
+}
+
+std::optional<Rect> visibleScreenRect(const RectNode& rect)
+{
+    const Canvas* canvas = Canvas::above(rect.node());
+    if (!canvas || !canvas->isEnabled() || !isShown(rect.node()))
+        return std::nullopt;
+
+    Rect visible = intersection(rect.screenRect(), {Vec2(0), Screen::size()});
+    const Roles own(rect.node());
+    float alpha = own.alpha;
+    bool isOnCanvas = !own.isCanvas;
+    forEachAbove(rect.node(), [&](const Roles& roles) {
+        alpha *= roles.alpha;
+        if (roles.isMask && isOnCanvas)
+            visible = intersection(visible, roles.rect->screenRect());
+        isOnCanvas &= !roles.isCanvas;
+    });
+    return alpha > 0.01f && visible.width() > 0 && visible.height() > 0 ? std::optional(visible) : std::nullopt;
+}
+
+} // namespace engine
