@@ -158,6 +158,7 @@ void Node::setParent(Ref<Node> parent, eKeep keep)
     }
     newParent.m_children.push_back(detach());
     m_parent = &newParent;
+    m_keptByLastMove = keep;
     m_isKept = false;
     invalidateWorldMatrix();
 

@@ -53,6 +53,8 @@ public:
     Ref<Node> parent() const;
     /// Becomes the last child; an empty parent makes it a root.
     void setParent(Ref<Node> parent, eKeep keep = eKeep::WorldPose);
+    /// What the last `setParent` kept, for those that it tells of the move.
+    eKeep keptByLastMove() const { return m_keptByLastMove; }
     bool isBelowOrSame(const Node& ancestor) const;
     int childCount() const { return static_cast<int>(m_children.size()); }
     /// Throws when there is no such child.
@@ -191,6 +193,7 @@ private:
     mutable Mat4 m_worldMatrix{1};
     mutable bool m_isMatrixStale = true;
     int m_layer = 0;
+    eKeep m_keptByLastMove = eKeep::LocalPose;
     bool m_isActiveSelf = true;
     bool m_isActive = false;
     bool m_isDoomed = false;
