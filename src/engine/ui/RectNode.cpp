@@ -42,9 +42,11 @@ struct Placement {
 
     void apply(std::string_view key, const Value& value, ReadContext& context)
     {
-        if (key == "size" || (key == "place" && value.isList()))
+        const bool isWord = value.isText() && value.asText() != "fit"
+            && std::isalpha(static_cast<unsigned char>(value.asText()[0]));
+        if (key == "size" || (key == "place" && !isWord))
             setSize(value);
-        else if ((key == "at" || key == "place") && value.isText() && value.asText() == "fill")
+        else if ((key == "at" || key == "place") && isWord && value.asText() == "fill")
             *this = {.margin = margin};
         else if (key == "at" || key == "place")
             at = readAs<Alignment>(value, context);

@@ -1,0 +1,80 @@
+#include "InterfaceTest.h"
+
+#include "engine/core/Assets.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/text/ShapedText.h"
+
+namespace engine {
+
+class LabelTest : public InterfaceTest {
+protected:
+    Label& label(Vec2 size, std::string_view text)
+    {
+        Label& made = *show(fmt::format("{{rect: [{}, {}], label: {{size: 30}}}}", size.x, size.y))->find<Label>();
+        made.setText(text);
+        return made;
+    }
+};
+
+TEST_F(LabelTest, EveryScriptHasItsGlyphs)
+{
+    for (const char* text : {"광산 개발", "採掘をはじめる", "开采矿物", "開採礦物", "Khai thác mỏ đẹp", "ขุดแร่ที่นี่", "Добыча руды",
+                             "¿Minería?", "Größe", "Işık ğİ", "खनिज क्षेत्र", "Cœur à l’été", "★ → × ∞ ₩\n"})
+        EXPECT_FALSE(label({600, 80}, text).hasMissingGlyph()) << text;
+    EXPECT_TRUE(label({600, 80}, "a\U0010fff0").hasMissingGlyph());
+}
+
+TEST_F(LabelTest, WrapsThenShrinksThenSpills)
+{
+    const char* text = "mine more mineral";
+    EXPECT_EQ(label({400, 40}, text).lineCount(), 1);
+
+    const Label& wrapped = label({180, 80}, text);
+    EXPECT_EQ(wrapped.lineCount(), 2);
+    EXPECT_EQ(wrapped.shownFontSize(), 30);
+
+    const Label& shrunk = label({180, 30}, text);
+    EXPECT_EQ(shrunk.lineCount(), 1);
+    EXPECT_LT(shrunk.shownFontSize(), 25);
+    EXPECT_FALSE(shrunk.spills());
+
+    shrunk.rect().setWidth(60);
+    EXPECT_TRUE(shrunk.spills());
+    EXPECT_EQ(label({180, 200}, "Geschwindigkeit").lineCount(), 1) << "shrinks rather than cut a word";
+}
+
+TEST(ShapedTextTest, BreaksLinesWhereEachScriptMay)
+{
+    struct Case {
+        const char* text;
+        float width;
+        int secondLine;
+    };
+    for (const Case& one : {Case{"ab cd ef", 3, 6}, {"a\nb", 100, 2}, {"开采矿物。", 4.2f, 3}, {"광산 개발하기", 4.5f, 3},
+                            {"ขุดแร่", 2, 3}}) {
+        const ShapedText::Lines wrapped = ShapedText(one.text).wrap(one.width);
+        ASSERT_EQ(wrapped.lines.size(), 2u) << one.text;
+        EXPECT_EQ(wrapped.lines[1].begin, one.secondLine) << one.text;
+        EXPECT_FALSE(wrapped.cutsWord) << one.text;
+    }
+}
+
+TEST(ShapedTextTest, ColourTagsNestAndAnythingElseIsText)
+{
+    const ShapedText text("a<COLOR=#FF0000>b<color=#00f>é</color>d</Color>e <b> <color=nothing> \xe2\x28<color=");
+    EXPECT_EQ(text.plainText(), "abéde <b> <color=nothing> \xe2\x28<color=");
+    const std::optional<Color> expected[] = {{}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, Color{1, 0, 0, 1}, {}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(text.colorOf(i), expected[i]) << i;
+}
+
+TEST_F(LabelTest, OwnFieldsHoldOverTheStyle)
+{
+    Assets::addText("theme.yaml", "{colors: {}, text: {loud: {size: 50, color: '#ff0000'}}}");
+    const Ref<Label> styled = show("{label: {size: 20}, style: loud}")->find<Label>();
+    EXPECT_EQ(styled->fontSize(), 20);
+    EXPECT_EQ(styled->color(), (Color{1, 0, 0, 1}));
+    EXPECT_THROW(show("style: quiet"), DataError);
+}
+
+} // namespace engine
