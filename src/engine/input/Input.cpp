@@ -209,7 +209,7 @@ void Input::translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSize)
     case SDL_FINGERUP:
         if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
             const auto report = event.type == SDL_FINGERDOWN ? pressFinger
-                : event.type == SDL_FINGERUP                 ? releaseFinger
+                              : event.type == SDL_FINGERUP   ? releaseFinger
                                                              : moveFinger;
             report(fingerIdOf(event.tfinger), fromFraction(event.tfinger.x, event.tfinger.y));
         }

@@ -203,7 +203,8 @@ Canvas* Canvas::above(const Node& node)
 std::vector<Canvas*> Canvas::inOrder()
 {
     std::vector<Canvas*> sorted = canvases.members();
-    std::ranges::stable_sort(sorted, {}, [](const Canvas* one) { return std::pair(!one->isWorld(), one->sortingOrder()); });
+    std::ranges::stable_sort(sorted, {},
+                             [](const Canvas* one) { return std::pair(!one->isWorld(), one->sortingOrder()); });
     return sorted;
 }
 

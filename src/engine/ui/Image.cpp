@@ -30,7 +30,8 @@ struct PatchPainter {
     {
         Quad quad;
         for (int i = 0; i < 4; ++i) {
-            const Vec2 source = patch.source.min + (corners[i] - patch.box.min) / patch.box.size() * patch.source.size();
+            const Vec2 source =
+                patch.source.min + (corners[i] - patch.box.min) / patch.box.size() * patch.source.size();
             quad[i] = {brush.toWorld(corners[i]), region.uv.min + source * region.uv.size(), color};
         }
         brush.quads.add(region.texture, quad, style);
@@ -86,8 +87,8 @@ Rect scaledInto(const Rect& box, Vec2 shape, Image::eScaling scaling)
     if (scaling == Image::eScaling::Stretch)
         return box;
     const Vec2 ratio = box.size() / shape;
-    const Vec2 half = shape / 2.0f
-        * (scaling == Image::eScaling::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+    const Vec2 half =
+        shape / 2.0f * (scaling == Image::eScaling::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
     return {box.center() - half, box.center() + half};
 }
 

@@ -150,7 +150,8 @@ const TextBlock& Label::block() const
         m_block->fontSize = size;
         const ShapedText::Lines& wrapped = m_block->wrapped = text.wrap(wrapWidth() / size);
         const float height = 1 + (wrapped.lines.size() - 1) * m_lineSpacing;
-        m_block->spills = wrapped.width > 0 && (wrapped.width * size > box.x + 2 * slack || height * size > box.y + slack);
+        m_block->spills =
+            wrapped.width > 0 && (wrapped.width * size > box.x + 2 * slack || height * size > box.y + slack);
         if (size <= least || !(m_block->spills || wrapped.cutsWord))
             return *m_block;
     }

@@ -76,7 +76,8 @@ void press(const Touch& touch)
 void offerDrag(Grip& grip)
 {
     grip.hasTravelled = true;
-    grip.dragged = nearestWith<DragHandler>(grip.hit, [&](const DragHandler& one) { return one.takesDrag(grip.event); });
+    grip.dragged =
+        nearestWith<DragHandler>(grip.hit, [&](const DragHandler& one) { return one.takesDrag(grip.event); });
     if (!grip.dragged)
         return;
     grip.event.isDragging = true;

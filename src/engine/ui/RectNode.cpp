@@ -42,8 +42,8 @@ struct Placement {
 
     void apply(std::string_view key, const Value& value, ReadContext& context)
     {
-        const bool isWord = value.isText() && value.asText() != "fit"
-            && std::isalpha(static_cast<unsigned char>(value.asText()[0]));
+        const bool isWord =
+            value.isText() && value.asText() != "fit" && std::isalpha(static_cast<unsigned char>(value.asText()[0]));
         if (key == "size" || (key == "place" && !isWord))
             setSize(value);
         else if ((key == "at" || key == "place") && isWord && value.asText() == "fill")

@@ -18,8 +18,9 @@ protected:
 
 TEST_F(LabelTest, EveryScriptHasItsGlyphs)
 {
-    for (const char* text : {"광산 개발", "採掘をはじめる", "开采矿物", "開採礦物", "Khai thác mỏ đẹp", "ขุดแร่ที่นี่", "Добыча руды",
-                             "¿Minería?", "Größe", "Işık ğİ", "खनिज क्षेत्र", "Cœur à l’été", "★ → × ∞ ₩\n"})
+    for (const char* text :
+         {"광산 개발", "採掘をはじめる", "开采矿物", "開採礦物", "Khai thác mỏ đẹp", "ขุดแร่ที่นี่", "Добыча руды",
+          "¿Minería?", "Größe", "Işık ğİ", "खनिज क्षेत्र", "Cœur à l’été", "★ → × ∞ ₩\n"})
         EXPECT_FALSE(label({600, 80}, text).hasMissingGlyph()) << text;
     EXPECT_TRUE(label({600, 80}, "a\U0010fff0").hasMissingGlyph());
 }
@@ -50,7 +51,10 @@ TEST(ShapedTextTest, BreaksLinesWhereEachScriptMay)
         float width;
         int secondLine;
     };
-    for (const Case& one : {Case{"ab cd ef", 3, 6}, {"a\nb", 100, 2}, {"开采矿物。", 4.2f, 3}, {"광산 개발하기", 4.5f, 3},
+    for (const Case& one : {Case{"ab cd ef", 3, 6},
+                            {"a\nb", 100, 2},
+                            {"开采矿物。", 4.2f, 3},
+                            {"광산 개발하기", 4.5f, 3},
                             {"ขุดแร่", 2, 3}}) {
         const ShapedText::Lines wrapped = ShapedText(one.text).wrap(one.width);
         ASSERT_EQ(wrapped.lines.size(), 2u) << one.text;

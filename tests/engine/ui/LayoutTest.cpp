@@ -23,7 +23,8 @@ TEST_F(RectNodeTest, ShorthandPlacesTheRectangle)
     };
     for (const auto& [rect, edges] : cases) {
         EXPECT_THAT(show(fmt::format("rect: {}", rect))->find<RectNode>()->screenRect(),
-                    HasEdges(edges.x, edges.y, edges.z, edges.w)) << rect;
+                    HasEdges(edges.x, edges.y, edges.z, edges.w))
+            << rect;
     }
     EXPECT_THROW(show("rect: {at: middle}"), DataError);
 }

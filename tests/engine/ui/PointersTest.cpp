@@ -36,7 +36,8 @@ protected:
     ScrollRect& showList()
     {
         return *show(R"({rect: 400, ScrollRect: {}, children: [{column: [
-            {name: Item$index, repeat: 10, rect: {height: 100}, Image: {}}]}]})")->find<ScrollRect>();
+            {name: Item$index, repeat: 10, rect: {height: 100}, Image: {}}]}]})")
+                    ->find<ScrollRect>();
     }
 
     std::string m_heard;
@@ -69,7 +70,8 @@ TEST_F(PointersTest, TheTopmostBlockerIsHit)
 TEST_F(PointersTest, AWorldCanvasIsHitThroughItsCamera)
 {
     instantiate("{tag: MainCamera, position: [0, 0, -10], Camera: {fieldOfView: 90}}");
-    const Ref<Node> sign = instantiate("{Canvas: {world: true}, rect: 200, scale: 0.01, position: [2, 0, 0], Button: {}}");
+    const Ref<Node> sign =
+        instantiate("{Canvas: {world: true}, rect: 200, scale: 0.01, position: [2, 0, 0], Button: {}}");
     EXPECT_THAT(sign->find<RectNode>()->screenRect(), HasEdges(424, 576, 552, 704));
     EXPECT_EQ(Pointers::hitTest({430, 700}), sign);
     EXPECT_FALSE(Pointers::hitTest({420, 700}));
@@ -194,7 +196,7 @@ TEST_F(PointersTest, ADropdownOpensOverEverythingAndClosesAgain)
         children: [{name: List, rect: {top: 50, height: fit}, column: {}}]})");
     show("{rect: {top: 700}, Image: {}}");
     named("Sort").find<Dropdown>()->onChange.addListener([this](int index) { m_heard += std::to_string(index); });
-    for (const Vec2 second : {Vec2(360, 490), Vec2(10, 10), Vec2(360, 540)}) {
+    for (const Vec2& second : {Vec2(360, 490), Vec2(10, 10), Vec2(360, 540)}) {
         tap(center);
         EXPECT_THAT(onScreen("List"), HasEdges(260, 465, 460, 615));
         tap(second);

@@ -159,8 +159,9 @@ Font* Font::covering(char32_t character)
 {
     if (primary().has(character))
         return &primary();
-    const std::vector<std::string> fallbacks{"Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari",
-        "Noto Sans CJK " + region(), "Noto Sans Symbols", "Noto Sans Symbols2", "Noto Sans Math"};
+    const std::vector<std::string> fallbacks{
+        "Noto Sans",         "Noto Sans Thai",     "Noto Sans Devanagari", "Noto Sans CJK " + region(),
+        "Noto Sans Symbols", "Noto Sans Symbols2", "Noto Sans Math"};
     for (const std::string& family : fallbacks) {
         if (Font* font = installed(family); font && font->has(character))
             return font;
@@ -229,7 +230,7 @@ GlyphImage Font::rasterise(unsigned glyph) const
 
     const glm::ivec2 size = (glm::ivec2(ink.width, ink.rows) + oversampling - 1) / oversampling + 2 * reachTexels;
     const Vec2 corner = Vec2(m_face->glyph->bitmap_left, m_face->glyph->bitmap_top) / float(texelsPerEm * oversampling)
-        + Vec2(-GlyphImage::reach, GlyphImage::reach);
+                      + Vec2(-GlyphImage::reach, GlyphImage::reach);
     const Vec2 extent = Vec2(size) / float(texelsPerEm);
     GlyphImage image{.box = {{corner.x, corner.y - extent.y}, {corner.x + extent.x, corner.y}}};
     atlas.add(distanceField(ink, size), size, image);

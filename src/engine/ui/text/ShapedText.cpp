@@ -200,7 +200,8 @@ void ShapedText::findBreaks()
         const char32_t before = m_characters[i - 1], next = m_characters[i];
         // Korean is broken between words, not between syllables.
         const bool isInKoreanWord = isHangul(next) && !isBlank(before);
-        const bool isAllowed = (after[i - 1] == LINEBREAK_ALLOWBREAK && !isInKoreanWord) || isThaiSyllableEdge(before, next);
+        const bool isAllowed =
+            (after[i - 1] == LINEBREAK_ALLOWBREAK && !isInKoreanWord) || isThaiSyllableEdge(before, next);
         if (before == '\n')
             m_breaks[i] = eBreak::Forced;
         else if (isAllowed && m_breaks[i] != eBreak::Never)
