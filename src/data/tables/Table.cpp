@@ -29,6 +29,8 @@ std::vector<Ptr<TableRow>> ITable::parseLines(std::string_view text)
     std::vector<Ptr<TableRow>> rows;
     const auto lines = SystemHelper::fsplit(text, {"\r\n", "\r", "\n"});
     for (std::size_t number = 1; number < lines.size(); ++number) {
+        if (lines[number].empty())
+            continue;
         const auto parts = SystemHelper::fsplit(lines[number], '\t');
         if (parts.size() < 2)
             continue;
