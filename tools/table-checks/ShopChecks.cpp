@@ -129,7 +129,7 @@ void checkOffers(Report& report)
         checkOffer(place, row);
         const eShopRewardType type = row.m_shopRewardType;
         place.expect(type == Gem || type == DNAnEnergyCore || type == Gold, "a reward type that the shop shows");
-        const int mostHours = static_cast<int>(GameSettings::instance().m_offline.maxGoldSimulationTime / 3600);
+        const int mostHours = static_cast<int>(GameSettings::instance()->offline.maxGoldSimulationTime / 3600);
         place.expect(type != Gold || row.m_rewardCount.value() <= mostHours, "no more hours than offline income pays");
     });
     report.eachRow<TicketShopRow>([](Place place, const TicketShopRow& row) {
