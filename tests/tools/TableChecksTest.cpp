@@ -39,14 +39,14 @@ protected:
         const Crypto crypto = AESSettings::instance()->table;
         const std::string path = "Table/" + edit.table + "Table.txt";
         const std::string text = crypto.unseal(Assets::readText(path).value());
-        const auto lines = SystemHelper::fsplit(text, '\n');
+        const auto lines = SystemHelper::fsplit(std::string_view(text).substr(0, text.rfind('\n')), '\n');
         const auto header = SystemHelper::fsplit(lines.front(), '\t');
         const auto column = static_cast<std::size_t>(std::ranges::find(header, edit.column) - header.begin());
 
         std::string edited;
         for (const auto& line : lines) {
             auto cells = SystemHelper::fsplit(line, '\t');
-            if (!cells.empty() && cells.front() == std::to_string(edit.row))
+            if (cells.front() == std::to_string(edit.row))
                 cells.at(column) = edit.value;
             edited += fmt::format("{}\n", fmt::join(cells, "\t"));
         }

@@ -71,12 +71,13 @@ void checkMercenaries(Report& report)
         place.row<SkillRow>("m_skillId", row.m_skillId);
 
         const int gradeDId = row.m_id - (toInt(row.m_grade) - 1);
-        place.expect(bool(getTable<CatalogTable>().getRow(eCatalog::Mercenary, gradeDId)), "its grade D id in the catalog");
+        place.expect(bool(getTable<CatalogTable>().getRow(eCatalog::Mercenary, gradeDId)),
+                     "its grade D id in the catalog");
         if (row.m_grade == eGrade::SSS)
             return;
         const auto above = tryGetRow<MercenaryRow>(row.m_id + 1);
-        place.expect(above && toInt(above->m_grade) == toInt(row.m_grade) + 1 && above->m_kind == row.m_kind &&
-                         above->m_attackType == row.m_attackType,
+        place.expect(above && toInt(above->m_grade) == toInt(row.m_grade) + 1 && above->m_kind == row.m_kind
+                         && above->m_attackType == row.m_attackType,
                      "the next grade of its kind and attack type under the next id");
     });
     report.eachRow<MercenaryUpgradeRow>(checkCurve);
@@ -108,7 +109,8 @@ void checkBase(Report& report)
         checkBuilding(place, row);
         place.text("m_nameId", row.m_nameId);
         place.resource("m_spriteId", row.m_spriteId);
-        place.expect(bool(getTable<StorageFacilityUpgradeTable>().findRowByStorageFacilityId(row.m_id)), "an upgrade row");
+        place.expect(bool(getTable<StorageFacilityUpgradeTable>().findRowByStorageFacilityId(row.m_id)),
+                     "an upgrade row");
     });
     report.eachRow<TurretRow>([](Place place, const TurretRow& row) {
         checkBody(place, row);
@@ -172,14 +174,15 @@ void checkForce(Place place, const AlienForceRow& row)
 {
     checkVariant(place, "m_bossAlienCustomId", row.m_bossAlienCustomId, eAlien::Boss);
     checkVariant(place, "m_normalAlienCustomId", row.m_normalAlienCustomId, eAlien::Normal);
-    place.expect(row.m_spawnNormalAlienCount <= normalAliensPerRegion && row.alienSpawnRegionCount() <= alienRegionCount,
+    place.expect(row.m_spawnNormalAlienCount <= normalAliensPerRegion
+                     && row.alienSpawnRegionCount() <= alienRegionCount,
                  "no more regions and aliens than the scene has markers for");
     if (place.expect(row.alienSpawnRegionCount() > 0 && row.isAlienSpawnRegion(0), "aliens in its first region")) {
         const auto spawning = std::ranges::count_if(row.m_alienSpawnRegions, [](int region) { return region > 0; });
         place.expect(spawning < 3 || row.isAlienSpawnRegion(1), "aliens in its second region, where the fallen return");
     }
-    place.expect(row.m_bossAlienAbilities.getIntValue(eAbility::Health) > 0 &&
-                     row.m_normalAlienAbilities.getIntValue(eAbility::Health) > 0 && row.m_battlePower > 0,
+    place.expect(row.m_bossAlienAbilities.getIntValue(eAbility::Health) > 0
+                     && row.m_normalAlienAbilities.getIntValue(eAbility::Health) > 0 && row.m_battlePower > 0,
                  "health and battle power above 0");
 }
 
@@ -191,7 +194,8 @@ void checkBattles(Report& report)
         place.optionalRow<SkillRow>("m_skillId", row.m_skillId);
         place.expect(bool(getTable<CatalogTable>().getRow(eCatalog::Alien, row.m_id)), "a row in CatalogTable");
     });
-    report.eachRow<AlienCustomRow>([](Place place, const auto& row) { place.row<AlienRow>("m_alienId", row.m_alienId); });
+    report.eachRow<AlienCustomRow>(
+        [](Place place, const auto& row) { place.row<AlienRow>("m_alienId", row.m_alienId); });
     report.eachRow<OccupationRow>([](Place place, const OccupationRow& row) {
         checkForce(place, row);
         place.expect(!row.m_occupationVictoryRewardItems.empty(), "a reward");
@@ -214,7 +218,8 @@ void checkMission(Place place, const WormHoleMissionRow& mission, int value)
     using enum eMission;
     const eMission type = mission.m_missionType;
     if (type == InclucdeSpecificTypeOfMercenary || type == ExclucdeSpecificTypeOfMercenary)
-        place.expect(value >= 1 && value <= 3 && mission.m_typeArgue == value + 1, "the attack type that its mission names");
+        place.expect(value >= 1 && value <= 3 && mission.m_typeArgue == value + 1,
+                     "the attack type that its mission names");
     if (type == InclucdeSpecificMercenary && place.row<MercenaryRow>("m_values", value))
         place.expect(mission.m_typeArgue == value, "the mercenary that its mission names");
 }
@@ -236,8 +241,8 @@ void checkWormHoles(Report& report)
                 place.expect(!item->isType(eItem::Package), "no package as a reward");
         }
         const int count = row.m_missionCount;
-        if (!place.expect(count <= missionRowCount && std::ssize(row.m_battleMissionIds) == count &&
-                              std::ssize(row.m_values) == count,
+        if (!place.expect(count <= missionRowCount && std::ssize(row.m_battleMissionIds) == count
+                              && std::ssize(row.m_values) == count,
                           "an id and a value for each of at most three missions"))
             return;
         for (int position = 0; position < count; ++position) {

@@ -50,7 +50,8 @@ void checkResearchTree(Report& report)
         }
         for (const int id : row.m_prevIds) {
             if (const auto prev = place.row<LaboratoryRow>("m_prevIds", id))
-                place.expect(std::ranges::count(prev->m_nextIds, row.m_id) > 0, fmt::format("node {} to lead to it", id));
+                place.expect(std::ranges::count(prev->m_nextIds, row.m_id) > 0,
+                             fmt::format("node {} to lead to it", id));
         }
     });
 }
@@ -73,12 +74,15 @@ void checkResearchEffect(Place place, const LaboratoryRow& row, const Laboratory
         place.expect(row.m_maxLevel == 1, "one level only, or it would bring back its model");
     } else if (isOneOf(type, {IncPurification, IncMainBoostMultiple, IncMainBoostTime, IncOfflineTime})) {
         const bool isSeconds = isOneOf(type, {IncMainBoostTime, IncOfflineTime});
-        place.expect(isGlobal && row.abilityCount() == 1 && !earlier, "to be the one node of its ability, for no entity");
-        place.expect(apply == (isSeconds ? eApply::IncQuantity : eApply::IncPercentage), "a quantity for a time, else a percentage");
+        place.expect(isGlobal && row.abilityCount() == 1 && !earlier,
+                     "to be the one node of its ability, for no entity");
+        place.expect(apply == (isSeconds ? eApply::IncQuantity : eApply::IncPercentage),
+                     "a quantity for a time, else a percentage");
     } else {
         const bool isCritical = isOneOf(type, {IncCriticalProbability, IncCriticalDamage});
         const bool isReplacing = isOneOf(apply, {eApply::ReplacePercentage, eApply::ReplaceQuantity});
-        place.expect(!isCritical || apply == eApply::ReplacePercentage, "ReplacePercentage: critical values start at 0");
+        place.expect(!isCritical || apply == eApply::ReplacePercentage,
+                     "ReplacePercentage: critical values start at 0");
         place.expect(!earlier || (earlier == apply && !isReplacing), "to add up with the other nodes of its ability");
     }
 }
@@ -113,11 +117,13 @@ void checkActiveSkillLimits(Report& report)
     }
     if (const auto coolTime = skills.findAbilityRow(eActiveSkill::QuantumBomb, CoolTime)) {
         report.row(eTable::ActiveSkill, coolTime->m_id)
-            .expect(lowest(*coolTime) > 2 * Define::AIRSTRIKE_CRAFT_MOVE_TIME, "to outlast the air strike and its effect");
+            .expect(lowest(*coolTime) > 2 * Define::AIRSTRIKE_CRAFT_MOVE_TIME,
+                    "to outlast the air strike and its effect");
     }
     if (const auto stock = skills.findAbilityRow(eActiveSkill::Nuclear, MaxCount)) {
         report.row(eTable::ActiveSkill, stock->m_id)
-            .expect(static_cast<int>(stock->m_value) >= setting(eSetting::DefaultNuclearBomb), "room for the first bombs");
+            .expect(static_cast<int>(stock->m_value) >= setting(eSetting::DefaultNuclearBomb),
+                    "room for the first bombs");
     }
 }
 
@@ -151,7 +157,8 @@ void checkActiveSkills(Report& report)
             return;
         }
         const auto key = skills.findAbilityRow(row.m_activeSkillType, row.m_unlockAbility);
-        place.expect(key && row.m_unlockLevel <= key->m_maxLevel, "an ability of its skill, at a level that it can reach");
+        place.expect(key && row.m_unlockLevel <= key->m_maxLevel,
+                     "an ability of its skill, at a level that it can reach");
         place.expect(row.m_value > 0 && row.m_lastValue > 0, "values above 0");
     });
     checkActiveSkillLimits(report);
@@ -224,7 +231,8 @@ void checkQuests(Report& report)
         const bool isLevel =
             isOneOf(row.m_type, {UpgradeTransportShip, UpgradeShaft, UpgradeCargoShip, UpgradeStorageFacility,
                                  Purification, UpgradeLaboratorySkill, UpgradeActiveSkill, UpgradeMercenary});
-        const auto counting = isLevel ? eQuestClearValueApplyType::SetCurrentValue : eQuestClearValueApplyType::IncCount;
+        const auto counting =
+            isLevel ? eQuestClearValueApplyType::SetCurrentValue : eQuestClearValueApplyType::IncCount;
         place.expect(row.m_clearValueApplyType == counting, enumName(counting));
         for (const int id : row.m_descIds)
             place.optionalRow<StringRow>("m_descIds", id);
@@ -254,7 +262,8 @@ void checkTutorial(Report& report)
         place.optionalRow<StringRow>("m_descriptionBodyId", row.m_descriptionBodyId);
         place.optionalRow<ResourceRow>("m_descriptionSpriteId", row.m_descriptionSpriteId);
         place.optionalRow<ResourceRow>("m_npcId", row.m_npcId);
-        place.expect(row.isFirst() == (row.m_id == getTable(eTable::Tutorial).firstRowId()), "m_prevId 0 on the first row only");
+        place.expect(row.isFirst() == (row.m_id == getTable(eTable::Tutorial).firstRowId()),
+                     "m_prevId 0 on the first row only");
 
         const bool isBattleStep = row.m_id == startOccupation || row.m_id == endOccupation;
         if (isBattleStep) {

@@ -157,7 +157,8 @@ void checkStore(Report& report)
         place.expect(storeIds.insert(row.productId()).second, "a store id of its own");
     });
     report.table(eTable::InAppProduct)
-        .expect(bool(getTable<InAppProductTable>().findRowBy(&InAppProductRow::m_isNoAds, true)), "a no-adverts product");
+        .expect(bool(getTable<InAppProductTable>().findRowBy(&InAppProductRow::m_isNoAds, true)),
+                "a no-adverts product");
 }
 
 } // namespace

@@ -25,8 +25,8 @@ void checkSettings(Report& report)
 
     expect(eSetting::ResetTime, setting(eSetting::ResetTime) == 0, "0, or a daily reset can be missed");
     expect(eSetting::AdMaufactureSaveCoolTime, setting(eSetting::AdMaufactureSaveCoolTime) % 3600 == 0, "whole hours");
-    for (const eSetting type : {eSetting::MineTime, eSetting::WormHoleBattleUpdateTime,
-                                eSetting::NuclearManufactureUpdateTime})
+    for (const eSetting type :
+         {eSetting::MineTime, eSetting::WormHoleBattleUpdateTime, eSetting::NuclearManufactureUpdateTime})
         expect(type, settings.getValueFloat(type) > 0, "a time above 0");
 
     const int step = setting(eSetting::MercenarySlotExpanded);
@@ -45,11 +45,32 @@ void checkResources(Report& report)
             report.table(eTable::Resource).resource(enumName(id), toInt(id));
     }
     using enum eResource;
-    for (const eResource id :
-         {UISynthesisReturnCurrencyToastMsg, UIGameToastMsg, UIMercenaryItem, UIMercenaryItem_Small, UIDamageText,
-          UISkillLevelUpEffect, UIExpandMercenarySlotEffect, UILevelUpEffect, EmptyWarpZone, CargoShip, TransportShip,
-          StorageFacility, TurretFactory, TurretBaseSpot, TurretBrokenModel, Miner, BossAlien, NormalAlien, Mercenary,
-          Turret, Drone, NuclearMissile, AirStrikeCraft, NuclearExplosion, QuantumBombEffect, HealingEffect})
+    for (const eResource id : {UISynthesisReturnCurrencyToastMsg,
+                               UIGameToastMsg,
+                               UIMercenaryItem,
+                               UIMercenaryItem_Small,
+                               UIDamageText,
+                               UISkillLevelUpEffect,
+                               UIExpandMercenarySlotEffect,
+                               UILevelUpEffect,
+                               EmptyWarpZone,
+                               CargoShip,
+                               TransportShip,
+                               StorageFacility,
+                               TurretFactory,
+                               TurretBaseSpot,
+                               TurretBrokenModel,
+                               Miner,
+                               BossAlien,
+                               NormalAlien,
+                               Mercenary,
+                               Turret,
+                               Drone,
+                               NuclearMissile,
+                               AirStrikeCraft,
+                               NuclearExplosion,
+                               QuantumBombEffect,
+                               HealingEffect})
         report.row(eTable::Resource, toInt(id)).pooled("resource", toInt(id));
 
     std::set<std::string> names;
@@ -95,8 +116,8 @@ void checkNotifications(Report& report)
 bool assetExists(const std::string& path)
 {
     return std::ranges::any_of(std::array{"templates/", "sprites/", "materials/", "sounds/"},
-                               [&](const char* folder) { return Assets::exists(folder + path + ".yaml"); }) ||
-           Assets::exists("sprites/" + path + ".svg");
+                               [&](const char* folder) { return Assets::exists(folder + path + ".yaml"); })
+        || Assets::exists("sprites/" + path + ".svg");
 }
 
 } // namespace

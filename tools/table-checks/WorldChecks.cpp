@@ -14,9 +14,11 @@ template <class R>
 void checkLinks(Place place, const R& row)
 {
     if (const auto prev = place.optionalRow<R>("m_prevId", row.m_prevId))
-        place.expect(prev->m_id == row.m_id - 1 && prev->m_nextId == row.m_id, "the row before it as m_prevId, linked back");
+        place.expect(prev->m_id == row.m_id - 1 && prev->m_nextId == row.m_id,
+                     "the row before it as m_prevId, linked back");
     if (const auto next = place.optionalRow<R>("m_nextId", row.m_nextId))
-        place.expect(next->m_id == row.m_id + 1 && next->m_prevId == row.m_id, "the row after it as m_nextId, linked back");
+        place.expect(next->m_id == row.m_id + 1 && next->m_prevId == row.m_id,
+                     "the row after it as m_nextId, linked back");
 }
 
 template <class R>
@@ -35,7 +37,8 @@ void checkPurification(Report& report, int colonyId)
     Ptr<const PurificationRow> before;
     for (const auto& step : steps) {
         const Place place = report.row(eTable::Purification, step->m_id);
-        place.expect(step->m_purificationStep == (before ? before->m_purificationStep + 1 : 1), "steps from 1 without gaps");
+        place.expect(step->m_purificationStep == (before ? before->m_purificationStep + 1 : 1),
+                     "steps from 1 without gaps");
         place.expect(!before || (step->m_id > before->m_id && step->m_needMineral > before->m_needMineral),
                      "a higher id and need than the step before");
         place.expect(step->m_isLastStep == (step->m_id == steps.back()->m_id), "m_isLastStep on the last step only");
@@ -51,7 +54,8 @@ void checkColonies(Report& report)
         const int id = colony.m_id;
         checkLinks(place, colony);
         if (const auto planet = place.row<CorePlanetRow>("m_corePlanetId", colony.m_corePlanetId))
-            place.expect(planet->m_id == id && planet->m_colonyId == id, "a core planet of its own id that points back");
+            place.expect(planet->m_id == id && planet->m_colonyId == id,
+                         "a core planet of its own id that points back");
         place.expect(bool(getTable<ExploreTable>().findRowByCorePlanetId(id)), "a row in ExploreTable");
         if (!colony.isEnable()) {
             place.expect(id != 1, "a next colony: the first cannot be coming soon");
@@ -96,7 +100,8 @@ void checkHubs(Report& report)
         place.pooled("m_completedModelId", row.m_completedModelId);
         place.pooled("m_notBuildModelId", row.m_notBuildModelId);
     });
-    report.eachRow<WarpZoneRow>([](Place place, const auto& row) { place.pooled("m_normalModelId", row.m_normalModelId); });
+    report.eachRow<WarpZoneRow>(
+        [](Place place, const auto& row) { place.pooled("m_normalModelId", row.m_normalModelId); });
     report.eachRow<InvasionRow>([](Place place, const InvasionRow& row) {
         place.expect(row.m_offlineInterval > row.m_invasionAlarmReadyTime, "an offline interval above the alarm time");
         place.expect(row.m_totalNeedAvailableDockCount >= 2, "two docks or more, or a new save is invaded at once");
@@ -159,8 +164,8 @@ void checkMultiplier(Place place, const ObjectUpgradeMultiplierRow& row)
     abilities.addAbility(eAbility::PayLoad, "1");
     abilities.addAbility(eAbility::LoadSpeed, "1");
     row.m_abilityMultipliers.apply(abilities);
-    place.expect(abilities.getBigIntegerValue(eAbility::PayLoad) > 0 &&
-                     abilities.getBigIntegerValue(eAbility::LoadSpeed) > 0,
+    place.expect(abilities.getBigIntegerValue(eAbility::PayLoad) > 0
+                     && abilities.getBigIntegerValue(eAbility::LoadSpeed) > 0,
                  "whole multipliers above 0");
 }
 
