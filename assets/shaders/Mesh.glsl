@@ -31,11 +31,15 @@ VARYING vec2 uv;
 VARYING vec3 onGlobe;
 #endif
 
-vec3 diffuseLight(vec3 n, float glow)
+vec3 lit(vec3 color, vec3 n, float glow)
 {
     vec3 ambient = mix(equator.rgb, n.y > 0.0 ? sky.rgb : ground.rgb, abs(n.y));
     float facing = max(dot(n, toLight) * 0.9 + 0.1, 0.0);
-    return mix(ambient + key.rgb * facing * 0.58, vec3(1.12), glow);
+    vec3 light = ambient + key.rgb * facing * 0.52;
+    // A strong colour's leading channel darkens less, so that orange in the shade turns red rather than brown.
+    vec3 lead = max(color - max(color.gbr, color.brg), 0.0);
+    light += max(1.0 - light, 0.0) * min(lead, 0.5) * 0.8;
+    return color * mix(light, vec3(1.06), glow);
 }
 
 // The highlight and the rim light.
@@ -82,7 +86,7 @@ void main()
     finish = vec4(vertexFinish.xyz, fog);
 #endif
 #ifdef VERTEX_LIT
-    albedo.rgb *= diffuseLight(n, vertexFinish.x) * (1.0 - fog);
+    albedo.rgb = lit(albedo.rgb, n, vertexFinish.x) * (1.0 - fog);
     vec3 added = reflectedLight(n, normalize(v), vertexFinish.z) + instanceEmission.rgb * vertexFinish.y;
     sheen = vec4(mix(added, fogColor.rgb, fog), 1.0 - fog);
 #endif
@@ -187,7 +191,7 @@ void main()
 
 #ifdef PIXEL_LIT
     vec3 n = normalize(normal);
-    color.rgb = color.rgb * diffuseLight(n, finish.x) + reflectedLight(n, normalize(toEye), finish.z);
+    color.rgb = lit(color.rgb, n, finish.x) + reflectedLight(n, normalize(toEye), finish.z);
     color.rgb = mix(color.rgb + emission * max(finish.y, veins), fogColor.rgb, finish.w);
 #endif
 #ifdef VERTEX_LIT

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ struct Options {
     std::string output = "preview.png";
     std::string background = "#25356b";
     std::string quality = "High";
+    std::string state;
     std::vector<float> yaws{30};
     std::vector<float> times{0.4f};
     float pitch = 20, zoom = 1;
@@ -127,6 +129,10 @@ private:
         Screen::setQuality(*parseEnum<eQuality>(m_options.quality));
         const Ref<Node> model = Template::find(path)->instantiate();
         model->setActive(true);
+        for (const Ref<Animator>& animator : model->findAllInChildren<Animator>()) {
+            if (animator->hasState(m_options.state))
+                animator->play(m_options.state);
+        }
         float elapsed = 0;
         for (const float time : m_options.times) {
             for (; elapsed < time - frameSeconds / 2; elapsed += frameSeconds)
@@ -200,6 +206,7 @@ int main(int argc, char** argv)
     app.add_option("--time", options.times, "Seconds after its start, as in 0.1,0.5")
         ->delimiter(',')
         ->allow_extra_args(false);
+    app.add_option("--state", options.state, "Played by every animator that has it");
     app.add_option("--cell", options.cell, "Pixels for each picture");
     app.add_option("--columns", options.columns, "Pictures in a row");
     app.add_option("--background", options.background, "A colour");

@@ -18,7 +18,7 @@ Lighting& Lighting::scene()
 Lighting Lighting::studio(Quat cameraRotation)
 {
     Lighting lighting;
-    lighting.direction = cameraRotation * normalized(Vec3(0.55f, -0.6f, 0.58f));
+    lighting.direction = cameraRotation * normalized(Vec3(0.36f, -0.62f, 0.7f));
     return lighting;
 }
 

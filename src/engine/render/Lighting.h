@@ -12,9 +12,9 @@ struct Lighting {
     float intensity = 1;
 
     // Ambient light from above, from the side and from below.
-    Color sky{0.62f, 0.68f, 0.86f, 1};
-    Color equator{0.44f, 0.48f, 0.7f, 1};
-    Color ground{0.27f, 0.24f, 0.44f, 1};
+    Color sky{0.68f, 0.72f, 0.86f, 1};
+    Color equator{0.55f, 0.57f, 0.76f, 1};
+    Color ground{0.38f, 0.33f, 0.52f, 1};
     /// On edges that turn away from the camera; its alpha is its strength.
     Color rim{0.5f, 0.8f, 1, 0.4f};
 

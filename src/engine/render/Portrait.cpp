@@ -1,5 +1,6 @@
 #include "engine/render/Portrait.h"
 
+#include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,17 +75,27 @@ Bitmap outlined(const Bitmap& picture, float width)
 
 } // namespace
 
+Portrait Portrait::read(const Value& source)
+{
+    Portrait portrait;
+    fromValue(source, portrait, ReadContext::eUnknownFields::Refuse);
+    if (!Assets::exists("templates/" + source.at("model").asText() + ".yaml"))
+        source.at("model").fail("there is no template '" + portrait.model + "'");
+    if (portrait.size.x < 1 || portrait.size.y < 1 || portrait.zoom <= 0)
+        source.fail("expected a size and a zoom above 0");
+    return portrait;
+}
+
 void Portrait::describe(Fields& fields)
 {
     fields("model", model)("size", size)("yaw", yaw)("pitch", pitch)("zoom", zoom)("focus", focus);
     fields("outline", outline)("hide", hide);
 }
 
-Bitmap Portrait::paint(int width, int height) const
+Ref<Node> Portrait::pose() const
 {
     const Ref<Node> subject = Template::find(model)->instantiateHidden();
     subject->resetLocalPose();
-    // It lasts until the frame ends.
     subject->destroy();
     for (const std::string& name : hide) {
         const Ref<Node> hidden = subject->findChild(name);
@@ -92,7 +103,12 @@ Bitmap Portrait::paint(int width, int height) const
             throw DataError(fmt::format("the portrait of {} hides '{}', which it does not have", model, name));
         hidden->setActive(false);
     }
-    return photograph(*subject, width, height);
+    return subject;
+}
+
+Bitmap Portrait::paint(int width, int height) const
+{
+    return photograph(*pose(), width, height);
 }
 
 Bitmap Portrait::photograph(const Node& subject, int width, int height) const

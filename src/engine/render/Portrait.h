@@ -25,9 +25,13 @@ struct Portrait {
     /// The nodes that are left out.
     std::vector<std::string> hide;
 
+    /// Throws `DataError`.
+    static Portrait read(const Value& source);
     void describe(Fields& fields);
 
-    /// Of a hidden copy of `model`, whose hooks never run. Needs an open display.
+    /// A hidden copy of `model`, whose hooks never run. It lasts until the frame ends.
+    Ref<Node> pose() const;
+    /// Of such a copy. Needs an open display.
     Bitmap paint(int width, int height) const;
     /// Of a subtree as it stands.
     Bitmap photograph(const Node& subject, int width, int height) const;

@@ -120,10 +120,7 @@ Ptr<Sprite> load(std::string_view path)
     const std::optional<Value> source = Assets::readYaml(fmt::format("sprites/{}.yaml", path));
     if (!source)
         return nullptr;
-    Portrait portrait;
-    fromValue(*source, portrait, ReadContext::eUnknownFields::Refuse);
-    if (!Assets::exists("templates/" + source->at("model").asText() + ".yaml"))
-        source->at("model").fail("there is no template '" + portrait.model + "'");
+    const Portrait portrait = Portrait::read(*source);
     return makePtr<Sprite>(std::string(path), portrait.size, Sprite::Border{},
                            std::bind_front(&Portrait::paint, portrait));
 }

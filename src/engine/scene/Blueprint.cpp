@@ -241,7 +241,8 @@ private:
             node.slotFile = value.location().file;
         } else if (const auto shorthand = shorthands().find(key); shorthand != shorthands().end()) {
             const auto& [component, field] = shorthand->second;
-            applyComponent(node, component, value.isMap() || field.empty() ? value : mapAt(value, {{field, value}}));
+            const bool isWhole = field.empty() || (value.isMap() && field != key);
+            applyComponent(node, component, isWhole ? value : mapAt(value, {{field, value}}));
         } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) {
             applyComponent(node, key, value);
         } else {
