@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Crypto.h"
 #include "data/enums/Ability.h"
 #include "data/enums/Colony.h"
 #include "data/tables/SystemTables.h"

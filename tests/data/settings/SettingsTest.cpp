@@ -42,7 +42,8 @@ using ShippedSettings = EngineTest;
 
 TEST_F(ShippedSettings, AllLoadAndNoneIsForDebugging)
 {
-    EXPECT_TRUE(GameSettings::instance() && AISettings::instance() && AdSettings::instance() && BuildSettings::instance());
+    EXPECT_TRUE(GameSettings::instance() && AISettings::instance() && AdSettings::instance()
+                && BuildSettings::instance());
     EXPECT_FALSE(AESSettings::instance()->localData.isEmpty());
     EXPECT_FALSE(DebugSettings::instance()->isDebug);
 }

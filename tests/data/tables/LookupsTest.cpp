@@ -27,7 +27,8 @@ TEST_F(Lookups, HubsComeByIdWhateverTheFilesOrder)
 
 TEST_F(Lookups, PurificationGivesTheHighestStepReached)
 {
-    setTable<PurificationRow>("id colonyId purificationStep needMineral isLastStep; 3 1 3 600 1; 1 1 1 100 0; 2 1 2 250 0");
+    setTable<PurificationRow>(
+        "id colonyId purificationStep needMineral isLastStep; 3 1 3 600 1; 1 1 1 100 0; 2 1 2 250 0");
     const auto& table = getTable<PurificationTable>();
     EXPECT_FALSE(table.findRow(1, BigMoney(99)));
     EXPECT_EQ(table.findRow(1, BigMoney(250))->m_purificationStep, 2);
@@ -82,7 +83,8 @@ TEST_F(Lookups, SkillCurvesRiseOrFallToTheirBound)
                                 Restore         CoolTime               60    10          10       40
                                 Nuclear         SkillHoldingTime       10    10          10       1
                                 QuantumBomb     SkillHoldingTime       10    10          10       12)");
-    for (const auto [id, level, value] : {std::array{1, 4, 130}, {1, 5, 150}, {2, 4, 42}, {2, 5, 40}, {3, 3, 8}, {4, 2, 11}, {4, 6, 12}})
+    for (const auto [id, level, value] :
+         {std::array{1, 4, 130}, {1, 5, 150}, {2, 4, 42}, {2, 5, 40}, {3, 3, 8}, {4, 2, 11}, {4, 6, 12}})
         EXPECT_FLOAT_EQ(getRow<ActiveSkillRow>(id)->getAbilityValue(level), value) << id << " at " << level;
     EXPECT_EQ(getTable<ActiveSkillTable>().getRowsForAbilityInfo(eActiveSkill::Nuclear).size(), 0u);
 }
@@ -111,7 +113,8 @@ TEST_F(Lookups, EachPurchaseRaisesThePriceByAPercentRoundedDown)
     EXPECT_EQ(getRow<CurrencyShopRow>(1)->getBuyCost(3), BigMoney(133));
     EXPECT_EQ(getRow<CurrencyShopRow>(2)->getBuyCost(3), BigMoney(100));
     EXPECT_EQ(getRow<CurrencyShopRow>(3)->getBuyCost(1), BigMoney(1350));
-    EXPECT_THAT(getTable<CurrencyShopTable>().findRewardTypes(), ElementsAre(eShopRewardType::Gold, eShopRewardType::Gem));
+    EXPECT_THAT(getTable<CurrencyShopTable>().findRewardTypes(),
+                ElementsAre(eShopRewardType::Gold, eShopRewardType::Gem));
 }
 
 TEST_F(Lookups, DrawsFollowTheirWeights)

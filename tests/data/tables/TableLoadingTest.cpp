@@ -43,13 +43,16 @@ TEST_F(TableLoading, RowsKeepFileOrderWithAnyLineEnding)
 
 TEST_F(TableLoading, ABrokenTableFailsByName)
 {
-    const auto fails = [](const char* why) { return ThrowsMessage<DataError>(AllOf(HasSubstr("Sample"), HasSubstr(why))); };
+    const auto fails = [](const char* why) {
+        return ThrowsMessage<DataError>(AllOf(HasSubstr("Sample"), HasSubstr(why)));
+    };
     EXPECT_THAT([] { CannonTable().load("Sample", {}); }, fails("missing"));
     EXPECT_THAT([] { load<CannonTable>(""); }, fails("empty"));
     EXPECT_THAT([] { load<CannonTable>(tableKey.seal("h\n1\t2\n"), otherKey); }, fails("another key"));
     EXPECT_THAT([] { load<CannonTable>("h\n4\t1\n4\t2\n"); }, fails("duplicated id 4"));
     EXPECT_THAT([] { load<StationTable>("h\n7\t1\t2\n"); }, fails("row 7 ends before column 3, 'modelId'"));
-    EXPECT_THAT([] { load<PurificationTable>("h\n1\t1\t1\t1\t5\t0\t0\n2\t1\t2\t1\t9\t0\t0\n"); }, fails("second last step"));
+    EXPECT_THAT([] { load<PurificationTable>("h\n1\t1\t1\t1\t5\t0\t0\n2\t1\t2\t1\t9\t0\t0\n"); },
+                fails("second last step"));
 }
 
 TEST_F(TableLoading, DamageIsReportedOrSurvivedButNeverCrashes)
@@ -75,7 +78,12 @@ TEST_F(TableLoading, DamageIsReportedOrSurvivedButNeverCrashes)
 
 TEST_F(TableLoading, FloatsAreCutToTwoDecimalsExceptInLists)
 {
-    for (const auto [cell, value] : {std::pair{"1.239", 1.23f}, {"2.999", 2.99f}, {"0.53", 0.53f}, {"-1.239", -1.23f}, {"-0.57", -0.56f}, {"50000000", 50000000}})
+    for (const auto [cell, value] : {std::pair{"1.239", 1.23f},
+                                     {"2.999", 2.99f},
+                                     {"0.53", 0.53f},
+                                     {"-1.239", -1.23f},
+                                     {"-0.57", -0.56f},
+                                     {"50000000", 50000000}})
         EXPECT_FLOAT_EQ(Cells("Sample", {cell}).toFloat("cell"), value) << cell;
     EXPECT_THAT(Cells("Sample", {"1.239,5"}).toList<float>("cell"), ElementsAre(1.239f, 5));
 }

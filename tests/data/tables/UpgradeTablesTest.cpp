@@ -1,6 +1,6 @@
+#include "data/tables/UpgradeTables.h"
 #include "data/tables/CarrierTables.h"
 #include "data/tables/UnregisteredTables.h"
-#include "data/tables/UpgradeTables.h"
 #include "support/data/TableTest.h"
 
 namespace orefall {
@@ -12,7 +12,12 @@ struct OneBonus : ILaboratory {
     eLaboratoryAbility ability;
     std::string percent;
 
-    OneBonus(eLabAppliedEntityType target, eLaboratoryAbility ability, std::string percent) : target(target), ability(ability), percent(std::move(percent)) {}
+    OneBonus(eLabAppliedEntityType target, eLaboratoryAbility ability, std::string percent)
+        : target(target)
+        , ability(ability)
+        , percent(std::move(percent))
+    {
+    }
 
     LocalLaboratoryValuesByAbility findAbilityValues(eLabAppliedEntityType type) const override
     {
@@ -66,7 +71,8 @@ TEST_F(Carriers, ThePreviewShowsGainsWithMultipliersAndResearch)
     EXPECT_EQ(info.upgradeLevel, 11);
     EXPECT_FALSE(info.isEnableUpgrade);
     // Trips take 5 s: one ship of 1,500 becomes two of 6,000.
-    EXPECT_EQ(info.incAbilities.toString(), "TotalLoadCapacity 2.10A\nLoadSpeed 3.00A\nPayLoad 4.50A\nCargoShipCount 1\n");
+    EXPECT_EQ(info.incAbilities.toString(),
+              "TotalLoadCapacity 2.10A\nLoadSpeed 3.00A\nPayLoad 4.50A\nCargoShipCount 1\n");
     EXPECT_EQ(info.enableUpgradeLevel, 3);
     EXPECT_EQ(info.enableIncAbilities.value().getBigIntegerValue(eAbility::PayLoad), 3000);
 }

@@ -108,7 +108,7 @@ TEST_F(Values, AGainCountsOnlyWhatTheStepAdds)
     for (const auto [applyType, gain] :
          {std::pair{IncPercentage, 15.0f}, {IncQuantity, 10}, {ReplaceQuantity, 0}, {ReplacePercentage, 0}}) {
         const LocalAbility step = researched(eAbility::AttackPower, "110", applyType, "50")
-            - researched(eAbility::AttackPower, "100", applyType, "50");
+                                - researched(eAbility::AttackPower, "100", applyType, "50");
         EXPECT_EQ(step.valueFloat(), gain) << enumName(applyType);
     }
 }
@@ -142,10 +142,9 @@ TEST_F(Values, ACopyKeepsResearchApartAndABakedListDoesNot)
 TEST_F(Values, AnAbilityIsSavedWithItsBaseAndItsResearch)
 {
     const std::string json = toValue(researched(eAbility::Health, "100", IncQuantity, "5")).toJson();
-    EXPECT_EQ(json,
-              R"({"m_type":109,"m_owner":8,"m_value":{"m_originalValue":{"m_type":0,"m_value":"100"},)"
-              R"("m_lastValue":{"m_type":0,"m_value":"105"},)"
-              R"("m_laboratoryValue":{"m_valueApplyType":2,"m_abilityType":0,"m_value":"5"}}})");
+    EXPECT_EQ(json, R"({"m_type":109,"m_owner":8,"m_value":{"m_originalValue":{"m_type":0,"m_value":"100"},)"
+                    R"("m_lastValue":{"m_type":0,"m_value":"105"},)"
+                    R"("m_laboratoryValue":{"m_valueApplyType":2,"m_abilityType":0,"m_value":"5"}}})");
 
     LocalAbility loaded;
     fromValue(Value::parseJson(json), loaded, ReadContext::eUnknownFields::Refuse);
