@@ -54,6 +54,7 @@ void scrollCardList(benchmark::State& state)
     Display display({.isOffscreen = true});
     Template::parse("{tag: UICamera, Camera: {orthographic: true}}", "Camera")->instantiate();
     const Ref<ScrollRect> list = openList(*Template::parse(cardYaml, "Card"));
+    display.draw();
     display.setDrawing(state.range(0) == 1);
     float position = 0;
     for (auto _ : state) {

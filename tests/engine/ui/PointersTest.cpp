@@ -204,6 +204,16 @@ TEST_F(PointersTest, ADropdownOpensOverEverythingAndClosesAgain)
     }
     EXPECT_EQ(heard(), "21");
     EXPECT_EQ(named("Sort").find<Label>()->text(), "b");
+
+    tap(center);
+    named("Sort").setActive(false);
+    EXPECT_FALSE(named("List").isActive());
+    named("Sort").setActive(true);
+    step();
+    tap(center);
+    ASSERT_TRUE(named("List").isActive());
+    m_canvas->destroy();
+    step();
 }
 
 TEST_F(PointersTest, TheMouseIsAFingerAndEscapeTheBackKey)
