@@ -31,7 +31,7 @@ TEST_F(InterfaceDrawingTest, ImagesShowWhatFillsMasksAndGroupsLeave)
     const Vec3 black(0), white(1), red(1, 0, 0), blue(0, 0, 1);
     const Case cases[] = {
         {"image: Framed", 5, 640, red},
-        {"image: Framed", 30, 30, blue},
+        {"image: Framed", 150, 250, blue},
         {"image: {fill: 0.25, fillFrom: Top}", 360, 970, white},
         {"image: {fill: 0.25, fillFrom: Top}", 360, 950, black},
         {"image: {fill: 0.25, fillFrom: Clockwise}", 700, 660, white},
