@@ -36,6 +36,7 @@ protected:
     void onEnable() override;
     void onUpdate() override;
     void onDisable() override { stop(); }
+    void onAppPause(bool isPaused) override;
 
 private:
     struct Play {
@@ -48,6 +49,8 @@ private:
 
     void start(const AudioClip& clip, float volumeScale, bool isOneShot);
     void stopClip();
+    void adjustVoices() const;
+    bool loops(const Play& play) const { return m_isLooping && !play.isOneShot; }
 
     Ptr<const AudioClip> m_clip;
     float m_volume = 1;
