@@ -63,7 +63,8 @@ std::string outlineOf(const Signal& signal)
     constexpr std::size_t columns = 32;
     std::string outline;
     for (std::size_t i = 0; i < columns; ++i) {
-        const Signal slice(signal.begin() + signal.size() * i / columns, signal.begin() + signal.size() * (i + 1) / columns);
+        const Signal slice(signal.begin() + signal.size() * i / columns,
+                           signal.begin() + signal.size() * (i + 1) / columns);
         outline += bars[glm::clamp(static_cast<int>(9 + peakOf(slice) / 6), 0, 8)];
     }
     return outline;

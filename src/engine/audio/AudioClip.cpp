@@ -34,7 +34,8 @@ Ptr<const AudioClip> AudioClip::find(std::string_view path)
 }
 
 AudioClip::AudioClip(std::string name, const Value& recipe)
-    : m_name(std::move(name)), m_recipe(std::make_shared<Recipe>(Recipe::read(recipe)))
+    : m_name(std::move(name))
+    , m_recipe(std::make_shared<Recipe>(Recipe::read(recipe)))
 {
 }
 

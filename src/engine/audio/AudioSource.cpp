@@ -92,7 +92,8 @@ void AudioSource::start(const AudioClip& clip, float volumeScale, bool isOneShot
 {
     if (!isActiveAndEnabled())
         return;
-    Play& play = m_plays.emplace_back(Play{.volumeScale = volumeScale, .length = clip.length(), .isOneShot = isOneShot});
+    Play& play =
+        m_plays.emplace_back(Play{.volumeScale = volumeScale, .length = clip.length(), .isOneShot = isOneShot});
     if (Mixer* mixer = Mixer::output())
         play.voice = mixer->play(clip.samples(), m_volume * volumeScale, loops(play));
 }

@@ -37,7 +37,8 @@ std::optional<int> parseInt(std::string_view text)
 /// Takes "C", "F#" or "Bb" off the front, as semitones above C.
 std::optional<int> takeNoteName(std::string_view& text)
 {
-    const std::size_t natural = text.empty() || text[0] == ' ' ? text.npos : std::string_view("C D EF G A B").find(text[0]);
+    const std::size_t natural =
+        text.empty() || text[0] == ' ' ? text.npos : std::string_view("C D EF G A B").find(text[0]);
     if (natural == text.npos)
         return std::nullopt;
     text.remove_prefix(1);

@@ -50,9 +50,11 @@ float envelopeAt(const Instrument& instrument, float hold, float seconds)
 class Oscillator {
 public:
     Oscillator(const Instrument& instrument, float frequency, Vec3 partial, float spread, std::uint64_t seed)
-        : m_instrument(instrument), m_random(seed), m_partial(partial),
-          m_frequency(frequency * partial.x * std::exp2(spread * instrument.detune / 1200)),
-          m_balance(Vec2(1 - spread * 0.7f, 1 + spread * 0.7f) / std::sqrt(static_cast<float>(instrument.unison)))
+        : m_instrument(instrument)
+        , m_random(seed)
+        , m_partial(partial)
+        , m_frequency(frequency * partial.x * std::exp2(spread * instrument.detune / 1200))
+        , m_balance(Vec2(1 - spread * 0.7f, 1 + spread * 0.7f) / std::sqrt(static_cast<float>(instrument.unison)))
     {
         if (instrument.unison > 1)
             m_phase = m_random.value();
@@ -66,7 +68,8 @@ public:
         if (step <= 0 || step >= 0.5f)
             return;
         const float depth = m_instrument.fm.depth.at(seconds) / (2 * pi);
-        const Vec2 gain = m_balance * m_partial.y * (m_partial.z > 0 ? std::exp(-decayRate * seconds / m_partial.z) : 1);
+        const Vec2 gain =
+            m_balance * m_partial.y * (m_partial.z > 0 ? std::exp(-decayRate * seconds / m_partial.z) : 1);
         for (Vec2& frame : block) {
             const float phase = depth == 0 ? m_phase : glm::fract(m_phase + depth * sineOf(m_modulatorPhase));
             frame += gain * next(phase, step);
@@ -142,7 +145,10 @@ class Filter {
 public:
     enum class ePass { Low, High, Band };
 
-    Filter(ePass pass, Sweep cutoff, float resonance) : m_pass(pass), m_octaves(std::move(cutoff)), m_damping(1 / resonance)
+    Filter(ePass pass, Sweep cutoff, float resonance)
+        : m_pass(pass)
+        , m_octaves(std::move(cutoff))
+        , m_damping(1 / resonance)
     {
         // The ear hears a sweep as even when it is even in octaves.
         for (Vec2& point : m_octaves.points)
@@ -160,7 +166,9 @@ public:
             const Vec2 low = m_low + g * band;
             m_band = 2.0f * band - m_band;
             m_low = 2.0f * low - m_low;
-            frame = m_pass == ePass::Low ? low : m_pass == ePass::Band ? m_damping * band : frame - m_damping * band - low;
+            frame = m_pass == ePass::Low  ? low
+                  : m_pass == ePass::Band ? m_damping * band
+                                          : frame - m_damping * band - low;
         }
     }
 
@@ -177,8 +185,8 @@ std::vector<Oscillator> makeOscillators(const Instrument& instrument, float freq
     partials.insert(partials.end(), instrument.partials.begin(), instrument.partials.end());
     std::vector<Oscillator> oscillators;
     for (int voice = 0; voice < instrument.unison; ++voice) {
-        const float spread = static_cast<float>(2 * voice + 1 - instrument.unison) /
-                             static_cast<float>(std::max(instrument.unison - 1, 1));
+        const float spread = static_cast<float>(2 * voice + 1 - instrument.unison)
+                           / static_cast<float>(std::max(instrument.unison - 1, 1));
         for (const Vec3& partial : partials)
             oscillators.emplace_back(instrument, frequency, partial, spread, seed * 64 + oscillators.size());
     }
@@ -207,7 +215,8 @@ Signal synthesiseNote(const Instrument& instrument, float frequency, float hold,
     for (std::size_t first = 0; first < signal.size(); first += blockFrames) {
         const auto block = std::span(signal).subspan(first, std::min(blockFrames, signal.size() - first));
         const float seconds = static_cast<float>(first) * frameSeconds;
-        const float bend = instrument.bend.at(seconds) + instrument.vibrato.depth * sineOf(instrument.vibrato.rate * seconds);
+        const float bend =
+            instrument.bend.at(seconds) + instrument.vibrato.depth * sineOf(instrument.vibrato.rate * seconds);
         for (Oscillator& oscillator : oscillators)
             oscillator.addTo(block, seconds, std::exp2(bend / 12));
         saturate(block, instrument.drive);

@@ -85,7 +85,9 @@ private:
 class PingPong {
 public:
     explicit PingPong(const Recipe::Echo& echo)
-        : m_left(framesIn(echo.time)), m_right(framesIn(echo.time)), m_feedback(echo.feedback)
+        : m_left(framesIn(echo.time))
+        , m_right(framesIn(echo.time))
+        , m_feedback(echo.feedback)
     {
     }
 
@@ -192,7 +194,8 @@ void amplifyAndLimit(Signal& signal, float gain, bool isLoop)
 
 Signal synthesise(const Recipe& recipe)
 {
-    Signal signal = mix(recipe, framesIn(recipe.isLoop ? std::max(recipe.length, recipe.ringOutTime()) : recipe.length));
+    Signal signal =
+        mix(recipe, framesIn(recipe.isLoop ? std::max(recipe.length, recipe.ringOutTime()) : recipe.length));
     if (recipe.isLoop)
         wrapAround(signal, framesIn(recipe.length));
     else

@@ -92,7 +92,9 @@ void fill(dtNavMesh& mesh, const rcPolyMesh& polygons)
 } // namespace
 
 NavMesh::NavMesh(const Rect& bounds, float cellSize, const std::function<bool(Vec2)>& isWalkable)
-    : m_id(++lastMeshId), m_mesh(dtAllocNavMesh(), dtFreeNavMesh), m_query(nullptr, dtFreeNavMeshQuery)
+    : m_id(++lastMeshId)
+    , m_mesh(dtAllocNavMesh(), dtFreeNavMesh)
+    , m_query(nullptr, dtFreeNavMeshQuery)
 {
     rcContext context(false);
     const Owned<rcCompactHeightfield> ground = sampleGround(context, bounds, cellSize, isWalkable);

@@ -18,7 +18,8 @@ constexpr float standingGive = 0.1f;
 
 Roster<NavMeshAgent> agents;
 
-[[maybe_unused]] const bool isSystemAdded = Frame::addSystem(ePhase::Navigation, [] { guarded(NavMeshAgent::stepAll); });
+[[maybe_unused]] const bool isSystemAdded =
+    Frame::addSystem(ePhase::Navigation, [] { guarded(NavMeshAgent::stepAll); });
 
 } // namespace
 
@@ -26,7 +27,9 @@ Roster<NavMeshAgent> agents;
 class NavMeshAgent::Crowd {
 public:
     Crowd(NavMeshSurface& surface, float deltaTime)
-        : m_mesh(surface.mesh()), m_height(surface.height()), m_deltaTime(deltaTime)
+        : m_mesh(surface.mesh())
+        , m_height(surface.height())
+        , m_deltaTime(deltaTime)
     {
         for (NavMeshAgent* agent : agents.members()) {
             if (agent->findPlace(m_mesh)) {
