@@ -194,6 +194,20 @@ void LocalDataHelper::request(const MultiPacketRequester& requester, const Batch
         callback(allSuccess, answers);
 }
 
+Value LocalDataHelper::requestByFields(int pid, const Value& fields)
+{
+    const auto found = m_protocols.find(pid);
+    if (found == m_protocols.end())
+        return {};
+    const Protocol protocol = found->second;
+    const Ptr<const Res_LocalData> res = dispatch(pid, *protocol.requestType, *protocol.readRequest(fields));
+    if (!res)
+        return {};
+    Value answer = protocol.answerFields(*res);
+    answer.set("error", toValue(res->error()));
+    return answer;
+}
+
 std::string LocalDataHelper::errorToText(int error) const
 {
     return std::to_string(error);

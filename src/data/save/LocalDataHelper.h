@@ -77,6 +77,10 @@ public:
     /// `callback` runs only if there are requests and all of them were answered.
     void request(const MultiPacketRequester& requester, const BatchCallback& callback);
 
+    /// For tools: sends the request of that id with these fields. Gives the answer's `error` and its fields, or null
+    /// when there is no answer. Throws `DataError` for fields that the request does not have.
+    Value requestByFields(int pid, const Value& fields);
+
     virtual std::string errorToText(int error) const;
 
 protected:
@@ -103,6 +107,7 @@ private:
         Ptr<const Res_LocalData> (*process)(const Req_LocalData&) = nullptr;
         Value (*requestFields)(const LocalDataPacket&) = nullptr;
         Value (*answerFields)(const LocalDataPacket&) = nullptr;
+        Ptr<const Req_LocalData> (*readRequest)(const Value&) = nullptr;
     };
 
     template <class Handler, class Class, class Result, class Req>
@@ -116,7 +121,8 @@ private:
         using Res = typename Req::Answer;
         static_assert(std::same_as<Result, Res> || std::same_as<Result, std::optional<Res>>,
                       "a handler returns the answer that its request names");
-        addProtocol(Req::pid, {&typeid(Req), isSaveData, process<Handler, Req>, fieldsOf<Req>, fieldsOf<Res>});
+        addProtocol(Req::pid,
+                    {&typeid(Req), isSaveData, process<Handler, Req>, fieldsOf<Req>, fieldsOf<Res>, readRequest<Req>});
     }
     void addProtocol(int pid, const Protocol& protocol);
 
@@ -138,6 +144,15 @@ private:
             return engine::toValue(static_cast<const Packet&>(packet));
         else
             return Value(Value::Map());
+    }
+
+    template <class Req>
+    static Ptr<const Req_LocalData> readRequest(const Value& fields)
+    {
+        const Ptr<Req> req = makePtr<Req>();
+        if constexpr (Described<Req>)
+            fromValue(fields, *req, ReadContext::eUnknownFields::Refuse);
+        return req;
     }
 
     Ptr<const Res_LocalData> dispatch(int pid, const std::type_info& requestType, const Req_LocalData& req);
