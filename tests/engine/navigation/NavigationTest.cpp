@@ -1,0 +1,122 @@
+#include "engine/navigation/NavMeshAgent.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using eStatus = NavMeshPath::eStatus;
+
+class NavigationTest : public EngineTest {
+protected:
+    static Ref<NavMeshAgent> spawn(Vec3 position, float speed = 3)
+    {
+        const Ref<NavMeshAgent> agent = Node::create("Agent")->add<NavMeshAgent>();
+        agent->setSpeed(speed);
+        agent->warp(position);
+        return agent;
+    }
+
+    static void send(const Ref<NavMeshAgent>& agent, Vec3 destination)
+    {
+        const NavMeshPath path = agent->calculatePath(destination);
+        ASSERT_EQ(path.status, eStatus::Complete);
+        agent->setPath(path);
+    }
+
+    static float distance(const Ref<NavMeshAgent>& agent, Vec3 point)
+    {
+        return glm::distance(agent->node().position(), point);
+    }
+
+    Ref<Node> m_ground = instantiate("NavMeshSurface: {size: [40, 40]}");
+};
+
+TEST_F(NavigationTest, AnAgentWalksAtItsSpeedFacingForwardAndWaitsWhileStopped)
+{
+    const auto agent = spawn({0, 5, 0});
+    EXPECT_EQ(agent->node().position(), Vec3(0));
+    send(agent, {9, 0, 0});
+    advance(2);
+    EXPECT_NEAR(agent->node().position().x, 6, 0.2f);
+    EXPECT_NEAR(agent->node().eulerAngles().y, 90, 0.1f);
+
+    agent->setStopped(true);
+    const Vec3 stop = agent->node().position();
+    advance(1);
+    EXPECT_EQ(agent->node().position(), stop);
+
+    agent->setStopped(false);
+    advance(1.3f);
+    EXPECT_LT(distance(agent, {9, 0, 0}), 0.03f);
+    EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(NavigationTest, PathsLeadRoundObstaclesAndSayWhenTheyCannot)
+{
+    const auto agent = spawn({0, 0, -5});
+    instantiate("{rotation: [0, 90, 0], NavMeshObstacle: {size: [2, 10]}}");
+    send(agent, {0, 0, 5});
+    for (int frame = 0; frame < 200; ++frame, step()) {
+        const Vec3 at = glm::abs(agent->node().position());
+        ASSERT_TRUE(at.x > 5 || at.z > 1) << "inside the wall";
+    }
+    EXPECT_LT(distance(agent, {0, 0, 5}), 0.03f);
+
+    instantiate("NavMeshObstacle: {size: [50, 1]}");
+    EXPECT_EQ(agent->calculatePath({0, 0, -5}).status, eStatus::Partial);
+    EXPECT_EQ(agent->calculatePath({0, 0, 21}).status, eStatus::Complete);
+    EXPECT_EQ(agent->calculatePath({0, 0, 30}).status, eStatus::Invalid);
+}
+
+TEST_F(NavigationTest, AgentsPassEachOtherAndLeaveAFixedOneInPlace)
+{
+    const auto turret = spawn({3, 0, 0}, 0);
+    const auto east = spawn({-6, 0, 0});
+    const auto west = spawn({6, 0, 0});
+    send(east, {6, 0, 0});
+    send(west, {-6, 0, 0});
+    for (int frame = 0; frame < 150; ++frame, step()) {
+        ASSERT_GT(distance(east, west->node().position()), 0.8f);
+        ASSERT_GT(std::min(distance(east, {3, 0, 0}), distance(west, {3, 0, 0})), 0.8f);
+    }
+    EXPECT_LT(distance(east, {6, 0, 0}), 0.03f);
+    EXPECT_LT(distance(west, {-6, 0, 0}), 0.03f);
+    EXPECT_EQ(turret->node().position(), Vec3(3, 0, 0));
+}
+
+TEST_F(NavigationTest, TwoCrowdsChangeSides)
+{
+    std::vector<std::pair<Ref<NavMeshAgent>, Vec3>> walkers;
+    for (int i = 0; i < 128; ++i) {
+        const float side = i < 64 ? 1 : -1;
+        const Vec3 start(1.6f * static_cast<float>(i % 8), 0, side * (6 + 1.6f * static_cast<float>(i % 64 / 8)));
+        walkers.emplace_back(spawn(start), start - Vec3(0, 0, side * 23.2f));
+        send(walkers.back().first, walkers.back().second);
+    }
+    advance(20);
+    for (const auto& [agent, destination] : walkers)
+        EXPECT_LT(distance(agent, destination), 0.6f);
+}
+
+TEST_F(NavigationTest, AnAgentFollowsItsNodeAndOutlivesTheGround)
+{
+    const auto agent = spawn({0, 0, 0});
+    agent->node().setPosition({4, 1, 4});
+    step();
+    EXPECT_EQ(agent->node().position(), Vec3(4, 0, 4));
+
+    send(agent, {9, 0, 9});
+    m_ground->destroy();
+    step(2);
+    EXPECT_FALSE(agent->warp({1, 2, 3}));
+    EXPECT_EQ(agent->calculatePath({0, 0, 0}).status, eStatus::Invalid);
+    step();
+    EXPECT_EQ(agent->node().position(), Vec3(1, 2, 3));
+
+    instantiate("{position: [0, -1, 0], NavMeshSurface: {radius: 8}}");
+    step();
+    EXPECT_LT(distance(agent, {1, -1, 3}), 1e-4f);
+}
+
+} // namespace
+} // namespace engine
