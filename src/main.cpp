@@ -1,1 +1,31 @@
-int main() {}
+#include "engine/app/MainLoop.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Device.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    using platform::Device;
+
+    CLI::App app("Orefall: mine the stars.");
+    std::string dataFolder;
+    app.add_option("--data-dir", dataFolder, "Keep the save in this folder, not in the user's data folder")
+        ->option_text("DIR");
+    app.set_version_flag("--version", Device::app().version);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        engine::Log::setConsoleThreshold(engine::eLogType::Warning);
+        Device::open(dataFolder.empty() ? Device::defaultDataFolder() : std::filesystem::path(dataFolder));
+        Device::joinDesktop();
+        engine::Display display({.title = Device::app().productName});
+        engine::Scenes::load("Logo");
+        return engine::MainLoop::run(display);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "Orefall cannot start: {}\n", failure.what());
+        return 1;
+    }
+}

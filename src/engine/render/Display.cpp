@@ -153,12 +153,11 @@ void Display::syncSize()
     Screen::setSize(width, height);
 }
 
-Vec2 Display::toScreen(Vec2 windowPoint) const
+Vec2 Display::windowSize() const
 {
     int width = 1, height = 1;
     SDL_GetWindowSize(m_window, &width, &height);
-    return Vec2(windowPoint.x / static_cast<float>(width), 1 - windowPoint.y / static_cast<float>(height))
-         * Screen::size();
+    return {width, height};
 }
 
 void Display::draw()

@@ -43,8 +43,8 @@ public:
 
     /// Gives the screen the window's size. Call it when the window reports a new one.
     void syncSize();
-    /// A mouse position, counted from the window's top left, as a screen point.
-    Vec2 toScreen(Vec2 windowPoint) const;
+    /// In the points that mouse events count, which may be larger than pixels.
+    Vec2 windowSize() const;
 
 private:
     void open(const Options& options);

@@ -76,6 +76,7 @@ TEST_F(TemplateTest, MistakesNameFileAndLineAndLeaveNothingBehind)
         {"Probe:\n  other: Nobody", "Test.yaml:2: there is no node 'Nobody'"},
         {"name: A\nProb: {}", "Test.yaml:2: there is no component 'Prob'"},
         {"name: A\nposition: [1, 2", "Test.yaml:2: end of sequence flow not found"},
+        {"name: A\nimage: Icons/Missing", "Test.yaml:2: there is no Sprite 'Icons/Missing'"},
         {"use: Test/Box\nwith: {width: 1}", "Test.yaml:2: Test/Box has no parameter 'width'"},
         {"use: Test/Loop", "assets/templates/Test/Loop.yaml:2: 'Test/Loop' uses itself"},
         {"", "Test.yaml:1: expected a map, found null"},

@@ -1,0 +1,227 @@
+#include "playtest/Sight.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+
+using namespace engine;
+
+namespace playtest {
+
+namespace {
+
+/// Long enough for a window to open or a loading screen to uncover.
+constexpr double reachPatience = 5;
+
+void collectActive(const std::vector<Ref<Node>>& nodes, std::vector<Ref<Node>>& all)
+{
+    for (const Ref<Node>& node : nodes) {
+        if (node->isActive() && !node->isDoomed()) {
+            all.push_back(node);
+            collectActive(node->children(), all);
+        }
+    }
+}
+
+std::vector<Ref<Node>> activeNodes()
+{
+    std::vector<Ref<Node>> all;
+    collectActive(Node::roots(), all);
+    return all;
+}
+
+/// "A/B" fits a B anywhere below an A.
+bool fitsPath(const Node& node, std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (node.name() != path.substr(slash + 1))
+        return false;
+    for (Ref<Node> above = node.parent(); above && slash != path.npos; above = above->parent()) {
+        if (fitsPath(*above, path.substr(0, slash)))
+            return true;
+    }
+    return slash == path.npos;
+}
+
+/// A finger is on a node when it hits the node, something inside it, or the control that the node is a part of.
+bool isReachedAt(const Node& node, Vec2 point)
+{
+    const Ref<Node> hit = Pointers::hitTest(point);
+    if (!RectNode::on(node))
+        return !hit;
+    const Ref<Node> pressed = Pointers::pressTargetAt(point);
+    return hit && (hit->isBelowOrSame(node) || node.isBelowOrSame(pressed ? *pressed : *hit));
+}
+
+std::pair<float, float> readingOrder(const Ref<Node>& node)
+{
+    const RectNode* rect = RectNode::on(*node);
+    const Vec2 middle = rect ? rect->screenRect().center() : Target::screenPoint(*node).value_or(Vec2(0));
+    return {-std::round(middle.y / 8), middle.x};
+}
+
+std::string describe(Vec2 point)
+{
+    return fmt::format("{:.0f} {:.0f}", point.x, Screen::size().y - point.y);
+}
+
+const Condition text("text TEXT", "A label on the screen contains the text", [](Words& words) {
+    const std::string& wanted = words.text();
+    Verdict verdict{false, "the screen says:"};
+    for (const Ref<Label>& label : visibleLabels()) {
+        verdict.holds |= label->plainText().find(wanted) != std::string::npos;
+        verdict.found += " \"" + label->plainText() + '"';
+    }
+    return verdict;
+});
+
+const Condition says("says NODE TEXT", "A label on or below that node has exactly the text", [](Words& words) {
+    const Target target(words);
+    const std::string& wanted = words.text();
+    Verdict verdict{false, "it says:"};
+    for (const Ref<Node>& node : target.matches()) {
+        for (const Ref<Label>& label : node->findAllInChildren<Label>()) {
+            verdict.holds |= label->isVisible() && label->plainText() == wanted;
+            verdict.found += " \"" + label->plainText() + '"';
+        }
+    }
+    return verdict;
+});
+
+const Condition visible("visible TARGET", "It is on the screen", [](Words& words) {
+    const bool isSeen =
+        std::ranges::any_of(Target(words).matches(), [](const auto& node) { return !!Target::screenPoint(*node); });
+    return Verdict{isSeen, isSeen ? "it is on the screen" : "it is not on the screen"};
+});
+
+const Condition count("count TARGET N", "Exactly so many are active, on the screen or not", [](Words& words) {
+    const std::size_t found = Target(words).matches().size();
+    return Verdict{static_cast<double>(found) == words.number(), fmt::format("there are {}", found)};
+});
+
+const Condition legible("legible", "No label on the screen spills or lacks a glyph", [](Words&) {
+    Verdict verdict{true, "these labels are not:"};
+    for (const Ref<Label>& label : visibleLabels()) {
+        if (label->spills() || label->hasMissingGlyph()) {
+            verdict.holds = false;
+            verdict.found += fmt::format("\n  {} \"{}\"", label->node().path(), label->plainText());
+        }
+    }
+    return verdict;
+});
+
+void printLine(std::string_view kind, const Node& node, const std::string& text)
+{
+    const Rect box = RectNode::on(node)->screenRect();
+    fmt::print("{:<6} {:>9} {:>4.0f}x{:<4.0f} {}{}\n", kind, describe({box.min.x, box.max.y}), box.width(),
+               box.height(), node.path(), text);
+}
+
+const Command ui("ui", "Prints the labels on the screen and the controls within reach", [](Player& player, Words&) {
+    player.step(0);
+    for (const Ref<Label>& label : visibleLabels())
+        printLine("label", label->node(), " \"" + label->plainText() + '"');
+    for (const Ref<Node>& control : reachableControls())
+        printLine("button", *control, "");
+});
+
+} // namespace
+
+std::vector<Ref<Label>> visibleLabels()
+{
+    std::vector<Ref<Label>> labels;
+    for (const Ref<Node>& node : activeNodes()) {
+        if (const Ref<Label> label = node->find<Label>(); label && !label->text().empty() && label->isVisible())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<Ref<Node>> reachableControls()
+{
+    std::vector<Ref<Node>> controls = activeNodes();
+    std::erase_if(controls, [](const Ref<Node>& node) {
+        const auto answers = [](const auto& component) { return !!dynamic_cast<PressHandler*>(component.get()); };
+        const auto point = std::ranges::any_of(node->components(), answers) ? Target::screenPoint(*node) : std::nullopt;
+        return !point || Pointers::pressTargetAt(*point) != node;
+    });
+    return controls;
+}
+
+Target::Target(Words& words)
+{
+    if (words.isNumberNext()) {
+        const double x = words.number();
+        m_point = Vec2(x, Screen::size().y - words.number());
+        return;
+    }
+    m_name = words.word();
+    if (const std::size_t at = m_name.text.rfind('@'); at != std::string::npos && !m_name.isQuoted) {
+        m_ordinal = std::stoul(m_name.text.substr(at + 1));
+        m_name.text.resize(at);
+    }
+}
+
+std::vector<Ref<Node>> Target::matches() const
+{
+    std::vector<Ref<Node>> nodes = activeNodes();
+    std::erase_if(nodes, [this](const Ref<Node>& node) {
+        if (!m_name.isQuoted)
+            return !fitsPath(*node, m_name.text);
+        const Ref<Label> label = node->find<Label>();
+        return !label || label->plainText() != m_name.text;
+    });
+    std::ranges::stable_sort(nodes, {}, readingOrder);
+    if (m_ordinal == 0)
+        return nodes;
+    return m_ordinal <= nodes.size() ? std::vector{nodes[m_ordinal - 1]} : std::vector<Ref<Node>>();
+}
+
+std::optional<Vec2> Target::screenPoint(const Node& node)
+{
+    if (const RectNode* rect = RectNode::on(node)) {
+        const std::optional<Rect> seen = visibleScreenRect(*rect);
+        return seen ? std::optional(seen->center()) : std::nullopt;
+    }
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 point = camera ? camera->worldToScreen(node.position()) : Vec3(-1);
+    return point.z > 0 && Rect{Vec2(0), Screen::size()}.contains(point) ? std::optional<Vec2>(point) : std::nullopt;
+}
+
+std::optional<Vec2> Target::reach() const
+{
+    if (m_point)
+        return m_point;
+    for (const Ref<Node>& node : matches()) {
+        if (const std::optional<Vec2> point = screenPoint(*node); point && isReachedAt(*node, *point))
+            return point;
+    }
+    return std::nullopt;
+}
+
+Vec2 Target::awaitReach(Player& player) const
+{
+    std::optional<Vec2> point;
+    const auto isAtRest = [&] {
+        const std::optional<Vec2> before = std::exchange(point, reach());
+        return point && before && glm::distance(*point, *before) < 6;
+    };
+    if (!player.waitFor(isAtRest, reachPatience) && !point)
+        throw Failure(whyUnreachable());
+    return *point;
+}
+
+std::string Target::whyUnreachable() const
+{
+    const std::vector<Ref<Node>> nodes = matches();
+    for (const Ref<Node>& node : nodes) {
+        if (const std::optional<Vec2> point = screenPoint(*node)) {
+            const Ref<Node> cover = Pointers::hitTest(*point);
+            return fmt::format("{} at {} is {}", node->path(), describe(*point),
+                               cover ? "covered by " + cover->path() : "nothing that takes a tap");
+        }
+    }
+    return fmt::format("'{}' is {}", m_name.text, nodes.empty() ? "hidden or not there" : "off the screen");
+}
+
+} // namespace playtest
