@@ -117,6 +117,9 @@ uniform vec4 sea, land, peak, cloud, atmosphere, waste, scar;
 uniform vec3 geography; // seed, sea level, cloud cover
 uniform float healing;
 
+// Turns the noise's lattice away from the planet's axes, where its rows would show.
+const mat3 askew = mat3(0.0, 0.8, 0.6, -0.8, 0.36, -0.48, -0.6, -0.48, 0.64);
+
 vec4 hashes(vec4 n)
 {
     n = fract(n * 0.1031);
@@ -141,8 +144,8 @@ float above(float edge, float value)
 vec3 planet(vec3 n, vec3 v)
 {
     vec3 globe = normalize(onGlobe);
-    vec3 p = globe + geography.x * vec3(1.7, 0.9, 2.3) + 9.0;
-    float fine = noise(p * 9.1), middling = noise(p * 4.3);
+    vec3 p = askew * globe + geography.x * vec3(1.7, 0.9, 2.3) + 9.0;
+    float fine = noise(p * 10.1), middling = noise(askew * p * 4.3);
     float height = noise(p * 1.9) * 0.62 + middling * 0.27 + fine * 0.11 - geography.y;
     float isLand = above(0.0, height);
 
@@ -154,27 +157,30 @@ vec3 planet(vec3 n, vec3 v)
     vec3 living = mix(mix(water, soil, isLand), vec3(0.93, 0.97, 1.0), above(0.93, abs(globe.y) + height * 0.35));
 
     // Health spreads in patches, behind a bright front.
-    float front = healing * 0.9 + 0.05 - (noise(p * 1.5 + 31.0) * 0.8 + middling * 0.2);
-    front += smoothstep(0.95, 1.0, healing) - smoothstep(0.05, 0.0, healing);
+    float front = healing * 0.62 + 0.2 - (noise(p * 1.5 + 31.0) * 0.8 + middling * 0.2);
+    front += smoothstep(0.95, 1.0, healing) - (1.0 - smoothstep(0.0, 0.05, healing));
     float isHealed = above(0.0, front);
     vec3 dead = waste.rgb * (0.55 + 0.3 * isLand + 0.2 * above(0.085, height) + 0.1 * fine);
-    float crack = smoothstep(0.03, 0.0, abs(middling * 0.75 + fine * 0.25 - 0.5)) * (1.0 - isLand * 0.85);
+    float crack = (1.0 - smoothstep(0.0, 0.03, abs(middling * 0.7 + fine * 0.3 - 0.5))) * (1.0 - isLand * 0.7);
     vec3 shine = scar.rgb * scar.a * crack * (1.0 - isHealed) * (0.8 + 0.2 * sin(time * 1.7 + height * 20.0));
-    shine += atmosphere.rgb * smoothstep(0.025, 0.0, abs(front)) * 0.7;
+    shine += atmosphere.rgb * (1.0 - smoothstep(0.0, 0.014, abs(front))) * 0.7;
     vec3 color = mix(dead, living, isHealed);
 
     float drift = time * 0.0349;
-    vec3 air = vec3(mat2(cos(drift), sin(drift), -sin(drift), cos(drift)) * globe.xz, globe.y * 2.2) + geography.x + 17.0;
-    float vapour = noise(air * 2.4) * 0.7 + noise(air * 6.5) * 0.3 - (0.85 - geography.z * 0.55);
-    float clouded = (above(0.0, vapour) * 0.55 + above(0.04, vapour) * 0.45) * cloud.a * mix(0.45, 1.0, isHealed);
-    color = mix(color * (1.0 - 0.25 * smoothstep(-0.05, 0.0, vapour) * cloud.a), mix(waste.rgb, cloud.rgb, isHealed), clouded);
+    vec3 air = vec3(mat2(cos(drift), sin(drift), -sin(drift), cos(drift)) * globe.xz, globe.y * 1.9);
+    air = askew * air + geography.x + 17.0;
+    float vapour = noise(air * 2.1) * 0.6 + noise(askew * air * 5.3) * 0.28 + noise(air * 12.0) * 0.12;
+    vapour -= 0.8 - geography.z * 0.55;
+    float clouded = (smoothstep(-0.07, 0.03, vapour) * 0.45 + above(0.015, vapour) * 0.55) * cloud.a;
+    clouded *= mix(0.4, 1.0, isHealed);
+    color = mix(color, mix(waste.rgb * 1.2, cloud.rgb, isHealed), clouded);
 
-    float day = smoothstep(-0.3, 0.75, dot(n, toLight));
-    color *= mix(vec3(0.2, 0.2, 0.44), vec3(1.06, 1.04, 1.0), day) * mix(vec3(0.75), vec3(1.0), albedo.rgb);
+    float day = smoothstep(-0.35, 0.7, dot(n, toLight));
+    color *= mix(vec3(0.2, 0.22, 0.5), vec3(1.06, 1.04, 1.0), day) * mix(vec3(0.75), vec3(1.0), albedo.rgb);
     color += pow(max(dot(n, normalize(toLight + v)), 0.0), 40.0) * 0.3 * (1.0 - isLand) * (1.0 - clouded) * isHealed;
     float limb = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.4);
     vec3 haze = mix(waste.rgb * 1.5, atmosphere.rgb, healing);
-    return color + shine * (1.0 - clouded) + haze * atmosphere.a * limb * (0.45 + 0.55 * day);
+    return mix(color + shine * (1.0 - clouded), haze * (0.7 + 0.4 * day), atmosphere.a * limb * 0.95);
 }
 #endif
 

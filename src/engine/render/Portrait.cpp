@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+constexpr int solidAlpha = 240;
 constexpr float framingMargin = 1.08f;
 constexpr Color outlineColor{0.04f, 0.06f, 0.18f, 1};
 
@@ -50,10 +51,22 @@ void aim(Camera& camera, const Node& subject, const Portrait& portrait)
     camera.setPlanes(0, 6 * reach);
 }
 
+/// A glow that reaches beyond the picture would otherwise show the picture's square.
+void fadeGlowAtEdges(Bitmap& picture)
+{
+    const float band = static_cast<float>(std::min(picture.width, picture.height)) * 0.08f;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto inset = static_cast<float>(std::min({x, y, picture.width - 1 - x, picture.height - 1 - y}));
+            if (std::uint8_t& alpha = picture.bytes[(y * picture.width + x) * 4 + 3]; alpha < solidAlpha)
+                alpha = static_cast<std::uint8_t>(alpha * glm::smoothstep(0.0f, band, inset));
+        }
+    }
+}
+
 /// Only what is solid gets an outline, not the glow round it.
 Bitmap outlined(const Bitmap& picture, float width)
 {
-    constexpr int solidAlpha = 240;
     const int reach = static_cast<int>(std::ceil(width)) + 1;
     Bitmap result(picture.width, picture.height, outlineColor.withAlpha(0));
     for (int y = 0; y < picture.height; ++y) {
@@ -125,7 +138,9 @@ Bitmap Portrait::photograph(const Node& subject, int width, int height) const
         const Framebuffer::Scope scope(film->framebuffer());
         CameraPass(*camera, Lighting::studio(tripod->rotation())).drawOnly(subject);
     }
-    return outline > 0 ? outlined(film->read(), outline * static_cast<float>(height) / size.y) : film->read();
+    Bitmap picture = film->read();
+    fadeGlowAtEdges(picture);
+    return outline > 0 ? outlined(picture, outline * static_cast<float>(height) / size.y) : picture;
 }
 
 } // namespace engine

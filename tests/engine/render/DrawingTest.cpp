@@ -1,0 +1,195 @@
+#include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
+
+MATCHER_P(Shows, expected, "")
+{
+    *result_listener << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+    return glm::distance(arg.vec4(), expected.vec4()) < 0.05f;
+}
+
+/// Stands in for a canvas.
+class Sheet : public Drawable {
+public:
+    explicit Sheet(std::function<void(CameraPass&)> paint) : m_paint(std::move(paint)) {}
+
+    bool isOverlay() const override { return true; }
+    void draw(CameraPass& pass) override { m_paint(pass); }
+
+private:
+    std::function<void(CameraPass&)> m_paint;
+};
+
+/// The camera sees x and y from -5 to 5, at ten pixels to a unit.
+class DrawingTest : public EngineTest {
+protected:
+    Color pixel(float x, float y)
+    {
+        return m_display.capture().at(static_cast<int>(50 + x * 10), static_cast<int>(50 - y * 10));
+    }
+
+    static Ref<Node> block(const std::string& color, const std::string& keys, Ref<Node> parent = nullptr)
+    {
+        return instantiate("{parts: [{box: 2, glow: 1, gloss: 0, color: '" + color + "'}], " + keys + "}", parent);
+    }
+
+    static void fill(CameraPass& pass, const Sprite& sprite, float x, float half, Color color)
+    {
+        pass.quads().add(sprite, {x, 0, -5}, axis::right * half, axis::up * half, color);
+    }
+
+    Display m_display{{.width = 100, .height = 100, .isOffscreen = true}};
+    Ref<Camera> m_camera =
+        instantiate("{position: [0, 0, -10], Camera: {orthographic: true, background: '#000', hiddenLayers: [9]}}")
+            ->find<Camera>();
+};
+
+TEST_F(DrawingTest, TheNearestShownMeshWinsAtEveryQuality)
+{
+    block("#f00", "position: [3, 3, 0], scale: [-1, 1, 1]");
+    block("#0f0", "position: [2, 3, 3]");
+    block("#00f", "position: [3, 3, -3], layer: 9");
+    block("#00f", "position: [3, 3, -3]")->destroy();
+    for (const eQuality quality : enumValues<eQuality>()) {
+        Screen::setQuality(quality);
+        EXPECT_THAT(pixel(2.6f, 3), Shows(red));
+        EXPECT_THAT(pixel(1.5f, 3), Shows(green));
+        EXPECT_THAT(pixel(-3, -3), Shows(black));
+    }
+}
+
+TEST_F(DrawingTest, LightFallsOnTheSideThatFacesItAndFogHidesTheDistance)
+{
+    instantiate("{rotation: [0, 90, 0], Light: {sky: '#000', equator: '#000', ground: '#000', fog: true, fogColor: "
+                "'#00f', fogStart: 20, fogEnd: 30}}");
+    instantiate("parts: [{sphere: 2, gloss: 0}, {sphere: 1, at: [0, 4, 30]}]");
+    EXPECT_GT(pixel(-1.6f, 0).g, 0.3f);
+    EXPECT_THAT(pixel(1.6f, 0), Shows(black));
+    EXPECT_THAT(pixel(0, 4), Shows(blue));
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsItsMesh)
+{
+    block("#f00", "MeshRenderer: {materials: [{}, {shader: Outline, _BaseColor: '#0f0', _Width: 120}]}");
+    EXPECT_THAT(pixel(0, 0), Shows(red));
+    EXPECT_THAT(pixel(1.3f, 0), Shows(green));
+    EXPECT_THAT(pixel(3, 0), Shows(black));
+}
+
+TEST_F(DrawingTest, AnOverlayCameraDrawsOverNearerThings)
+{
+    block("#f00", "scale: 2");
+    block("#0f0", "position: [0, 0, 20], layer: 9");
+    m_camera->addOverlay(instantiate("Camera: {orthographic: true, layers: [9], depth: -1}")->find<Camera>());
+    EXPECT_THAT(pixel(0, 0), Shows(green));
+    EXPECT_THAT(pixel(1.5f, 0), Shows(red));
+}
+
+TEST_F(DrawingTest, AWindowsModelIsClippedAndLiesBetweenItsWindowAndTheNext)
+{
+    const Ref<Node> window = Node::create("Window");
+    block("#0f0", "scale: 3", window);
+    Node::create("Next")
+        ->add<Sheet>([](CameraPass& pass) { fill(pass, Sprite::white(), 0, 1, blue); })
+        ->setSortingOrder(1);
+    window->add<Sheet>([&](CameraPass& pass) {
+        fill(pass, Sprite::white(), 0, 4, red);
+        pass.quads().setClip(Rect{{0, 0}, {70, 100}});
+        pass.drawSubtree(*window);
+    });
+    EXPECT_THAT(pixel(0, 0), Shows(blue));
+    EXPECT_THAT(pixel(-2.5f, 0), Shows(green));
+    EXPECT_THAT(pixel(2.5f, 0), Shows(red));
+}
+
+TEST_F(DrawingTest, QuadsJoinAnEarlierRunOnlyWhenNothingBetweenOverlapsThem)
+{
+    const Sprite other(makePtr<Texture>(Bitmap(1, 1, green)));
+    float lastX = 3;
+    Node::create("Sheet")->add<Sheet>([&](CameraPass& pass) {
+        fill(pass, Sprite::white(), -3, 1, red);
+        fill(pass, other, 0, 1, {});
+        fill(pass, Sprite::white(), lastX, 1, blue);
+    });
+    EXPECT_THAT(pixel(3, 0), Shows(blue));
+    EXPECT_EQ(m_display.statistics().drawCalls, 2);
+    lastX = 0;
+    EXPECT_THAT(pixel(0, 0), Shows(blue));
+}
+
+TEST_F(DrawingTest, SpritesPortraitsAndRenderTexturesStandUpright)
+{
+    Assets::addText("sprites/Flag.svg", R"(<svg width="20" height="20"><rect width="20" height="10" fill="#f00"/>
+        <rect y="10" width="20" height="10" fill="#00f"/></svg>)");
+    Assets::addText("templates/Flag.yaml", "parts: [{glow: 1, gloss: 0, group: [{box: [2, 1, 1], at: [0, 1, 0], color: "
+                                           "'#f00'}, {box: [2, 1, 1], color: '#00f'}]}]");
+    Assets::addText("sprites/Likeness.yaml", "{model: Flag, yaw: 0, pitch: 0}");
+    const auto film = makePtr<RenderTexture>(32, 32);
+    instantiate("{position: [0, 0.5, -5], Camera: {orthographic: true, orthographicSize: 1, layers: [9]}}")
+        ->find<Camera>()
+        ->setTargetTexture(film);
+    instantiate("{use: Flag, layer: 9}");
+    Node::create("Sheet")->add<Sheet>([&](CameraPass& pass) {
+        fill(pass, *Sprite::find("Flag"), -3, 1, {});
+        fill(pass, *Sprite::find("Likeness"), 0, 1, {});
+        fill(pass, Sprite(film), 3, 1, {});
+    });
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        EXPECT_THAT(pixel(x, 0.5f), Shows(red)) << x;
+        EXPECT_THAT(pixel(x, -0.5f), Shows(blue)) << x;
+    }
+}
+
+TEST_F(DrawingTest, ATrailCoversTheWayGoneAndFades)
+{
+    const Ref<Node> ship = instantiate("{position: [-4, 0, 0], TrailRenderer: {time: 0.5, width: 2, endWidth: 2, "
+                                       "endColor: '#fff', color: '#f00', sprite: ~}}");
+    step();
+    ship->setPosition({4, 0, 0});
+    step();
+    EXPECT_THAT(pixel(0, 0.5f), Shows(red));
+    advance(0.6f);
+    EXPECT_THAT(pixel(0, 0.5f), Shows(black));
+}
+
+TEST_F(DrawingTest, ACrowdOfEqualUnitsTakesFewDrawCalls)
+{
+    Assets::addFolder(Assets::programFolder() / "source-tests/assets");
+    m_camera->node().destroy();
+    Template::find("Sample/Field")->instantiate();
+    step(3);
+    m_display.draw();
+    EXPECT_GT(m_display.statistics().triangles, 130 * 100);
+    EXPECT_LT(m_display.statistics().drawCalls, 30);
+}
+
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, SizeAndBorderAreKnownWithoutADisplay)
+{
+    Assets::addText("sprites/Panel.svg",
+                    R"(<svg stroke-width="3" width="40" height="24" data-border="1 2 3 4"></svg>)");
+    Assets::addText("sprites/Cut.svg", R"(<svg width="40" height="24"><rect)");
+    const Ptr<Sprite> panel = Sprite::find("Panel");
+    EXPECT_EQ(panel->size(), Vec2(40, 24));
+    EXPECT_EQ(panel->border().bottom, 2);
+    EXPECT_EQ(panel->border().right, 3);
+    EXPECT_FALSE(Sprite::find("Absent"));
+    EXPECT_THROW(Sprite::find("Cut"), DataError);
+}
+
+} // namespace
+} // namespace engine

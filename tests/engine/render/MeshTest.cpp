@@ -1,0 +1,96 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using MeshTest = EngineTest;
+
+constexpr int fineDetail = 10;
+
+Ptr<Mesh> meshOf(const std::string& part)
+{
+    return Mesh::read(Value::parseYaml("- " + part, "Model.yaml"));
+}
+
+/// Right only when the surface is closed and every triangle faces outwards.
+float volumeOf(const MeshData& mesh)
+{
+    const Vec3 anywhere(0.7f, -1.3f, 0.4f);
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position - anywhere; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(MeshTest, SolidsAreClosedFaceOutwardsAndHaveTheirVolume)
+{
+    const std::pair<std::string, float> cases[]{
+        {"{box: [1, 2, 3], bevel: 0}", 6},
+        {"{box: 2, bevel: 1}", 4 / 3.0f},
+        {"{box: 1, bevel: 0, taper: 0}", 1 / 3.0f},
+        {"{sphere: [1, 2, 0.5]}", 4.189f},
+        {"{dome: 1}", 2.094f},
+        {"{capsule: [1, 4]}", 10.472f},
+        {"{cylinder: [1, 2], bevel: 0, hole: 0.5}", 4.712f},
+        {"{cone: [1, 3]}", 3.17f},
+        {"{torus: [2, 0.5], arc: 180}", 4.85f},
+        {"{lathe: [[1, 1], [1, 0]]}", 3.142f},
+        {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2, bevel: 0}", 6},
+        {"{tube: [[0, 0, 0], [0, 2, 0]], radius: 1}", 6.2f},
+        {"{box: 1, bevel: 0, at: [2, 2, 0], mirror: [x, y]}", 4},
+        {"{group: [{box: 1, bevel: 0, count: 2}], at: [3, 0, 0], scale: 2, radial: 3}", 48},
+    };
+    for (const auto& [part, volume] : cases) {
+        const MeshData& mesh = meshOf(part)->data(fineDetail);
+        EXPECT_NEAR(volumeOf(mesh), volume, volume * 0.02f) << part;
+        for (const MeshVertex& vertex : mesh.vertices)
+            ASSERT_NEAR(glm::length(vertex.normal), 1, 0.001f) << part;
+    }
+}
+
+TEST_F(MeshTest, TerrainIsLevelInItsClearingAndRisesBeyond)
+{
+    float highest = 0;
+    for (const MeshVertex& vertex : meshOf("{terrain: 60, clearing: 20, height: 5}")->data(fineDetail).vertices) {
+        if (std::abs(vertex.position.x) <= 10 && std::abs(vertex.position.z) <= 10)
+            ASSERT_NEAR(vertex.normal.y, 1, 0.001f);
+        highest = std::max(highest, vertex.position.y);
+    }
+    EXPECT_GT(highest, 2);
+}
+
+TEST_F(MeshTest, ADistantMeshHasFewerTriangles)
+{
+    EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(fineDetail).indices.size(), 44u * 3);
+    EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(3).indices.size(), 12u * 3);
+}
+
+TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)
+{
+    for (const std::string part : {"{bocks: 1}", "{sphere: 1, bevel: 0.1}", "{extrude: [[0, 0], [1, 1]]}",
+                                   "{box: 1, radial: 0}", "{rock: 1, scatter: {area: 2, hole: 3}}"})
+        EXPECT_THAT([&] { meshOf(part); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("Model.yaml:1")))
+            << part;
+}
+
+TEST_F(MeshTest, CopiesShareTheirMeshButNotTheirMaterial)
+{
+    const Ref<Node> root = instantiate("children: [{repeat: 2, parts: [{box: 1}], material: {_Color: '#ff0000'}}]");
+    const auto renderers = root->findAllInChildren<MeshRenderer>();
+    renderers[0]->material()->setColor("_Color", {0, 0, 1, 1});
+
+    EXPECT_EQ(renderers[0]->mesh(), renderers[1]->mesh());
+    EXPECT_EQ(renderers[0]->material()->color("_Color"), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderers[1]->material()->color("_Color"), (Color{1, 0, 0, 1}));
+}
+
+} // namespace
+} // namespace engine
