@@ -122,9 +122,10 @@ const mat3 askew = mat3(0.0, 0.8, 0.6, -0.8, 0.36, -0.48, -0.6, -0.48, 0.64);
 
 vec4 hashes(vec4 n)
 {
-    n = fract(n * 0.1031);
-    n *= n + 33.33;
-    return fract(n * (n + n));
+    // In whole numbers, so that neighbouring cells agree exactly on the corners that they share.
+    highp uvec4 bits = uvec4(ivec4(n)) * 0x8da6b343u;
+    bits = (bits ^ (bits >> 15u)) * 0x846ca68bu;
+    return vec4(bits >> 16u) / 65535.0;
 }
 
 float noise(vec3 p)

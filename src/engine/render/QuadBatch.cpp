@@ -130,11 +130,11 @@ void QuadBatch::flush()
         return;
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     for (const Run& run : std::exchange(m_runs, {})) {
         run.texture->bind();
         Program::use("Quad", run.isDistanceField ? "DISTANCE_FIELD " : "");
         (run.isDepthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
         Gl::clip(run.clip);
         const int quadCount = static_cast<int>(run.quadBounds.size());
         bindStream(quadCount);
