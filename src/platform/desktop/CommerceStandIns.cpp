@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace platform {
 namespace {
 
@@ -15,12 +17,17 @@ std::string ownedKey(const std::string& productId)
     return "owned/" + productId;
 }
 
-/// A real store knows its prices. Here an id that ends in a number climbs the usual ladder: "gem_3" costs $9.99.
+/// A real store knows its prices. Here an id that ends in an amount, like "gems_1200", costs at most a cent for each.
 std::string priceOf(const std::string& productId)
 {
-    constexpr std::array ladder = {"$0.99", "$4.99", "$9.99", "$19.99", "$49.99", "$99.99"};
-    const char last = productId.empty() ? '\0' : productId.back();
-    return last >= '1' && last <= '9' ? ladder[std::min<std::size_t>(last - '1', ladder.size() - 1)] : ladder[1];
+    int amount = 500;
+    std::from_chars(productId.data() + (productId.rfind('_') + 1), productId.data() + productId.size(), amount);
+    int cents = 99;
+    for (const int tier : {499, 999, 1999, 4999, 9999}) {
+        if (tier <= amount)
+            cents = tier;
+    }
+    return fmt::format("${}.{:02}", cents / 100, cents % 100);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/Synthesiser.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Frame.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,32 @@ TEST_F(AudioTest, TheMixerAddsLoopsAndWaitsForSamples)
     mixer.mix(output);
     EXPECT_NEAR(output[0], 0.125f, 0.001f) << "a stop fades rather than cuts";
     EXPECT_EQ(output[2044] + output[2046], 0);
+}
+
+TEST_F(AudioTest, AMissingDeviceMeansSilenceAndAnOpenOneGetsTheSound)
+{
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    EXPECT_FALSE(Mixer::openDevice());
+    EXPECT_EQ(Mixer::output(), nullptr);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Mixer::openDevice());
+    const auto hum = clip("{loop: true, length: 0.2, layers: [{sustain: 1}]}");
+    const Ref<AudioSource> source = instantiate("AudioSource: {loop: true}")->find<AudioSource>();
+    const auto isHeard = [] {
+        std::vector<float> output(4096);
+        Mixer::output()->mix(output);
+        return output.back() != 0;
+    };
+    source->setClip(hum);
+    source->play();
+    EXPECT_TRUE(isHeard() || isHeard());
+    Frame::setAppPaused(true);
+    EXPECT_FALSE(isHeard());
+    Frame::setAppPaused(false);
+    source->setVolume(0);
+    EXPECT_FALSE(isHeard());
+    Mixer::closeDevice();
 }
 
 TEST_F(AudioTest, ALongClipIsSynthesisedInTheBackground)
