@@ -1,6 +1,7 @@
 #include "framework/core/SystemHelper.h"
 
 #include "framework/core/Uuid.h"
+#include "platform/Device.h"
 
 namespace CorvaneHelper::SystemHelper {
 
@@ -19,6 +20,8 @@ bool isValidDomain(std::string_view domain)
                return !label.empty() && std::ranges::count_if(label, startsCharacter) <= longestLabel;
            });
 }
+
+std::string appTitle() { return formatText("{0}({1})", platform::Device::app().productName, platform::Device::app().version); }
 
 } // namespace
 
@@ -81,4 +84,40 @@ bool isValidEmail(std::string_view text)
         && isValidDomain(text.substr(at + 1));
 }
 
+bool isInternetReachable() { return platform::Device::network().isReachable(); }
+
+void openUrl(const std::string& url) { platform::Device::links().open(url); }
+
+void openMarket(std::string_view packageName) { openUrl("market://details?id=" + Mail::escapeUrl(packageName)); }
+
+void sendExceptionMail(std::string_view body, std::string_view mailAddress, std::string_view data)
+{
+    Mail::send(mailAddress, appTitle() + " exception", body, data);
+}
+
+void sendHelpMail(std::string_view mailAddress, std::string_view data) { Mail::send(mailAddress, "", appTitle() + "\n\n", data); }
+
 } // namespace CorvaneHelper::SystemHelper
+
+namespace CorvaneHelper::Mail {
+
+void send(std::string_view mailto, std::string_view subject, std::string_view body, std::string_view bodyData)
+{
+    const std::string text = bodyData.empty() ? std::string(body) : formatText("{0}\n\n{1}", body, bodyData);
+    SystemHelper::openUrl(formatText("mailto:{0}?subject={1}&body={2}", mailto, escapeUrl(subject), escapeUrl(text)));
+}
+
+std::string escapeUrl(std::string_view text)
+{
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text) {
+        if (plain.find(c) != plain.npos)
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+} // namespace CorvaneHelper::Mail

@@ -68,4 +68,19 @@ void forEachEnum(Callback callback)
 std::string listToString(const std::vector<int>& list);
 bool isValidEmail(std::string_view text);
 
+bool isInternetReachable();
+void openUrl(const std::string& url);
+void openMarket(std::string_view packageName);
+void sendExceptionMail(std::string_view body, std::string_view mailAddress, std::string_view data);
+void sendHelpMail(std::string_view mailAddress, std::string_view data);
+
 } // namespace CorvaneHelper::SystemHelper
+
+namespace CorvaneHelper::Mail {
+
+/// Opens a draft in the device's mail program. `bodyData`, if any, follows the body after a blank line.
+void send(std::string_view mailto, std::string_view subject, std::string_view body, std::string_view bodyData);
+/// Percent-escapes every byte but letters, digits and "-._~".
+std::string escapeUrl(std::string_view text);
+
+} // namespace CorvaneHelper::Mail

@@ -6,6 +6,14 @@
 
 namespace CorvaneHelper {
 
+/// The ids of the object bus.
+ENUM(eObjectMessage, ChangeCargoShip, ChangeTransportShip, ChangeStation, UpgradeDock, UpdatePurificationPercent,
+     SetNormalPlanetMineralStatus, PurificationCompleteEventCameraStartMove, PurificationCompleteEventCameraRestoreMove,
+     BeginLoadMineralFromDockToShaft, EndLoadMineralFromDockToShaft, ReturnRepairRobot,
+     BeginUnloadMineralFromShaftToStation, EndUnloadMineralFromShaftToStation, BeginLoadMineralFromStationToCargoShip,
+     EndLoadMineralFromStationToCargoShip, MoveDockOccupationShip, SetReadyForInvasion, SetDefenseSimulationBattle,
+     SetDefenseSimulationBattleResult, SetPurificationFireAlert);
+
 using ObjectMsgComponentCallback = MessageBus::Handler;
 
 /// The bus over which world objects talk. It is emptied with each world scene.

@@ -11,6 +11,8 @@ ENUM(eLanguage, Kr, En, Jp, Cn, Tw, Vn, Th, Ru, Id, Es, Pt, De, Tr, Hi, Fr, My, 
 namespace LanguageHelper {
 eLanguage language();
 void setLanguage(eLanguage language);
+/// English for a language that the game lacks. Hindi and Malay are never chosen this way.
+eLanguage getDeviceLanguage();
 } // namespace LanguageHelper
 
 /// The options' keys in the preference store, spelled as they are stored.

@@ -3,6 +3,7 @@
 #include "engine/scene/Frame.h"
 #include "framework/core/Logx.h"
 #include "framework/numbers/Ranges.h"
+#include "platform/Device.h"
 
 #include <charconv>
 
@@ -75,6 +76,20 @@ void LanguageHelper::setLanguage(eLanguage language)
     currentLanguage = language;
 }
 
+eLanguage LanguageHelper::getDeviceLanguage()
+{
+    using enum eLanguage;
+    static const std::map<std::string, eLanguage> byCode{{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th}, {"ru", Ru}, {"id", Id},
+        {"es", Es}, {"pt", Pt}, {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
+    static const std::map<std::string, eLanguage> chineseByCountry{{"CN", Cn}, {"SG", Cn}, {"TW", Tw}, {"HK", Tw}, {"MO", Tw}};
+
+    const platform::Locale::Info locale = platform::Device::locale().current();
+    const bool isChinese = locale.language == "zh";
+    const auto& choices = isChinese ? chineseByCountry : byCode;
+    const auto found = choices.find(isChinese ? locale.country : locale.language);
+    return found == choices.end() ? En : found->second;
+}
+
 namespace StringHelper {
 
 void setSource(const StringSource* source)
@@ -111,6 +126,8 @@ Color getStringColor(eColor color)
     default: return {1, 1, 1, 1};
     }
 }
+
+std::string getVersion() { return formatText("Ver.{0}", platform::Device::app().version); }
 
 std::string toLevel(int level)
 {

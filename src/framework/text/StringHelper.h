@@ -39,6 +39,8 @@ std::string get(const Key& key, const First& first, const Rest&... rest)
 
 Color getStringColor(eColor color);
 
+/// "Ver.1.0.0".
+std::string getVersion();
 std::string toLevel(int level);
 std::string toNotEnoughTicketDesc(int nameId);
 
