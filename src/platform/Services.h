@@ -183,10 +183,16 @@ public:
     virtual Info current() const = 0;
 };
 
-/// Whether the device is online.
+/// Whether the device is online, and downloads.
 class Network : public Service {
 public:
+    struct Answer {
+        std::string bytes;
+        std::string error; ///< Empty on success.
+    };
+
     virtual bool isReachable() const = 0;
+    virtual void fetch(const std::string& url, std::function<void(Answer)> done) = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/desktop/SystemStandIns.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
 #include <SDL_error.h>
@@ -74,6 +75,18 @@ Locale::Info LocalLocale::current() const
 {
     record("current");
     return m_info;
+}
+
+void LocalNetwork::fetch(const std::string& url, std::function<void(Answer)> done)
+{
+    record("fetch " + url);
+    const std::optional<std::string> bytes = engine::Assets::readText("web/" + url.substr(url.rfind('/') + 1));
+    Answer answer;
+    if (isReachable() && bytes)
+        answer.bytes = *bytes;
+    else
+        answer.error = isReachable() ? "not found" : "no connection";
+    later([answer, done = std::move(done)] { done(answer); });
 }
 
 } // namespace platform

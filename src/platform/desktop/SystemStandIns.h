@@ -69,6 +69,8 @@ public:
     LocalNetwork() : StandIn("network", {"fail"}) {}
 
     bool isReachable() const override { return !isTold("fail"); }
+    /// Nothing leaves the machine: an address is answered with the asset web/<its last part>.
+    void fetch(const std::string& url, std::function<void(Answer)> done) override;
 };
 
 } // namespace platform
