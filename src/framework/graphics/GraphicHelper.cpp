@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -56,6 +58,12 @@ const AnimationClip* findNamed(const Ref<Animator>& animator, std::string_view c
 float lengthOf(const AnimationClip* clip) { return clip ? clip->length : 0; }
 
 int maskNamed(std::string_view layerName) { return getLayerMask({layerNamed(layerName)}); }
+
+Ray pointerRay(const Ref<Camera>& camera)
+{
+    Logx::check(camera != nullptr, "camera is null");
+    return camera->screenPointToRay(Input::pointerPosition());
+}
 
 /// Runs `call`, and logs its failure in place of passing it on.
 void logFailureOf(const std::function<void()>& call)
@@ -282,6 +290,29 @@ bool isPointerOverUI(Vec2 pointerPosition)
         const Ref<Node> hit = canvas->hitTest(pointerPosition);
         return hit && hit->layer() == layerNamed("UI");
     });
+}
+
+std::optional<Vec3> getPickingPoint(Ref<Camera> camera, Ref<Collider> collider)
+{
+    Logx::check(collider != nullptr, "collider is null");
+    const std::optional<RaycastHit> hit = collider->raycast(pointerRay(camera));
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+std::optional<Vec3> getPickingPoint(Ref<Camera> camera, int layerMask, std::string_view tag)
+{
+    const std::optional<RaycastHit> hit = Physics::raycast(pointerRay(camera), Collider::unlimited, layerMask);
+    return hit && (tag.empty() || hit->collider->node().tag() == tag) ? std::optional(hit->point) : std::nullopt;
+}
+
+void findHitPoint2D(Vec3 origin, Vec3 direction, float distance, std::string_view compareTag,
+                    const std::function<void(bool isHit, Vec3 point)>& callback)
+{
+    for (const RaycastHit& hit : Physics::raycastAll({origin, Vec3(direction.x, direction.y, 0)}, distance)) {
+        if (hit.collider->node().tag() == compareTag)
+            return callback(true, hit.point);
+    }
+    callback(false, Vec3(0));
 }
 
 std::filesystem::path getScreenShotFullPath(const std::string& filename)

@@ -10,6 +10,7 @@ namespace engine {
 class Animator;
 struct AnimationClip;
 class Camera;
+class Collider;
 class Image;
 class Label;
 class Material;
@@ -98,6 +99,15 @@ void toggleCameraCullingMask(Ref<Camera> camera, std::string_view layerName);
 bool isPointerOverGameObject();
 /// Whether that screen point is over a part of it on the layer "UI".
 bool isPointerOverUI(Vec2 pointerPosition);
+
+/// Where the line of sight through the pointer meets that collider.
+std::optional<Vec3> getPickingPoint(Ref<Camera> camera, Ref<Collider> collider);
+/// The same for the nearest collider on those layers; none when a tag is given and that one has another.
+std::optional<Vec3> getPickingPoint(Ref<Camera> camera, int layerMask, std::string_view tag);
+inline bool isPicking(Ref<Camera> camera, Ref<Collider> collider) { return getPickingPoint(camera, collider).has_value(); }
+/// Casts a ray in x and y only, at the origin's z, for the nearest collider with that tag.
+void findHitPoint2D(Vec3 origin, Vec3 direction, float distance, std::string_view compareTag,
+                    const std::function<void(bool isHit, Vec3 point)>& callback);
 
 std::filesystem::path getScreenShotFullPath(const std::string& filename);
 /// Always calls back, at the end of the frame; with none when there is no picture.
