@@ -29,6 +29,8 @@ void forgetSingletons()
 void forgetAtReset(void (*forget)())
 {
     pendingForgets().push_back(forget);
+    // Also at exit, before the engine's own statics, which their destructors may use.
+    [[maybe_unused]] static const int exitHookResult = std::atexit(forgetSingletons);
 }
 
 void Disposable::destroy(Ref<Disposable> component)
