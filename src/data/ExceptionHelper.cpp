@@ -29,7 +29,8 @@ void ExceptionReporter::logCallback(const std::string& condition, const std::str
         guarded([&] { openSendMailMsgBox(condition, checkStackTrace(stackTrace)); });
 }
 
-void ExceptionReporter::sendMail(const std::string& condition, const std::string& stackTrace, const std::string& data) const
+void ExceptionReporter::sendMail(const std::string& condition, const std::string& stackTrace,
+                                 const std::string& data) const
 {
     SystemHelper::sendExceptionMail(stackTraceToString(condition, stackTrace), m_mailAddress, data);
 }
@@ -57,6 +58,9 @@ std::string ExceptionReporter::checkStackTrace(const std::string& stackTrace)
     return text;
 }
 
-void ExceptionReporter::quitApplication() { Frame::requestQuit(); }
+void ExceptionReporter::quitApplication()
+{
+    Frame::requestQuit();
+}
 
 } // namespace CorvaneHelper

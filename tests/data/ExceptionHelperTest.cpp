@@ -23,8 +23,8 @@ TEST_F(ExceptionReports, OnlyExceptionEntriesAreReported)
     Log::error("mild");
     Log::exception("grave");
     takeErrors();
-    EXPECT_THAT(platform::Device::calls("links"),
-                testing::ElementsAre(testing::ContainsRegex("mailto:help@example.org.*exception&body=.*%0Agrave%0A[^%]")));
+    EXPECT_THAT(platform::Device::calls("links"), testing::ElementsAre(testing::ContainsRegex(
+                                                      "mailto:help@example.org.*exception&body=.*%0Agrave%0A[^%]")));
 }
 
 TEST_F(ExceptionReports, AKeyPairEncryptsTheReport)

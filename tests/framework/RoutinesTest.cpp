@@ -86,7 +86,8 @@ TEST_F(Tweens, ALoopingPingPongOfNoLengthTakesAFrameARound)
 
 TEST_F(Tweens, ARattleSwingsBetweenItsRanges)
 {
-    helper->start(CoroutineHelper::coRattling({-4, -4}, {4, 4}, 0.5f, 3, 0, [this](float angle) { record(angle, false); }));
+    helper->start(
+        CoroutineHelper::coRattling({-4, -4}, {4, 4}, 0.5f, 3, 0, [this](float angle) { record(angle, false); }));
     quarters(9);
     EXPECT_EQ(take(), "0 4 0 -4 0 4 ");
 }
@@ -248,7 +249,8 @@ TEST_F(Moves, APathLooksAlongItselfAtBothEnds)
     const auto path = instantiate(R"(
 BezierPath: {m_start: A, m_center: B, m_end: C, m_length: 10}
 children: [{name: A}, {name: B, position: [4, 0, 0]}, {name: C, position: [4, 4, 0]}]
-)")->find<BezierPath>();
+)")
+                          ->find<BezierPath>();
     EXPECT_EQ(path->getPosition(0.5f), Vec3(3, 1, 0));
     EXPECT_NEAR(path->getForward(0, 0.01f).x, 1, 1e-3);
     EXPECT_NEAR(path->getForward(2, 0.01f).y, 1, 1e-3);

@@ -156,7 +156,8 @@ protected:
     const Ref<SoundHelper> sound = instantiate(R"(
 TestSounds: {m_bgm: Music, m_shareSfx: Shared, m_singleSfxes: [A, B]}
 children: [{each: [{n: Music}, {n: Shared}, {n: A}, {n: B}], name: $n, AudioSource: {}}]
-)")->find<SoundHelper>();
+)")
+                                       ->find<SoundHelper>();
 };
 
 TEST_F(Sounds, AChangeOfMusicFadesDownThenUp)
@@ -261,8 +262,8 @@ protected:
         Assets::addText("scenes/TestA.yaml", "children: [{name: A, WorldScene: {}}]");
         Assets::addText("scenes/TestB.yaml", "children: [{name: B, WorldScene: {}}]");
         Assets::addText("scenes/TestExtra.yaml", "children: [{name: Extra}]");
-        Assets::addText("templates/Test/Screen.yaml",
-                        "{UISceneLoader: {m_canvasGroup: ., m_progressGauge: .}, CanvasGroup: {}, TestGauge: {}, DontDestroyObject: {}}");
+        Assets::addText("templates/Test/Screen.yaml", "{UISceneLoader: {m_canvasGroup: ., m_progressGauge: .}, "
+                                                      "CanvasGroup: {}, TestGauge: {}, DontDestroyObject: {}}");
         TestGauge::shown.clear();
         scenes->load(data("TestA"));
         step(3);

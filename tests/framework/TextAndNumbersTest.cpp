@@ -24,12 +24,32 @@ using Dates = EngineTest;
 TEST_F(Text, NumberFormatsRoundHalvesAwayFromZero)
 {
     const std::vector<std::tuple<FormatArg, const char*, const char*>> cases{
-        {1234567, "N0", "1,234,567"}, {-123456, "N0", "-123,456"}, {999.5, "N0", "1,000"}, {0, "N0", "0"},
-        {2.5, "0", "3"}, {-2.5, "0", "-3"}, {0.125, "0.00", "0.13"}, {0.285f, "0.00", "0.29"}, {9.999f, "0.00", "10.00"},
-        {-0.001, "0.00", "0.00"}, {123456.78f, "0.00", "123456.78"}, {1.5, "0.##", "1.5"}, {2.0, "0.##", "2"},
-        {7, "00", "07"}, {123, "00", "123"}, {-7, "D3", "-007"}, {1.25, "F1", "1.3"}, {0.256, "0.0%", "25.6%"},
-        {1234.5, "#,##0.00", "1,234.50"}, {5, "+#;-#;0", "+5"}, {-5, "+#;-#;0", "-5"}, {0, "+#;-#;0", "0"},
-        {-7, "+#;#;0", "7"}, {0.1f + 0.2f, "", "0.3"}, {100.0f, "", "100"}, {"text", "N0", "text"},
+        {1234567, "N0", "1,234,567"},
+        {-123456, "N0", "-123,456"},
+        {999.5, "N0", "1,000"},
+        {0, "N0", "0"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.125, "0.00", "0.13"},
+        {0.285f, "0.00", "0.29"},
+        {9.999f, "0.00", "10.00"},
+        {-0.001, "0.00", "0.00"},
+        {123456.78f, "0.00", "123456.78"},
+        {1.5, "0.##", "1.5"},
+        {2.0, "0.##", "2"},
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {-7, "D3", "-007"},
+        {1.25, "F1", "1.3"},
+        {0.256, "0.0%", "25.6%"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {5, "+#;-#;0", "+5"},
+        {-5, "+#;-#;0", "-5"},
+        {0, "+#;-#;0", "0"},
+        {-7, "+#;#;0", "7"},
+        {0.1f + 0.2f, "", "0.3"},
+        {100.0f, "", "100"},
+        {"text", "N0", "text"},
         {BigInteger::pow(10, 21), "N0", "1,000,000,000,000,000,000,000"}};
     for (const auto& [value, format, expected] : cases)
         EXPECT_EQ(value.text(format), expected) << format;
@@ -126,9 +146,17 @@ TEST_F(Text, MailAddressesNeedOneAtSignAndADottedDomain)
 
 TEST_F(Numbers, MoneyShowsThreeCutDigitsAndAUnit)
 {
-    const std::vector<std::pair<BigMoney, const char*>> cases{
-        {0, "0"}, {999, "999"}, {1000, "1.00A"}, {1999, "1.99A"}, {12345, "12.3A"}, {999999, "999A"}, {1000000, "1.00B"},
-        {1000000000, "1.00C"}, {-1234, "-1,234"}, {BigInteger::pow(1000, 27), "1.00AA"}, {BigInteger::pow(1000, 703) - 1, "999ZZ"}};
+    const std::vector<std::pair<BigMoney, const char*>> cases{{0, "0"},
+                                                              {999, "999"},
+                                                              {1000, "1.00A"},
+                                                              {1999, "1.99A"},
+                                                              {12345, "12.3A"},
+                                                              {999999, "999A"},
+                                                              {1000000, "1.00B"},
+                                                              {1000000000, "1.00C"},
+                                                              {-1234, "-1,234"},
+                                                              {BigInteger::pow(1000, 27), "1.00AA"},
+                                                              {BigInteger::pow(1000, 703) - 1, "999ZZ"}};
     for (const auto& [money, expected] : cases)
         EXPECT_EQ(money.toString(), expected);
     EXPECT_EQ(BigMoney(BigInteger::pow(1000, 703)).toString(), "--");
@@ -137,8 +165,9 @@ TEST_F(Numbers, MoneyShowsThreeCutDigitsAndAUnit)
 
 TEST_F(Numbers, MoneyCellsUseTheirOwnScale)
 {
-    const std::vector<std::pair<const char*, int>> cases{{"1500", 1500}, {"15A", 15}, {"15B", 15000}, {"1.5B", 1500},
-        {"1.25B", 3500}, {"1.5A", 1}, {"2.0C", 2000000}, {"-500", 500}, {"", 0}};
+    const std::vector<std::pair<const char*, int>> cases{{"1500", 1500},    {"15A", 15},     {"15B", 15000},
+                                                         {"1.5B", 1500},    {"1.25B", 3500}, {"1.5A", 1},
+                                                         {"2.0C", 2000000}, {"-500", 500},   {"", 0}};
     for (const auto& [cell, expected] : cases)
         EXPECT_EQ(BigMoney::toValue(cell), expected) << cell;
     EXPECT_EQ(BigMoney::toValue("1.5"), 0);

@@ -22,6 +22,8 @@ void BaseDebugSettings::describe(Fields& fields)
 void BaseGameSettings::App::describe(Fields& fields)
 {
     fields("privacyUrl", privacyUrl)("helpMailAddress", helpMailAddress)("cloudFileName", cloudFileName);
+    fields("facebookUrl", facebookUrl)("screenShotFileName", screenShotFileName)("galleryFileName", galleryFileName);
+    fields("icloudPlayedTime", icloudPlayedTime)("iosRestoreAllData", iosRestoreAllData);
 }
 
 void BaseGameSettings::describe(Fields& fields)

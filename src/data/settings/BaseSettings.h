@@ -27,6 +27,14 @@ struct BaseDebugSettings {
         void describe(Fields& fields);
     };
 
+    /// A debug number that can be switched on.
+    struct CheckValue {
+        float value = 0;
+        bool isActive = false;
+
+        void describe(Fields& fields) { fields("isActive", isActive)("value", value); }
+    };
+
     bool isDebug = false;
     Log log;
     eLanguage language = eLanguage::Kr;
@@ -42,6 +50,11 @@ struct BaseGameSettings {
         std::string privacyUrl;
         std::string helpMailAddress;
         std::string cloudFileName;
+        std::string facebookUrl;
+        std::string screenShotFileName = "Temp_ScreenShotName.png";
+        std::string galleryFileName = "ScreenShotName.png";
+        std::string icloudPlayedTime;
+        std::string iosRestoreAllData;
 
         void describe(Fields& fields);
     };

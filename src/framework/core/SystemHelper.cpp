@@ -21,7 +21,10 @@ bool isValidDomain(std::string_view domain)
            });
 }
 
-std::string appTitle() { return formatText("{0}({1})", platform::Device::app().productName, platform::Device::app().version); }
+std::string appTitle()
+{
+    return formatText("{0}({1})", platform::Device::app().productName, platform::Device::app().version);
+}
 
 } // namespace
 
@@ -84,18 +87,30 @@ bool isValidEmail(std::string_view text)
         && isValidDomain(text.substr(at + 1));
 }
 
-bool isInternetReachable() { return platform::Device::network().isReachable(); }
+bool isInternetReachable()
+{
+    return platform::Device::network().isReachable();
+}
 
-void openUrl(const std::string& url) { platform::Device::links().open(url); }
+void openUrl(const std::string& url)
+{
+    platform::Device::links().open(url);
+}
 
-void openMarket(std::string_view packageName) { openUrl("market://details?id=" + Mail::escapeUrl(packageName)); }
+void openMarket(std::string_view packageName)
+{
+    openUrl("market://details?id=" + Mail::escapeUrl(packageName));
+}
 
 void sendExceptionMail(std::string_view body, std::string_view mailAddress, std::string_view data)
 {
     Mail::send(mailAddress, appTitle() + " exception", body, data);
 }
 
-void sendHelpMail(std::string_view mailAddress, std::string_view data) { Mail::send(mailAddress, "", appTitle() + "\n\n", data); }
+void sendHelpMail(std::string_view mailAddress, std::string_view data)
+{
+    Mail::send(mailAddress, "", appTitle() + "\n\n", data);
+}
 
 } // namespace CorvaneHelper::SystemHelper
 

@@ -55,9 +55,15 @@ const AnimationClip* findNamed(const Ref<Animator>& animator, std::string_view c
     return nullptr;
 }
 
-float lengthOf(const AnimationClip* clip) { return clip ? clip->length : 0; }
+float lengthOf(const AnimationClip* clip)
+{
+    return clip ? clip->length : 0;
+}
 
-int maskNamed(std::string_view layerName) { return getLayerMask({layerNamed(layerName)}); }
+int maskNamed(std::string_view layerName)
+{
+    return getLayerMask({layerNamed(layerName)});
+}
 
 Ray pointerRay(const Ref<Camera>& camera)
 {
@@ -144,9 +150,15 @@ int layerNamed(std::string_view layerName)
     return static_cast<int>(layer->asInt());
 }
 
-Ref<Node> findInChildWithTag(Ref<Node> object, std::string_view tag) { return findTagged(object, tag, false); }
+Ref<Node> findInChildWithTag(Ref<Node> object, std::string_view tag)
+{
+    return findTagged(object, tag, false);
+}
 
-Ref<Node> findInChildsWithTag(Ref<Node> object, std::string_view tag) { return findTagged(object, tag, true); }
+Ref<Node> findInChildsWithTag(Ref<Node> object, std::string_view tag)
+{
+    return findTagged(object, tag, true);
+}
 
 void destroyAllChilds(Ref<Node> object)
 {
@@ -182,7 +194,10 @@ Color randColor()
     return {random.value(), random.value(), random.value(), 1};
 }
 
-Ptr<Sprite> texture2DToSprite(Ptr<Texture> texture) { return texture ? makePtr<Sprite>(texture) : nullptr; }
+Ptr<Sprite> texture2DToSprite(Ptr<Texture> texture)
+{
+    return texture ? makePtr<Sprite>(texture) : nullptr;
+}
 
 Ptr<Sprite> colorToSprite(int width, int height, const std::vector<Color>& colors)
 {
@@ -200,7 +215,10 @@ std::vector<Ptr<Material>> copyMaterials(const std::vector<Ptr<Material>>& mater
     return copies;
 }
 
-void setGrayScaleValue(Ref<Image> image, float value) { image->setGrey(value); }
+void setGrayScaleValue(Ref<Image> image, float value)
+{
+    image->setGrey(value);
+}
 
 void setSortingOrder(Ref<Label> textMesh, int order)
 {
@@ -217,21 +235,30 @@ void setTextMeshAutoSize(Ref<Label> textMesh, std::string_view text)
         textMesh->node().setLocalScale(textMesh->node().localScale() * (oldWidth / newWidth));
 }
 
-const AnimationClip* findClip(Ref<Animator> animator, std::string_view clipName) { return findNamed(animator, clipName, false); }
+const AnimationClip* findClip(Ref<Animator> animator, std::string_view clipName)
+{
+    return findNamed(animator, clipName, false);
+}
 
 const AnimationClip* findClipContainClipName(Ref<Animator> animator, std::string_view clipName)
 {
     return findNamed(animator, clipName, true);
 }
 
-float getLength(Ref<Animator> animator, std::string_view clipName) { return lengthOf(findClip(animator, clipName)); }
+float getLength(Ref<Animator> animator, std::string_view clipName)
+{
+    return lengthOf(findClip(animator, clipName));
+}
 
 float getLengthContainClipName(Ref<Animator> animator, std::string_view clipName)
 {
     return lengthOf(findClipContainClipName(animator, clipName));
 }
 
-float getParticlePlayTime(const ParticleSystem& system) { return system.duration() + system.startLifetime(); }
+float getParticlePlayTime(const ParticleSystem& system)
+{
+    return system.duration() + system.startLifetime();
+}
 
 float getParticlePlayTime(const std::vector<Ref<ParticleSystem>>& systems)
 {
@@ -282,7 +309,10 @@ void toggleCameraCullingMask(Ref<Camera> camera, std::string_view layerName)
     camera->setCullingMask(camera->cullingMask() ^ maskNamed(layerName));
 }
 
-bool isPointerOverGameObject() { return Pointers::isOverInterface(); }
+bool isPointerOverGameObject()
+{
+    return Pointers::isOverInterface();
+}
 
 bool isPointerOverUI(Vec2 pointerPosition)
 {
@@ -351,7 +381,8 @@ void shareScreenShot(Ref<Component> mono, std::string title, std::string descrip
 
 void saveTextureInProject(Ptr<Texture> texture, const std::string& filename)
 {
-    if (Logx::check(texture != nullptr, "texture is null") && Logx::check(!filename.empty(), "filename is null or empty"))
+    if (Logx::check(texture != nullptr, "texture is null")
+        && Logx::check(!filename.empty(), "filename is null or empty"))
         texture->read().savePng(Assets::programFolder() / filename);
 }
 
@@ -364,7 +395,8 @@ Routine coDownloadTexture(std::string imageUrl, std::function<void(Ptr<Texture>,
 
     // Shared, because this routine may be stopped before the answer comes.
     const auto answer = makePtr<std::optional<platform::Network::Answer>>();
-    platform::Device::network().fetch(imageUrl, [answer](platform::Network::Answer given) { *answer = std::move(given); });
+    platform::Device::network().fetch(imageUrl,
+                                      [answer](platform::Network::Answer given) { *answer = std::move(given); });
     co_await until([answer] { return answer->has_value(); });
 
     const auto& [bytes, error] = **answer;

@@ -67,7 +67,10 @@ std::vector<Ptr<Material>> copyMaterials(const std::vector<Ptr<Material>>& mater
 
 /// 0 keeps the colours, 1 is fully grey. Every image can be greyed, so the two do the same.
 void setGrayScaleValue(Ref<Image> image, float value);
-inline void setGrayScaleMaterial(Ref<Image> image, float value) { setGrayScaleValue(image, value); }
+inline void setGrayScaleMaterial(Ref<Image> image, float value)
+{
+    setGrayScaleValue(image, value);
+}
 
 /// For a label in the world: the order of its canvas.
 void setSortingOrder(Ref<Label> textMesh, int order);
@@ -104,7 +107,10 @@ bool isPointerOverUI(Vec2 pointerPosition);
 std::optional<Vec3> getPickingPoint(Ref<Camera> camera, Ref<Collider> collider);
 /// The same for the nearest collider on those layers; none when a tag is given and that one has another.
 std::optional<Vec3> getPickingPoint(Ref<Camera> camera, int layerMask, std::string_view tag);
-inline bool isPicking(Ref<Camera> camera, Ref<Collider> collider) { return getPickingPoint(camera, collider).has_value(); }
+inline bool isPicking(Ref<Camera> camera, Ref<Collider> collider)
+{
+    return getPickingPoint(camera, collider).has_value();
+}
 /// Casts a ray in x and y only, at the origin's z, for the nearest collider with that tag.
 void findHitPoint2D(Vec3 origin, Vec3 direction, float distance, std::string_view compareTag,
                     const std::function<void(bool isHit, Vec3 point)>& callback);

@@ -9,7 +9,10 @@ namespace CorvaneHelper {
 
 REGISTER_COMPONENT(LineRendererCircle);
 
-void LineRendererCircle::describe(Fields& fields) { fields("m_radius", m_radius)("m_arcCount", m_arcCount); }
+void LineRendererCircle::describe(Fields& fields)
+{
+    fields("m_radius", m_radius)("m_arcCount", m_arcCount);
+}
 
 void LineRendererCircle::onFirstFrame()
 {
@@ -72,7 +75,10 @@ void ParticleSystemObject::stop(bool isDestroy)
 
 REGISTER_COMPONENT(ObjectTextureRenderer);
 
-void ObjectTextureRenderer::describe(Fields& fields) { fields("m_camera", m_camera)("m_objectPosition", m_objectPosition); }
+void ObjectTextureRenderer::describe(Fields& fields)
+{
+    fields("m_camera", m_camera)("m_objectPosition", m_objectPosition);
+}
 
 void ObjectTextureRenderer::setObject(Ref<Node> object, int layer)
 {
@@ -97,9 +103,15 @@ void ObjectTextureRenderer::setRenderTexture(Ptr<RenderTexture> texture)
     m_camera->setTargetTexture(texture);
 }
 
-void ObjectTextureRenderer::setCullingMask(int mask) { m_camera->setCullingMask(mask); }
+void ObjectTextureRenderer::setCullingMask(int mask)
+{
+    m_camera->setCullingMask(mask);
+}
 
-float ObjectTextureRenderer::orthographicSize() const { return m_camera->orthographicSize(); }
+float ObjectTextureRenderer::orthographicSize() const
+{
+    return m_camera->orthographicSize();
+}
 
 void ObjectTextureRenderer::onDestroy()
 {

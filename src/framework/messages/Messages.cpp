@@ -13,7 +13,10 @@ Routine coDelayedAction(Ptr<Msg> msg, float delay)
 
 } // namespace
 
-std::string Msg::toString() const { return typeName(typeid(*this)); }
+std::string Msg::toString() const
+{
+    return typeName(typeid(*this));
+}
 
 void runMsg(Component& host, const Ptr<Msg>& msg, float delay)
 {
@@ -77,7 +80,8 @@ MessageBus::Token MessageBus::add(EnumKey id, Handler handler)
 void MessageBus::remove(EnumKey id, Token token)
 {
     const auto found = m_msgs.find(id.value);
-    if (found != m_msgs.end() && std::erase_if(found->second->list, [token](auto& entry) { return entry.first == token; }))
+    if (found != m_msgs.end()
+        && std::erase_if(found->second->list, [token](auto& entry) { return entry.first == token; }))
         ++found->second->revision;
 }
 
@@ -136,6 +140,9 @@ void ObjectMsgComponent::registMessage(EnumKey id, ObjectMsgComponentCallback ha
         m_callbacks.add(*bus(), id, bound(std::move(handler)));
 }
 
-void ObjectMsgComponent::unregistMessages() { m_callbacks.removeAll(bus()); }
+void ObjectMsgComponent::unregistMessages()
+{
+    m_callbacks.removeAll(bus());
+}
 
 } // namespace CorvaneHelper

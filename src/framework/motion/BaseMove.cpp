@@ -7,7 +7,10 @@ namespace CorvaneHelper {
 
 namespace {
 
-Routine coHolding([[maybe_unused]] std::shared_ptr<BaseMove> owner, Routine routine) { co_await routine; }
+Routine coHolding([[maybe_unused]] std::shared_ptr<BaseMove> owner, Routine routine)
+{
+    co_await routine;
+}
 
 } // namespace
 
@@ -50,7 +53,10 @@ MoveHelper::Way MoveHelper::getMoveDir(Vec3 start, Vec3 dest, eFixAxis fixAxis)
     return {MathHelper::getDir(start, dest), glm::distance(start, dest)};
 }
 
-void BaseMove::move() { move(CoroutineHelper::instance()); }
+void BaseMove::move()
+{
+    move(CoroutineHelper::instance());
+}
 
 void BaseMove::move(Ref<Component> host)
 {
@@ -74,7 +80,10 @@ MoveBoundary::eCollision BaseMove::isCollision(Vec3 position) const
     return m_moveBoundary ? m_moveBoundary->isCollision(position) : MoveBoundary::eCollision::None;
 }
 
-Routine BaseMove::coMove() { co_await nextFrame(); }
+Routine BaseMove::coMove()
+{
+    co_await nextFrame();
+}
 
 RoutineHandle BaseMove::startOn(Component& host, Routine routine)
 {

@@ -33,7 +33,10 @@ Routine BezierMove::coMove()
     notifyArrival();
 }
 
-float BezierMove::getCenterPositionAngle() { return Random::game().range(0, 2) == 0 ? 90.0f : -90.0f; }
+float BezierMove::getCenterPositionAngle()
+{
+    return Random::game().range(0, 2) == 0 ? 90.0f : -90.0f;
+}
 
 Vec3 BezierMove::calcCenterPosition()
 {
@@ -46,7 +49,10 @@ Vec3 BezierMove::calcCenterPosition()
 
 REGISTER_COMPONENT(BezierPath);
 
-void BezierPath::describe(Fields& fields) { fields("m_start", m_start)("m_end", m_end)("m_center", m_center)("m_length", m_length); }
+void BezierPath::describe(Fields& fields)
+{
+    fields("m_start", m_start)("m_end", m_end)("m_center", m_center)("m_length", m_length);
+}
 
 Vec3 BezierPath::getPosition(float t, Vec3 startPosition, Vec3 centerPosition, Vec3 endPosition)
 {
@@ -68,7 +74,8 @@ void BezierPath::getBackward(float pathLength, Vec3& position, Vec3& backward) c
 
 Vec3 BezierPath::getBackward(float t, float offset_t) const
 {
-    return t >= 1 ? getDir(getPosition(1), getPosition(1 - offset_t)) : getDir(getPosition(t + offset_t), getPosition(t));
+    return t >= 1 ? getDir(getPosition(1), getPosition(1 - offset_t))
+                  : getDir(getPosition(t + offset_t), getPosition(t));
 }
 
 Vec3 BezierPath::getForwardAtCustomStartPosition(float t, Vec3 startPosition, float offset_t) const

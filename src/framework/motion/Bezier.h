@@ -51,7 +51,10 @@ public:
     void getBackward(float pathLength, Vec3& position, Vec3& backward) const;
 
     /// The direction of travel at `t`, measured over `offset_t`.
-    Vec3 getForward(float t, float offset_t) const { return getForwardAtCustomStartPosition(t, startPosition(), offset_t); }
+    Vec3 getForward(float t, float offset_t) const
+    {
+        return getForwardAtCustomStartPosition(t, startPosition(), offset_t);
+    }
     Vec3 getBackward(float t, float offset_t) const;
     Vec3 getForwardAtCustomStartPosition(float t, Vec3 startPosition, float offset_t) const;
 

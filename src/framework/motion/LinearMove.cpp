@@ -97,7 +97,10 @@ Routine LinearMove::coSlerpRotation(Quat startRotation, Quat destRotation, float
         callback();
 }
 
-RoutineHandle LinearMove::startLeg(Routine routine) { return startOn(*CoroutineHelper::instance(), std::move(routine)); }
+RoutineHandle LinearMove::startLeg(Routine routine)
+{
+    return startOn(*CoroutineHelper::instance(), std::move(routine));
+}
 
 void LinearMove::startLerpLeg(Vec3 start, std::function<void()> eachStep)
 {
@@ -219,7 +222,8 @@ Routine SmoothRotationMove::coMove()
 {
     m_smoothDampMoveData = startLeg(coSmoothDampMove(m_startPosition, m_destPosition, m_smoothMoveTime, m_moveObject));
     if (isRotation) {
-        m_slerpRotationData = startLeg(coSlerpRotation(startRotation, destRotation, m_smoothRotationTime, m_moveObject));
+        m_slerpRotationData =
+            startLeg(coSlerpRotation(startRotation, destRotation, m_smoothRotationTime, m_moveObject));
         co_await RoutineHandle(m_slerpRotationData);
     }
     co_await RoutineHandle(m_smoothDampMoveData);

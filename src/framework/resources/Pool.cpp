@@ -15,7 +15,10 @@ void PoolObject::initializePool(Uuid poolUuid, const std::string& poolName)
     m_poolName = poolName;
 }
 
-void PoolObject::pushRestore() { restoreTempLayer(); }
+void PoolObject::pushRestore()
+{
+    restoreTempLayer();
+}
 
 void PoolObject::setTempLayer(int layer)
 {
@@ -43,7 +46,10 @@ void PoolParticle::describe(Fields& fields)
     fields("m_particleSystems", m_particleSystems);
 }
 
-void PoolParticle::onCreate() { setActiveParticle(false); }
+void PoolParticle::onCreate()
+{
+    setActiveParticle(false);
+}
 
 void PoolParticle::initializePool(Uuid poolUuid, const std::string& poolName)
 {
@@ -66,7 +72,10 @@ void PoolParticle::play(ePlay playType)
         startRoutine(coAutoDestroy());
 }
 
-float PoolParticle::getPlayTime() const { return GraphicHelper::getParticlePlayTime(m_particleSystems); }
+float PoolParticle::getPlayTime() const
+{
+    return GraphicHelper::getParticlePlayTime(m_particleSystems);
+}
 
 void PoolParticle::setActiveParticle(bool isActive)
 {
@@ -98,7 +107,10 @@ Routine PoolParticle::coAutoDestroy()
     Dispose();
 }
 
-std::string Pool::nameOf(std::string_view resPath) { return std::string(resPath.substr(resPath.rfind('/') + 1)); }
+std::string Pool::nameOf(std::string_view resPath)
+{
+    return std::string(resPath.substr(resPath.rfind('/') + 1));
+}
 
 void Pool::initialize(const CreatePoolData& data, std::function<void()> callback)
 {
@@ -134,11 +146,15 @@ Routine Pool::coInstantiatePoolAsync(CreatePoolData data, std::function<void()> 
     initialize(data, std::move(callback));
 }
 
-bool Pool::isMaxCount() const { return m_maxCount >= 0 && std::ssize(m_instances) + std::ssize(m_pops) >= m_maxCount; }
+bool Pool::isMaxCount() const
+{
+    return m_maxCount >= 0 && std::ssize(m_instances) + std::ssize(m_pops) >= m_maxCount;
+}
 
 bool Pool::isExistInstance(const PoolObject& poolObject) const
 {
-    return std::ranges::any_of(m_instances, [&](const auto& copy) { return copy.instanceId() == poolObject.instanceId(); });
+    return std::ranges::any_of(m_instances,
+                               [&](const auto& copy) { return copy.instanceId() == poolObject.instanceId(); });
 }
 
 void Pool::instantiatePool(int count)

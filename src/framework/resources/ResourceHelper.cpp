@@ -36,7 +36,10 @@ void TempInstanceBuffer::destroy(const std::string& key)
     m_buffers.erase(key);
 }
 
-Ref<Node> TempInstanceBuffer::find(const std::string& key) const { return exist(key) ? m_buffers.at(key) : nullptr; }
+Ref<Node> TempInstanceBuffer::find(const std::string& key) const
+{
+    return exist(key) ? m_buffers.at(key) : nullptr;
+}
 
 void TempInstanceBuffer::active(const std::string& key, bool isActive)
 {
@@ -62,11 +65,20 @@ void ResourceHelper::describe(Fields& fields)
     fields("m_spriteAtlas", m_spriteAtlas);
 }
 
-Ptr<Sprite> ResourceHelper::loadSprite(std::string_view resPath) { return Sprite::find(checked(resPath)); }
+Ptr<Sprite> ResourceHelper::loadSprite(std::string_view resPath)
+{
+    return Sprite::find(checked(resPath));
+}
 
-Ptr<Material> ResourceHelper::loadMaterial(std::string_view resPath) { return Material::find(checked(resPath)); }
+Ptr<Material> ResourceHelper::loadMaterial(std::string_view resPath)
+{
+    return Material::find(checked(resPath));
+}
 
-Ptr<Texture> ResourceHelper::loadTexture(std::string_view resPath) { return Texture::find(checked(resPath)); }
+Ptr<Texture> ResourceHelper::loadTexture(std::string_view resPath)
+{
+    return Texture::find(checked(resPath));
+}
 
 Ptr<Sprite> ResourceHelper::getSprite(std::string_view resPath)
 {

@@ -135,7 +135,8 @@ Routine CoroutineHelper::coUpdateCoolTime(DateTime coolTimeDate, bool isOnSecond
         callback(true, 0);
 }
 
-CoroutineHelper::Data CoroutineHelper::changeValue(float start, float dest, ChangeType changeType, ValueCallback callback)
+CoroutineHelper::Data CoroutineHelper::changeValue(float start, float dest, ChangeType changeType,
+                                                   ValueCallback callback)
 {
     Logx::check(callback != nullptr, "Invalid changeValue parameter, callback is null");
     return startRoutine(coChangeValue(start, dest, changeType, std::move(callback)));
@@ -145,24 +146,31 @@ CoroutineHelper::Data CoroutineHelper::changeBigValue(BigInteger start, BigInteg
                                                       bool isUnscaled, BigCallback callback)
 {
     Logx::check(callback != nullptr, "Invalid changeValue parameter, callback is null");
-    return startRoutine(coChangeBigValue(std::move(start), std::move(dest), changeTime, isUnscaled, std::move(callback)));
+    return startRoutine(
+        coChangeBigValue(std::move(start), std::move(dest), changeTime, isUnscaled, std::move(callback)));
 }
 
 CoroutineHelper::Data CoroutineHelper::pingPongValue(float curValue, float maxValue, ChangeType changeType, bool isLoop,
                                                      ValueCallback updateCallback, Callback endCallback)
 {
     Logx::check(updateCallback != nullptr, "Invalid pingPongValue parameter, updateCallback is null");
-    return start(coPingPongValue(curValue, maxValue, changeType, isLoop, std::move(updateCallback), std::move(endCallback)));
+    return start(
+        coPingPongValue(curValue, maxValue, changeType, isLoop, std::move(updateCallback), std::move(endCallback)));
 }
 
-CoroutineHelper::Data CoroutineHelper::wait(float delay, Callback callback) { return start(coWait(delay, std::move(callback))); }
+CoroutineHelper::Data CoroutineHelper::wait(float delay, Callback callback)
+{
+    return start(coWait(delay, std::move(callback)));
+}
 
-CoroutineHelper::Data CoroutineHelper::updateCoolTime(DateTime coolTimeDate, bool isOnSecondWait, CoolTimeCallback callback)
+CoroutineHelper::Data CoroutineHelper::updateCoolTime(DateTime coolTimeDate, bool isOnSecondWait,
+                                                      CoolTimeCallback callback)
 {
     return start(coUpdateCoolTime(coolTimeDate, isOnSecondWait, std::move(callback)));
 }
 
-CoroutineHelper::Data CoroutineHelper::updateCoolTime(std::int64_t coolTime, bool isOnSecondWait, CoolTimeCallback callback)
+CoroutineHelper::Data CoroutineHelper::updateCoolTime(std::int64_t coolTime, bool isOnSecondWait,
+                                                      CoolTimeCallback callback)
 {
     Logx::check(coolTime >= 0, "Invalid coolTime {0}", coolTime);
     return updateCoolTime(DateTime(coolTime), isOnSecondWait, std::move(callback));

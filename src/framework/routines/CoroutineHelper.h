@@ -65,8 +65,14 @@ public:
     using CoolTimeCallback = std::function<void(bool isEnd, double secondsLeft)>;
     using ParticleSystems = std::vector<Ref<ParticleSystem>>;
 
-    static ChangeType createTimeType(float value, bool isUnscaled = false) { return ChangeType::timeType(value, isUnscaled); }
-    static ChangeType createSpeedType(float value, bool isUnscaled = false) { return ChangeType::speedType(value, isUnscaled); }
+    static ChangeType createTimeType(float value, bool isUnscaled = false)
+    {
+        return ChangeType::timeType(value, isUnscaled);
+    }
+    static ChangeType createSpeedType(float value, bool isUnscaled = false)
+    {
+        return ChangeType::speedType(value, isUnscaled);
+    }
 
     Data start(Routine routine) { return startRoutine(std::move(routine)); }
     static void stop(Data& data) { std::exchange(data, {}).stop(); }

@@ -9,14 +9,18 @@ namespace {
 
 using Helper = CoroutineHelper;
 
-Tintable& tintOf(const Ref<Component>& member) { return dynamic_cast<Tintable&>(*member); }
+Tintable& tintOf(const Ref<Component>& member)
+{
+    return dynamic_cast<Tintable&>(*member);
+}
 
 Helper::ValueCallback orNothing(Helper::ValueCallback callback)
 {
     return callback ? std::move(callback) : [](float, bool) {};
 }
 
-Routine coParticleFade(Helper::ParticleSystems particleSystems, float from, float to, float time, Helper::Callback callback)
+Routine coParticleFade(Helper::ParticleSystems particleSystems, float from, float to, float time,
+                       Helper::Callback callback)
 {
     return Helper::coChangeValue(from, to, ChangeType::timeType(time), [=](float alpha, bool done) {
         if (!done)
@@ -35,7 +39,8 @@ FadeTarget::FadeTarget(Ref<SpriteRenderer> spriteRenderer) : m_members{spriteRen
 FadeTarget::FadeTarget(const std::vector<Ref<Image>>& images) : m_members(images.begin(), images.end()) {}
 
 FadeTarget::FadeTarget(const std::vector<Ref<SpriteRenderer>>& spriteRenderers)
-    : m_members(spriteRenderers.begin(), spriteRenderers.end()), m_endsAtOnce(spriteRenderers.empty())
+    : m_members(spriteRenderers.begin(), spriteRenderers.end())
+    , m_endsAtOnce(spriteRenderers.empty())
 {
 }
 
@@ -104,9 +109,15 @@ Routine Helper::coFadeInToOut(Ref<SpriteRenderer> spriteRenderer, ChangeType cha
     co_await coFadeIn(spriteRenderer, changeType, callback);
 }
 
-Helper::Data Helper::fadeIn(ChangeType changeType, ValueCallback callback) { return start(coFadeIn(changeType, std::move(callback))); }
+Helper::Data Helper::fadeIn(ChangeType changeType, ValueCallback callback)
+{
+    return start(coFadeIn(changeType, std::move(callback)));
+}
 
-Helper::Data Helper::fadeOut(ChangeType changeType, ValueCallback callback) { return start(coFadeOut(changeType, std::move(callback))); }
+Helper::Data Helper::fadeOut(ChangeType changeType, ValueCallback callback)
+{
+    return start(coFadeOut(changeType, std::move(callback)));
+}
 
 Helper::Data Helper::fadeInToOut(ChangeType changeType, float waitTime, ValueCallback callback)
 {

@@ -59,7 +59,10 @@ REGISTER_COMPONENT(WorldScene);
 
 Ref<WorldScene> WorldScene::s_instance;
 
-void WorldScene::setVibrationDisposal(std::function<void()> dispose) { disposeVibration = std::move(dispose); }
+void WorldScene::setVibrationDisposal(std::function<void()> dispose)
+{
+    disposeVibration = std::move(dispose);
+}
 
 void WorldScene::onDispose()
 {

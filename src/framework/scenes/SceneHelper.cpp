@@ -40,7 +40,10 @@ bool isEither(std::string_view name, std::string_view sceneName, std::string_vie
 
 REGISTER_COMPONENT(SceneHelper);
 
-void SceneHelper::setUIScene(Ref<Disposable> root) { uiScene = root; }
+void SceneHelper::setUIScene(Ref<Disposable> root)
+{
+    uiScene = root;
+}
 
 void SceneHelper::load(Ptr<SceneLoadData> loadData, ProgressCallback callback)
 {
@@ -74,9 +77,15 @@ void SceneHelper::setCurSceneName(std::string sceneName, std::string additiveSce
     m_oldAdditiveSceneName = std::exchange(m_curAdditiveSceneName, std::move(additiveSceneName));
 }
 
-bool SceneHelper::isCurrentScene(std::string_view name) const { return isEither(name, m_curSceneName, m_curAdditiveSceneName); }
+bool SceneHelper::isCurrentScene(std::string_view name) const
+{
+    return isEither(name, m_curSceneName, m_curAdditiveSceneName);
+}
 
-bool SceneHelper::isOldScene(std::string_view name) const { return isEither(name, m_oldSceneName, m_oldAdditiveSceneName); }
+bool SceneHelper::isOldScene(std::string_view name) const
+{
+    return isEither(name, m_oldSceneName, m_oldAdditiveSceneName);
+}
 
 Routine SceneHelper::coUnload(SceneLoadConfig config)
 {

@@ -28,7 +28,10 @@ Display* displayOn(const Ref<Node>& node)
 
 REGISTER_COMPONENT(UISceneLoader);
 
-void UISceneLoader::ProgressRotator::describe(Fields& fields) { fields.optional("transform", transform)("speed", speed); }
+void UISceneLoader::ProgressRotator::describe(Fields& fields)
+{
+    fields.optional("transform", transform)("speed", speed);
+}
 
 void UISceneLoader::FadeInOut::describe(Fields& fields)
 {
@@ -64,7 +67,10 @@ void UISceneLoader::fadeOut(std::function<void()> callback)
     fade(m_fadeOut, 0, 1, std::move(callback));
 }
 
-void UISceneLoader::fadeIn() { fade(m_fadeIn, 1, 0, [this] { destroy(); }); }
+void UISceneLoader::fadeIn()
+{
+    fade(m_fadeIn, 1, 0, [this] { destroy(); });
+}
 
 void UISceneLoader::fade(const FadeInOut& settings, float from, float to, std::function<void()> callback)
 {
@@ -107,11 +113,15 @@ void UISceneLoader::updateProgressRotator()
 }
 
 SceneLoaderLoadSceneItem::SceneLoaderLoadSceneItem(std::string name, Ptr<SceneLoadData> loadData)
-    : SceneLoaderItem(std::move(name)), m_loadData(std::move(loadData))
+    : SceneLoaderItem(std::move(name))
+    , m_loadData(std::move(loadData))
 {
 }
 
-void SceneLoaderLoadSceneItem::run(ProgressCallback callback) { SceneHelper::instance()->load(m_loadData, std::move(callback)); }
+void SceneLoaderLoadSceneItem::run(ProgressCallback callback)
+{
+    SceneHelper::instance()->load(m_loadData, std::move(callback));
+}
 
 void SceneLoaderAsyncLoadSceneItem::run(ProgressCallback callback)
 {

@@ -17,7 +17,10 @@ namespace {
 
 using Audio = SoundHelper::Audio;
 
-bool isBusy(const Audio& audio) { return audio.source->isPlaying() && audio.source->clip(); }
+bool isBusy(const Audio& audio)
+{
+    return audio.source->isPlaying() && audio.source->clip();
+}
 
 void silence(Audio& audio)
 {
@@ -73,9 +76,15 @@ void SoundHelper::playBgm(int soundId)
         startBgmRoutine(coPlayBgm(soundId));
 }
 
-void SoundHelper::fadeInBgm() { startBgmRoutine(coFadeBgmDown()); }
+void SoundHelper::fadeInBgm()
+{
+    startBgmRoutine(coFadeBgmDown());
+}
 
-void SoundHelper::fadeOutBgm() { startBgmRoutine(coFadeBgmUp()); }
+void SoundHelper::fadeOutBgm()
+{
+    startBgmRoutine(coFadeBgmUp());
+}
 
 void SoundHelper::startBgmRoutine(Routine routine)
 {
@@ -127,7 +136,10 @@ Routine SoundHelper::coFadeBgmTo(float level)
     applyBgmVolume();
 }
 
-void SoundHelper::applyBgmVolume() { m_bgm.source->setVolume(m_bgmLevel * m_bgm.oriVolume * m_bgmVolume); }
+void SoundHelper::applyBgmVolume()
+{
+    m_bgm.source->setVolume(m_bgmLevel * m_bgm.oriVolume * m_bgmVolume);
+}
 
 void SoundHelper::setBgmVolume(float volume)
 {
@@ -141,7 +153,10 @@ void SoundHelper::setPauseBgm(bool isPause)
     applyBgmVolume();
 }
 
-float SoundHelper::bgmLength() const { return m_bgmClip ? m_bgmClip->length() : 0; }
+float SoundHelper::bgmLength() const
+{
+    return m_bgmClip ? m_bgmClip->length() : 0;
+}
 
 SoundHelper::Clip SoundHelper::playShare(int soundId)
 {
@@ -209,8 +224,8 @@ void SoundHelper::playCombine(std::vector<int> soundIds, float combineDelay, flo
     if (!audio)
         return;
     stopCombine();
-    m_coPlaySfxCombine = startRoutine(
-        coPlaySfxCombine(audio, std::move(soundIds), combineDelay, endDelay, sfxVolume, std::move(cbEnd)));
+    m_coPlaySfxCombine =
+        startRoutine(coPlaySfxCombine(audio, std::move(soundIds), combineDelay, endDelay, sfxVolume, std::move(cbEnd)));
 }
 
 Routine SoundHelper::coPlaySfxCombine(Audio* audio, std::vector<int> soundIds, float combineDelay, float endDelay,
@@ -261,16 +276,25 @@ bool SoundHelper::isPlaying(int soundId)
     return audio && isBusy(*audio);
 }
 
-bool SoundHelper::isPlayingLoop(int soundId) { return isPlaying(soundId) && findAudio(getClipName(soundId))->source->isLooping(); }
+bool SoundHelper::isPlayingLoop(int soundId)
+{
+    return isPlaying(soundId) && findAudio(getClipName(soundId))->source->isLooping();
+}
 
-bool SoundHelper::isPlayingSingleSfx() const { return std::ranges::all_of(m_singleSfxes, isBusy); }
+bool SoundHelper::isPlayingSingleSfx() const
+{
+    return std::ranges::all_of(m_singleSfxes, isBusy);
+}
 
 int SoundHelper::getPlayingSingleSfxCount(std::string_view clipName) const
 {
     return static_cast<int>(std::ranges::count(playingNames(), clipName));
 }
 
-std::string SoundHelper::getSinglePlayingSfxNames() const { return fmt::format("{}", fmt::join(playingNames(), ",")); }
+std::string SoundHelper::getSinglePlayingSfxNames() const
+{
+    return fmt::format("{}", fmt::join(playingNames(), ","));
+}
 
 std::vector<std::string> SoundHelper::playingNames() const
 {

@@ -4,7 +4,10 @@
 
 namespace CorvaneHelper {
 
-void StateMachineCase::setCase(EnumKey key, Args args) { stateMachine().setCase(key, std::move(args)); }
+void StateMachineCase::setCase(EnumKey key, Args args)
+{
+    stateMachine().setCase(key, std::move(args));
+}
 
 StateMachine& StateMachineCase::stateMachine() const
 {

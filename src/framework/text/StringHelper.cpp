@@ -79,9 +79,11 @@ void LanguageHelper::setLanguage(eLanguage language)
 eLanguage LanguageHelper::getDeviceLanguage()
 {
     using enum eLanguage;
-    static const std::map<std::string, eLanguage> byCode{{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th}, {"ru", Ru}, {"id", Id},
-        {"es", Es}, {"pt", Pt}, {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
-    static const std::map<std::string, eLanguage> chineseByCountry{{"CN", Cn}, {"SG", Cn}, {"TW", Tw}, {"HK", Tw}, {"MO", Tw}};
+    static const std::map<std::string, eLanguage> byCode{{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th},
+                                                         {"ru", Ru}, {"id", Id}, {"es", Es}, {"pt", Pt},
+                                                         {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
+    static const std::map<std::string, eLanguage> chineseByCountry{
+        {"CN", Cn}, {"SG", Cn}, {"TW", Tw}, {"HK", Tw}, {"MO", Tw}};
 
     const platform::Locale::Info locale = platform::Device::locale().current();
     const bool isChinese = locale.language == "zh";
@@ -127,7 +129,10 @@ Color getStringColor(eColor color)
     }
 }
 
-std::string getVersion() { return formatText("Ver.{0}", platform::Device::app().version); }
+std::string getVersion()
+{
+    return formatText("Ver.{0}", platform::Device::app().version);
+}
 
 std::string toLevel(int level)
 {

@@ -18,7 +18,8 @@ void CoolTimeListener::notify(Call RegistCallback::* call, Arguments... argument
 template <class Call>
 bool CoolTimeListener::hasListener(Call RegistCallback::* call) const
 {
-    return std::ranges::any_of(m_callbacks, [call](const Registration& callbacks) { return (*callbacks).*call != nullptr; });
+    return std::ranges::any_of(m_callbacks,
+                               [call](const Registration& callbacks) { return (*callbacks).*call != nullptr; });
 }
 
 void CoolTimeListener::initialize(std::int64_t id, std::int64_t coolTime, int interval, bool isLoop)
@@ -112,7 +113,8 @@ void CoolTimeHelper::delListener(std::int64_t id)
 Ref<CoolTimeListener> CoolTimeHelper::findListener(std::int64_t id) const
 {
     const auto found = std::ranges::find(m_listeners, id, &Entry::first);
-    return Logx::check(found != m_listeners.end(), "failed find cooltime listener id {0}", id) ? found->second : nullptr;
+    return Logx::check(found != m_listeners.end(), "failed find cooltime listener id {0}", id) ? found->second
+                                                                                               : nullptr;
 }
 
 bool CoolTimeHelper::existListener(std::int64_t id) const
@@ -168,6 +170,9 @@ std::int64_t CoolTimeHelper::getCoolTime(std::int64_t id) const
     return listener ? listener->coolTime() : 0;
 }
 
-bool CoolTimeHelper::isCoolTime(std::int64_t id) const { return TimeHelper::isCoolTime(getCoolTime(id)); }
+bool CoolTimeHelper::isCoolTime(std::int64_t id) const
+{
+    return TimeHelper::isCoolTime(getCoolTime(id));
+}
 
 } // namespace CorvaneHelper

@@ -25,8 +25,14 @@ FrameworkTest::FrameworkTest()
     step();
 }
 
-FrameworkTest::~FrameworkTest() { Log::removeListener(m_warningToken); }
+FrameworkTest::~FrameworkTest()
+{
+    Log::removeListener(m_warningToken);
+}
 
-std::string FrameworkTest::takeWarnings() { return std::exchange(m_warnings, {}); }
+std::string FrameworkTest::takeWarnings()
+{
+    return std::exchange(m_warnings, {});
+}
 
 } // namespace CorvaneHelper
