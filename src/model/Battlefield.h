@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/enums/Ability.h"
 #include "data/enums/Unit.h"
+#include "engine/core/Math.h"
 
 namespace orefall {
 
@@ -17,6 +19,10 @@ public:
     virtual int getAliveEntityCount(eEntity /*kinds*/) const { return 0; }
     /// Shows `level` over every live entity of that kind.
     virtual void setLevelHud(eEntity /*kind*/, int /*level*/) {}
+    /// Shows and sounds a skill that has been paid for, and applies it at `target`, at once or frames later.
+    virtual void stageActiveSkill(eActiveSkill /*skill*/, Vec3 /*target*/) {}
+    /// The wormhole stage being fought, or 0.
+    virtual int wormHoleStageId() const { return 0; }
 };
 
 } // namespace orefall

@@ -47,6 +47,12 @@ Ptr<LocalMercenary> GameLocalProtocol::getMercenary(Uuid mercenaryUuid)
     return getBarracks()->findMember(mercenaryUuid);
 }
 
+Ptr<LocalItems> GameLocalProtocol::getItems()
+{
+    const Ptr<LocalItemData> record = recordOf<LocalItemData>();
+    return std::shared_ptr<LocalItems>(record.shared(), &record->items());
+}
+
 Ptr<LocalInvasion> GameLocalProtocol::getInvasion()
 {
     return recordOf<LocalInvasionData>()->invasion();
@@ -136,6 +142,12 @@ Ptr<LocalTransportHub> GameLocalProtocol::getTransportHub(int colonyId, int tran
 {
     const Ptr<LocalTransportHubs> hubs = getTransportHubs(colonyId);
     return hubs ? hubs->findMember(transportHubId) : nullptr;
+}
+
+Ptr<LocalTransportHub> GameLocalProtocol::findTransportHub(int transportHubId)
+{
+    const auto row = tryGetRow<TransportHubRow>(transportHubId);
+    return row ? getTransportHub(row->m_colonyId, transportHubId) : nullptr;
 }
 
 Ptr<LocalDock> GameLocalProtocol::getDock(int colonyId, int transportHubId)
@@ -295,6 +307,27 @@ void GameLocalProtocol::addItemByWormHole(int itemId, const BigInteger& value, b
     }
     for (const auto& added : recordOf<LocalItemData>()->addItem(row, amount.toInt64()).results)
         result.addItem(added.item, added.addCount, added.isNew);
+}
+
+Ptr<LocalAddItemResult> GameLocalProtocol::grantItem(int itemId, const BigInteger& value, bool isDouble)
+{
+    const auto result = makePtr<LocalAddItemResult>();
+    addItem(itemId, value, isDouble, *result);
+    return result;
+}
+
+std::optional<eLocalProtocolError> GameLocalProtocol::checkGrant(int itemId, int count)
+{
+    // Each unit of an item that does not stack is an entry of the save.
+    constexpr int maxUnstackedCount = 100;
+
+    const auto row = tryGetRow<ItemRow>(itemId);
+    if (!row)
+        return eLocalProtocolError::FailedFindRow;
+    const bool isUnstacked = !row->m_isStack && !row->isCurrency() && !row->isType(eItem::Package);
+    if (count < 0 || (isUnstacked && count > maxUnstackedCount))
+        return eLocalProtocolError::NotEnoughCount;
+    return std::nullopt;
 }
 
 Ptr<LocalTransportHub> GameLocalProtocol::setTransportHubStatus(int colonyId, int transportHubId,

@@ -24,6 +24,7 @@ public:
     static Ptr<LocalActiveSkills> getActiveSkills();
     static Ptr<LocalBarracks> getBarracks();
     static Ptr<LocalMercenary> getMercenary(Uuid mercenaryUuid);
+    static Ptr<LocalItems> getItems();
     static Ptr<LocalInvasion> getInvasion();
     static Ptr<LocalQuest> getQuest();
     static Ptr<LocalBoost> getBoost();
@@ -45,6 +46,8 @@ public:
     static Ptr<LocalNormalPlanets> getNormalPlanets(int colonyId);
     static Ptr<LocalPurification> getPurification(int colonyId);
     static Ptr<LocalTransportHub> getTransportHub(int colonyId, int transportHubId);
+    /// In whichever colony it belongs to.
+    static Ptr<LocalTransportHub> findTransportHub(int transportHubId);
     static Ptr<LocalDock> getDock(int colonyId, int transportHubId);
     static Ptr<LocalTransportShip> getTransportShip(int colonyId, int transportHubId, int transportShipIndex);
     static Ptr<LocalCargoShip> getCargoShip(int colonyId, int cargoShipIndex);
@@ -80,6 +83,10 @@ public:
     static void addItem(int itemId, const std::string& addValue, bool isDouble, LocalAddItemResult& result);
     /// The same, but a package goes into the inventory unopened.
     static void addItemByWormHole(int itemId, const BigInteger& value, bool isDouble, LocalAddItemResult& result);
+    /// `addItem` with a report of its own.
+    static Ptr<LocalAddItemResult> grantItem(int itemId, const BigInteger& value, bool isDouble = false);
+    /// Why a grant that a request names cannot be made, if it cannot.
+    static std::optional<eLocalProtocolError> checkGrant(int itemId, int count);
 
     static void addColony(int colonyId) { GameRecords::addColony(colonyId); }
     static void addWormHole() { getWormHoleData()->createWormHoles(); }

@@ -21,7 +21,8 @@ int getTurretMaxLevel(std::optional<int> turretId)
     int level = 0;
     GameLocalProtocol::forEachAllNormalPlanet([&](const Ptr<LocalNormalPlanet>& planet) {
         const Ptr<LocalTurrets>& turrets = planet->turrets();
-        level = std::max(level, turretId ? turrets->getSpecificTurretMaxLevel(*turretId) : turrets->getTurretMaxLevel());
+        level =
+            std::max(level, turretId ? turrets->getSpecificTurretMaxLevel(*turretId) : turrets->getTurretMaxLevel());
     });
     return level;
 }
@@ -29,7 +30,8 @@ int getTurretMaxLevel(std::optional<int> turretId)
 Ptr<LocalActiveSkillAbility> findActiveSkillAbility(int activeSkillId)
 {
     const auto row = tryGetRow<ActiveSkillRow>(activeSkillId);
-    const auto skill = row ? GameLocalProtocol::getActiveSkills()->findLocalActiveSkill(row->m_activeSkillType) : nullptr;
+    const auto skill =
+        row ? GameLocalProtocol::getActiveSkills()->findLocalActiveSkill(row->m_activeSkillType) : nullptr;
     return skill ? skill->findAbility(row->m_activeSkillAbilityType) : nullptr;
 }
 

@@ -80,7 +80,8 @@ Res_GetAllEntitiesRepairCost LocalProtocolGetAllEntitiesRepairCost::answer(const
     return costAnswer<Res_GetAllEntitiesRepairCost>(recoveryCost(health));
 }
 
-Res_GetAllMercenairesRecoveryCost LocalProtocolGetAllMercenariesRecoveryCost::answer(const Req_GetAllMercenairesRecoveryCost&)
+Res_GetAllMercenairesRecoveryCost
+LocalProtocolGetAllMercenariesRecoveryCost::answer(const Req_GetAllMercenairesRecoveryCost&)
 {
     return costAnswer<Res_GetAllMercenairesRecoveryCost>(recoveryCost(getBarracks()->getAllMercenaries()));
 }

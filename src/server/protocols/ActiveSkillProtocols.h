@@ -30,10 +30,15 @@ struct Res_UpgradeActiveSkillAbility : Res_GameData {
     std::vector<Ptr<LocalActiveSkillAbility>> unlockActiveSkillAbilities; ///< All that are open, of every skill.
     Ptr<LocalBigMoneyItem> dna;
 
-    void describe(Fields& fields) { fields("activeSkillAbility", activeSkillAbility)("unlockActiveSkillAbilities", unlockActiveSkillAbilities); fields("dna", dna); }
+    void describe(Fields& fields)
+    {
+        fields("activeSkillAbility", activeSkillAbility)("unlockActiveSkillAbilities", unlockActiveSkillAbilities);
+        fields("dna", dna);
+    }
 };
 /// Opens a locked skill, or raises an ability by one level.
-struct Req_UpgradeActiveSkillAbility : Request<eLocalProtocol::UpgradeActiveSkillAbility, Res_UpgradeActiveSkillAbility> {
+struct Req_UpgradeActiveSkillAbility
+    : Request<eLocalProtocol::UpgradeActiveSkillAbility, Res_UpgradeActiveSkillAbility> {
     int activeSkillAilityId = 0; ///< A row of the active skill table.
 
     void describe(Fields& fields) { fields("activeSkillAilityId", activeSkillAilityId); }
@@ -47,7 +52,8 @@ struct Res_ManufactureActiveSkillItem : Res_GameData {
     void describe(Fields& fields) { fields("ability", ability)("coolTime", coolTime)("dna", dna); }
 };
 /// Starts a bomb, free of charge.
-struct Req_ManufactureActiveSkillItem : Request<eLocalProtocol::ManufactureActiveSkillItem, Res_ManufactureActiveSkillItem> {
+struct Req_ManufactureActiveSkillItem
+    : Request<eLocalProtocol::ManufactureActiveSkillItem, Res_ManufactureActiveSkillItem> {
     eActiveSkill activeSkillType = eActiveSkill::None;
 
     void describe(Fields& fields) { fields("activeSkillType", activeSkillType); }

@@ -17,7 +17,10 @@ struct Res_GetCurrency : Res_GameData {
     Ptr<LocalBigMoneyItem> dna;
     Ptr<LocalBigMoneyItem> energyCore;
 
-    void describe(Fields& fields) { fields("colonyId", colonyId)("gold", gold)("gem", gem)("dna", dna)("energyCore", energyCore); }
+    void describe(Fields& fields)
+    {
+        fields("colonyId", colonyId)("gold", gold)("gem", gem)("dna", dna)("energyCore", energyCore);
+    }
 };
 struct Req_GetCurrency : Request<eLocalProtocol::GetCurrency, Res_GetCurrency> {};
 
@@ -47,7 +50,11 @@ struct Req_BuyCurrency : Request<eLocalProtocol::BuyCurrency, Res_BuyCurrency> {
     eCurrency currencyType = eCurrency::None;
     BigInteger useValue; ///< The price, which the caller works out.
 
-    void describe(Fields& fields) { fields("shopId", shopId)("shopType", shopType)("buyType", buyType)("currencyType", currencyType); fields("useValue", useValue); }
+    void describe(Fields& fields)
+    {
+        fields("shopId", shopId)("shopType", shopType)("buyType", buyType)("currencyType", currencyType);
+        fields("useValue", useValue);
+    }
 };
 
 struct Res_BuyTicket : Res_GameData {
@@ -64,7 +71,11 @@ struct Req_BuyTicket : Request<eLocalProtocol::BuyTicket, Res_BuyTicket> {
     eCurrency currencyType = eCurrency::None;
     BigInteger useValue; ///< The price, which the caller works out.
 
-    void describe(Fields& fields) { fields("shopId", shopId)("shopType", shopType)("buyType", buyType)("currencyType", currencyType); fields("useValue", useValue); }
+    void describe(Fields& fields)
+    {
+        fields("shopId", shopId)("shopType", shopType)("buyType", buyType)("currencyType", currencyType);
+        fields("useValue", useValue);
+    }
 };
 
 struct Res_AddRewardItems : Res_GameData {
@@ -105,6 +116,7 @@ struct Res_GetIsShowSkillButtonClickHandAndHide : Res_LocalData {
     void describe(Fields& fields) { fields("isShowSkillButtonClickHand", isShowSkillButtonClickHand); }
 };
 /// True once in the life of a save.
-struct Req_GetIsShowSkillButtonClickHandAndHide : Request<eLocalProtocol::GetIsShowSkillButtonClickHandAndHide, Res_GetIsShowSkillButtonClickHandAndHide> {};
+struct Req_GetIsShowSkillButtonClickHandAndHide
+    : Request<eLocalProtocol::GetIsShowSkillButtonClickHandAndHide, Res_GetIsShowSkillButtonClickHandAndHide> {};
 
 } // namespace orefall

@@ -55,7 +55,10 @@ struct Res_GetExplores : Res_GameData {
     Ptr<LocalBigMoneyItem> gold;
     Ptr<LocalBigMoneyItem> gem;
 
-    void describe(Fields& fields) { fields("curColonyId", curColonyId)("explores", explores)("gold", gold)("gem", gem); }
+    void describe(Fields& fields)
+    {
+        fields("curColonyId", curColonyId)("explores", explores)("gold", gold)("gem", gem);
+    }
 };
 struct Req_GetExplores : Request<eLocalProtocol::GetExplores, Res_GetExplores> {};
 

@@ -31,7 +31,8 @@ struct Req_GetLaboratoryAbility : Request<eLocalProtocol::GetLaboratoryAbility, 
 struct Res_GetLaboratoryAbilityValues : Res_GameData {
     LocalLaboratoryValuesByAbility abilityValues;
 };
-struct Req_GetLaboratoryAbilityValues : Request<eLocalProtocol::GetLaboratoryAbilityValues, Res_GetLaboratoryAbilityValues> {
+struct Req_GetLaboratoryAbilityValues
+    : Request<eLocalProtocol::GetLaboratoryAbilityValues, Res_GetLaboratoryAbilityValues> {
     eLabAppliedEntityType appliedEntityType = eLabAppliedEntityType::None;
 
     void describe(Fields& fields) { fields("appliedEntityType", appliedEntityType); }
@@ -51,7 +52,11 @@ struct Res_UpgradeLaboratoryAbility : Res_GameData {
     std::optional<ChangeResource> changeResource;
     Ptr<LocalBigMoneyItem> DNA;
 
-    void describe(Fields& fields) { fields("laboratoryAbility", laboratoryAbility)("unlockLaboratoryAbilities", unlockLaboratoryAbilities); fields("changeResource", changeResource)("DNA", DNA); }
+    void describe(Fields& fields)
+    {
+        fields("laboratoryAbility", laboratoryAbility)("unlockLaboratoryAbilities", unlockLaboratoryAbilities);
+        fields("changeResource", changeResource)("DNA", DNA);
+    }
 };
 /// Raises a node by one level, and applies it to everything that the player owns.
 struct Req_UpgradeLaboratoryAbility : Request<eLocalProtocol::UpgradeLaboratoryAbility, Res_UpgradeLaboratoryAbility> {
@@ -65,7 +70,8 @@ struct Res_GetLaboratoryUnlockConditions : Res_GameData {
 
     void describe(Fields& fields) { fields("unlockConditionIds", unlockConditionIds); }
 };
-struct Req_GetLaboratoryUnlockConditions : Request<eLocalProtocol::GetLaboratoryUnlockConditions, Res_GetLaboratoryUnlockConditions> {
+struct Req_GetLaboratoryUnlockConditions
+    : Request<eLocalProtocol::GetLaboratoryUnlockConditions, Res_GetLaboratoryUnlockConditions> {
     int laboratoryId = 0;
 
     void describe(Fields& fields) { fields("laboratoryId", laboratoryId); }

@@ -14,18 +14,25 @@ struct Res_GetBarracks : Res_GameData {
     Ptr<LocalBigMoneyItem> energyCore;
     int maxMercenaryLevel = 0;
 
-    void describe(Fields& fields) { fields("barracks", barracks)("energyCore", energyCore)("maxMercenaryLevel", maxMercenaryLevel); }
+    void describe(Fields& fields)
+    {
+        fields("barracks", barracks)("energyCore", energyCore)("maxMercenaryLevel", maxMercenaryLevel);
+    }
 };
 struct Req_GetBarracks : Request<eLocalProtocol::GetBarracks, Res_GetBarracks> {};
 
 struct Res_GetMercenary : Res_GameData {
-    Ptr<LocalMercenary> mercenary; ///< Empty for an unknown uuid.
+    Ptr<LocalMercenary> mercenary;  ///< Empty for an unknown uuid.
     int deployedMercenaryIndex = 0; ///< -1 when it is not deployed.
     Ptr<LocalBigMoneyItem> energyCore;
     int maxMercenaryLevel = 0;
     Ptr<LocalLaboratory> laboratory;
 
-    void describe(Fields& fields) { fields("mercenary", mercenary)("deployedMercenaryIndex", deployedMercenaryIndex)("energyCore", energyCore); fields("maxMercenaryLevel", maxMercenaryLevel)("laboratory", laboratory); }
+    void describe(Fields& fields)
+    {
+        fields("mercenary", mercenary)("deployedMercenaryIndex", deployedMercenaryIndex)("energyCore", energyCore);
+        fields("maxMercenaryLevel", maxMercenaryLevel)("laboratory", laboratory);
+    }
 };
 struct Req_GetMercenary : Request<eLocalProtocol::GetMercenary, Res_GetMercenary> {
     Uuid mercenaryUuid;
@@ -59,7 +66,11 @@ struct Req_DeployMercenary : Request<eLocalProtocol::DeployMercenary, Res_Deploy
     int transportHubId = 0;
     int stageId = 0;
 
-    void describe(Fields& fields) { fields("normalPlanetDeploySlotIndex", normalPlanetDeploySlotIndex)("mercenaryUuid", mercenaryUuid); fields("transportHubId", transportHubId)("stageId", stageId); }
+    void describe(Fields& fields)
+    {
+        fields("normalPlanetDeploySlotIndex", normalPlanetDeploySlotIndex)("mercenaryUuid", mercenaryUuid);
+        fields("transportHubId", transportHubId)("stageId", stageId);
+    }
 };
 
 struct Res_AutoDeployMercenaries : Res_GameData {
@@ -93,7 +104,11 @@ struct Res_LevelUpMercenary : Res_GameData {
     int maxMercenaryLevel = 0;
     Ptr<LocalLaboratory> laboratory;
 
-    void describe(Fields& fields) { fields("mercenary", mercenary)("upgradeCurrency", upgradeCurrency)("maxMercenaryLevel", maxMercenaryLevel); fields("laboratory", laboratory); }
+    void describe(Fields& fields)
+    {
+        fields("mercenary", mercenary)("upgradeCurrency", upgradeCurrency)("maxMercenaryLevel", maxMercenaryLevel);
+        fields("laboratory", laboratory);
+    }
 };
 struct Req_LevelUpMercenary : Request<eLocalProtocol::LevelUpMercenary, Res_LevelUpMercenary> {
     Uuid mercenaryUuid;
@@ -114,7 +129,10 @@ struct Res_ExpandMercenarySlot : Res_GameData {
     int maxMercenarySlot = 0;
     Ptr<LocalBigMoneyItem> gem;
 
-    void describe(Fields& fields) { fields("mercenaryCount", mercenaryCount)("maxMercenarySlot", maxMercenarySlot)("gem", gem); }
+    void describe(Fields& fields)
+    {
+        fields("mercenaryCount", mercenaryCount)("maxMercenarySlot", maxMercenarySlot)("gem", gem);
+    }
 };
 struct Req_ExpandMercenarySlot : Request<eLocalProtocol::ExpandMercenarySlot, Res_ExpandMercenarySlot> {};
 
@@ -136,7 +154,10 @@ struct Res_GetMercenaryCatalog : Res_GameData {
     int maxMercenaryLevel = 0;
     Ptr<LocalLaboratory> laboratory;
 
-    void describe(Fields& fields) { fields("mercenaryCatalog", mercenaryCatalog)("maxMercenaryLevel", maxMercenaryLevel)("laboratory", laboratory); }
+    void describe(Fields& fields)
+    {
+        fields("mercenaryCatalog", mercenaryCatalog)("maxMercenaryLevel", maxMercenaryLevel)("laboratory", laboratory);
+    }
 };
 /// Has no handler, and so is never answered.
 struct Req_GetMercenaryCatalog : Request<eLocalProtocol::GetMercenaryCatalog, Res_GetMercenaryCatalog> {
@@ -152,7 +173,12 @@ struct Res_GetCatalogs : Res_GameData {
     Ptr<LocalCatalogs> lastBossAlienCatalogs;
     Ptr<LocalCatalogs> alineCatalogs;
 
-    void describe(Fields& fields) { fields("mercenaryCatalogs", mercenaryCatalogs)("transportShipCatalogs", transportShipCatalogs); fields("doctorCatalogs", doctorCatalogs)("lastBossAlienCatalogs", lastBossAlienCatalogs); fields("alineCatalogs", alineCatalogs); }
+    void describe(Fields& fields)
+    {
+        fields("mercenaryCatalogs", mercenaryCatalogs)("transportShipCatalogs", transportShipCatalogs);
+        fields("doctorCatalogs", doctorCatalogs)("lastBossAlienCatalogs", lastBossAlienCatalogs);
+        fields("alineCatalogs", alineCatalogs);
+    }
 };
 struct Req_GetCatalogs : Request<eLocalProtocol::GetCatalogs, Res_GetCatalogs> {};
 
@@ -163,7 +189,12 @@ struct Res_SynthesisMercenary : Res_GameData {
     int enableSynthesisMercenaryCount = 0;
     bool isNew = false;
 
-    void describe(Fields& fields) { fields("synthesisMercenary", synthesisMercenary)("energyCore", energyCore); fields("returnEnergyCore", returnEnergyCore)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); fields("isNew", isNew); }
+    void describe(Fields& fields)
+    {
+        fields("synthesisMercenary", synthesisMercenary)("energyCore", energyCore);
+        fields("returnEnergyCore", returnEnergyCore)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+        fields("isNew", isNew);
+    }
 };
 /// Turns three mercenaries into a random one of the next grade, and refunds their levels.
 struct Req_SynthesisMercenary : Request<eLocalProtocol::SynthesisMercenary, Res_SynthesisMercenary> {
@@ -177,14 +208,16 @@ struct Res_IsEnableSynthesisMercenary : Res_GameData {
 
     void describe(Fields& fields) { fields("isEnableSynthesis", isEnableSynthesis); }
 };
-struct Req_IsEnableSynthesisMercenary : Request<eLocalProtocol::IsEnableSynthesisMercenary, Res_IsEnableSynthesisMercenary> {};
+struct Req_IsEnableSynthesisMercenary
+    : Request<eLocalProtocol::IsEnableSynthesisMercenary, Res_IsEnableSynthesisMercenary> {};
 
 struct Res_GetEnableSynthesisMercenaryCount : Res_GameData {
     int count = 0;
 
     void describe(Fields& fields) { fields("count", count); }
 };
-struct Req_GetEnableSynthesisMercenaryCount : Request<eLocalProtocol::GetEnableSynthesisMercenaryCount, Res_GetEnableSynthesisMercenaryCount> {};
+struct Req_GetEnableSynthesisMercenaryCount
+    : Request<eLocalProtocol::GetEnableSynthesisMercenaryCount, Res_GetEnableSynthesisMercenaryCount> {};
 
 struct Res_UnsetNewMercenaryStatus : Res_GameData {};
 struct Req_UnsetNewMercenaryStatus : Request<eLocalProtocol::UnsetNewMercenaryStatus, Res_UnsetNewMercenaryStatus> {

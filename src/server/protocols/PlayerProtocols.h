@@ -22,7 +22,11 @@ struct Res_GetPlayTimeGift : Res_LocalData {
     bool isCanRecieve = false;
     std::int64_t coolTime = 0;
 
-    void describe(Fields& fields) { fields("GetPlayTimeRewardCount", GetPlayTimeRewardCount)("isAllRecieveRewards", isAllRecieveRewards); fields("isCanRecieve", isCanRecieve)("coolTime", coolTime); }
+    void describe(Fields& fields)
+    {
+        fields("GetPlayTimeRewardCount", GetPlayTimeRewardCount)("isAllRecieveRewards", isAllRecieveRewards);
+        fields("isCanRecieve", isCanRecieve)("coolTime", coolTime);
+    }
 };
 struct Req_GetPlayTimeGift : Request<eLocalProtocol::GetPlayTimeGift, Res_GetPlayTimeGift> {
     bool isStartPlayTime = false; ///< Starts the wait afresh, except in the tutorial.
@@ -36,7 +40,11 @@ struct Res_ReceiveLoginGift : Res_LocalData {
     eAttendanceRewardType rewardType = eAttendanceRewardType::None;
     int enableSynthesisMercenaryCount = 0; ///< 0 after an item.
 
-    void describe(Fields& fields) { fields("loginGift", loginGift)("rewardType", rewardType); fields("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("loginGift", loginGift)("rewardType", rewardType);
+        fields("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+    }
 };
 struct Req_ReceiveLoginGift : Request<eLocalProtocol::ReceiveLoginGift, Res_ReceiveLoginGift> {};
 
@@ -45,7 +53,10 @@ struct Res_ReceivePlayTimeGift : Res_LocalData {
     eAttendanceRewardType rewardType = eAttendanceRewardType::None;
     int enableSynthesisMercenaryCount = 0; ///< 0 after an item.
 
-    void describe(Fields& fields) { fields("rewardType", rewardType)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("rewardType", rewardType)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+    }
 };
 struct Req_ReceivePlayTimeGift : Request<eLocalProtocol::ReceivePlayTimeGift, Res_ReceivePlayTimeGift> {};
 
@@ -87,7 +98,10 @@ struct Res_GetPlayerInfo : Res_GameData {
     int colonyId = 0;
     int mercenaryCount = 0;
 
-    void describe(Fields& fields) { fields("playerThumbnailId", playerThumbnailId)("colonyId", colonyId)("mercenaryCount", mercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("playerThumbnailId", playerThumbnailId)("colonyId", colonyId)("mercenaryCount", mercenaryCount);
+    }
 };
 struct Req_GetPlayerInfo : Request<eLocalProtocol::GetPlayerInfo, Res_GetPlayerInfo> {};
 

@@ -27,7 +27,11 @@ struct Res_FirePurificationCannon : Res_GameData {
     int oldFirePurificationStep = 0;
     int curFirePurificationStep = 0;
 
-    void describe(Fields& fields) { fields("colonyId", colonyId)("oldFirePurificationStep", oldFirePurificationStep); fields("curFirePurificationStep", curFirePurificationStep); }
+    void describe(Fields& fields)
+    {
+        fields("colonyId", colonyId)("oldFirePurificationStep", oldFirePurificationStep);
+        fields("curFirePurificationStep", curFirePurificationStep);
+    }
 };
 /// Fires one step, however much mineral is waiting.
 struct Req_FirePurificationCannon : Request<eLocalProtocol::FirePurificationCannon, Res_FirePurificationCannon> {
@@ -46,7 +50,11 @@ struct Req_ClaimPurificationReward : Request<eLocalProtocol::ClaimPurificationRe
     int purificationStep = 0;
     bool isDouble = false;
 
-    void describe(Fields& fields) { fields("rewardItemId", rewardItemId)("rewardItemCount", rewardItemCount)("purificationStep", purificationStep); fields("isDouble", isDouble); }
+    void describe(Fields& fields)
+    {
+        fields("rewardItemId", rewardItemId)("rewardItemCount", rewardItemCount)("purificationStep", purificationStep);
+        fields("isDouble", isDouble);
+    }
 };
 
 struct Res_GetTotalGameData : Res_GameData {
@@ -56,7 +64,11 @@ struct Res_GetTotalGameData : Res_GameData {
     Ptr<LocalExplores> explores;
     Ptr<LocalInvasion> invasion;
 
-    void describe(Fields& fields) { fields("colony", colony)("purification", purification)("normalPlanets", normalPlanets)("explores", explores); fields("invasion", invasion); }
+    void describe(Fields& fields)
+    {
+        fields("colony", colony)("purification", purification)("normalPlanets", normalPlanets)("explores", explores);
+        fields("invasion", invasion);
+    }
 };
 /// The playing colony's main records.
 struct Req_GetTotalGameData : Request<eLocalProtocol::GetTotalGameData, Res_GetTotalGameData> {};
@@ -92,6 +104,7 @@ struct Res_ReceiveQuestReward : Res_GameData {
 struct Req_ReceiveQuestReward : Request<eLocalProtocol::ReceiveQuestReward, Res_ReceiveQuestReward> {};
 
 struct Res_HideQuestClearNotification : Res_LocalData {};
-struct Req_HideQuestClearNotification : Request<eLocalProtocol::HideQuestClearNotification, Res_HideQuestClearNotification> {};
+struct Req_HideQuestClearNotification
+    : Request<eLocalProtocol::HideQuestClearNotification, Res_HideQuestClearNotification> {};
 
 } // namespace orefall

@@ -27,7 +27,8 @@ struct Res_GetAllMercenairesRecoveryCost : Res_GameData {
 
     void describe(Fields& fields) { fields("cost", cost)("currentGold", currentGold); }
 };
-struct Req_GetAllMercenairesRecoveryCost : Request<eLocalProtocol::GetAllMercenariesRecoveryCost, Res_GetAllMercenairesRecoveryCost> {};
+struct Req_GetAllMercenairesRecoveryCost
+    : Request<eLocalProtocol::GetAllMercenariesRecoveryCost, Res_GetAllMercenairesRecoveryCost> {};
 
 struct Res_GetMercenaryRepairCost : Res_GameData {
     BigMoney cost;
@@ -47,7 +48,11 @@ struct Res_RecoveryAllMercenaries : Res_GameData {
     std::vector<Uuid> recoveryMercenaryUuids;
     int enableSynthesisMercenaryCount = 0;
 
-    void describe(Fields& fields) { fields("gold", gold)("recoveryMercenaryUuids", recoveryMercenaryUuids); fields("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("gold", gold)("recoveryMercenaryUuids", recoveryMercenaryUuids);
+        fields("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+    }
 };
 struct Req_RecoveryAllMercenaries : Request<eLocalProtocol::RecoveryAllMercenaries, Res_RecoveryAllMercenaries> {};
 
@@ -55,7 +60,10 @@ struct Res_RecoveryMercenary : Res_GameData {
     Ptr<LocalBigMoneyItem> gold;
     int enableSynthesisMercenaryCount = 0;
 
-    void describe(Fields& fields) { fields("gold", gold)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("gold", gold)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+    }
 };
 struct Req_RecoveryMercenary : Request<eLocalProtocol::RecoveryMercenary, Res_RecoveryMercenary> {
     Uuid mercenaryUuid;

@@ -17,7 +17,11 @@ struct Res_GetShop : Res_GameData {
     Ptr<LocalBigMoneyItem> gem;
     Ptr<LocalItems> items;
 
-    void describe(Fields& fields) { fields("mercenaryShop", mercenaryShop)("boosterShop", boosterShop)("currencyShop", currencyShop); fields("ticketShop", ticketShop)("gem", gem)("items", items); }
+    void describe(Fields& fields)
+    {
+        fields("mercenaryShop", mercenaryShop)("boosterShop", boosterShop)("currencyShop", currencyShop);
+        fields("ticketShop", ticketShop)("gem", gem)("items", items);
+    }
 };
 struct Req_GetShop : Request<eLocalProtocol::GetShop, Res_GetShop> {};
 
@@ -61,14 +65,21 @@ struct Res_DrawMercenaryShopItem : Res_GameData {
     Ptr<LocalBigMoneyItem> gem;
     int enableSynthesisMercenaryCount = 0;
 
-    void describe(Fields& fields) { fields("adCoolTime", adCoolTime)("gem", gem)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount); }
+    void describe(Fields& fields)
+    {
+        fields("adCoolTime", adCoolTime)("gem", gem)("enableSynthesisMercenaryCount", enableSynthesisMercenaryCount);
+    }
 };
 struct Req_DrawMercenaryShopItem : Request<eLocalProtocol::DrawMercenaryShopItem, Res_DrawMercenaryShopItem> {
     int mercenaryShopId = 0; ///< A row of the chest table.
-    int purchaseItemId = 0; ///< Gems, or an item of which each draw takes one.
+    int purchaseItemId = 0;  ///< Gems, or an item of which each draw takes one.
     eShopDrawCount shopDrawCountType = eShopDrawCount::One;
 
-    void describe(Fields& fields) { fields("mercenaryShopId", mercenaryShopId)("purchaseItemId", purchaseItemId); fields("shopDrawCountType", shopDrawCountType); }
+    void describe(Fields& fields)
+    {
+        fields("mercenaryShopId", mercenaryShopId)("purchaseItemId", purchaseItemId);
+        fields("shopDrawCountType", shopDrawCountType);
+    }
 };
 
 struct Res_DrawBoosterShopItem : Res_GameData {
@@ -79,11 +90,15 @@ struct Res_DrawBoosterShopItem : Res_GameData {
     void describe(Fields& fields) { fields("adCoolTime", adCoolTime)("gem", gem); }
 };
 struct Req_DrawBoosterShopItem : Request<eLocalProtocol::DrawBoosterShopItem, Res_DrawBoosterShopItem> {
-    int boosterShopId = 0; ///< A row of the chest table.
+    int boosterShopId = 0;  ///< A row of the chest table.
     int purchaseItemId = 0; ///< Gems, or an item of which each draw takes one.
     eShopDrawCount shopDrawCountType = eShopDrawCount::One;
 
-    void describe(Fields& fields) { fields("boosterShopId", boosterShopId)("purchaseItemId", purchaseItemId); fields("shopDrawCountType", shopDrawCountType); }
+    void describe(Fields& fields)
+    {
+        fields("boosterShopId", boosterShopId)("purchaseItemId", purchaseItemId);
+        fields("shopDrawCountType", shopDrawCountType);
+    }
 };
 
 struct Res_BuyPackageShopItem : Res_GameData {
