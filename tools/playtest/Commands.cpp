@@ -1,5 +1,6 @@
 // Time, the life cycle and the device.
 
+#include "engine/app/MainLoop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -47,6 +48,12 @@ const Command load("load SCENE", "Loads a scene directly; as the first command, 
 const Command shot("shot FILE.png", "Draws the screen into a file", [](Player& player, Words& words) {
     player.step(0);
     player.display().capture().savePng(words.text());
+});
+
+const Command live("live", "Hands the game to a real window and mouse until that is closed", [](Player& player, Words&) {
+    player.step(0);
+    Display window({.title = "Orefall playtest"});
+    MainLoop::run(window);
 });
 
 const Command clock("clock +SECONDS", "Moves the wall clock, also backwards",
