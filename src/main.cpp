@@ -1,4 +1,5 @@
 #include "engine/app/MainLoop.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
@@ -23,7 +24,10 @@ int main(int argc, char** argv)
         Device::joinDesktop();
         engine::Display display({.title = Device::app().productName});
         engine::Scenes::load("Logo");
-        return engine::MainLoop::run(display);
+        engine::Mixer::openDevice();
+        const int exitCode = engine::MainLoop::run(display);
+        engine::Mixer::closeDevice();
+        return exitCode;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "Orefall cannot start: {}\n", failure.what());
         return 1;

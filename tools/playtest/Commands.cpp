@@ -50,11 +50,12 @@ const Command shot("shot FILE.png", "Draws the screen into a file", [](Player& p
     player.display().capture().savePng(words.text());
 });
 
-const Command live("live", "Hands the game to a real window and mouse until that is closed", [](Player& player, Words&) {
-    player.step(0);
-    Display window({.title = "Orefall playtest"});
-    MainLoop::run(window);
-});
+const Command live("live", "Hands the game to a real window and mouse until that is closed",
+                   [](Player& player, Words&) {
+                       player.step(0);
+                       Display window({.title = "Orefall playtest"});
+                       MainLoop::run(window);
+                   });
 
 const Command clock("clock +SECONDS", "Moves the wall clock, also backwards",
                     [](Player&, Words& words) { Clock::advance(words.number()); });
