@@ -19,6 +19,10 @@ public:
     virtual int getAliveEntityCount(eEntity /*kinds*/) const { return 0; }
     /// Shows `level` over every live entity of that kind.
     virtual void setLevelHud(eEntity /*kind*/, int /*level*/) {}
+    virtual void setLevelHudTurret(eEntity /*kind*/, int /*level*/, int /*slotIndex*/) {}
+    /// Seconds that the wormhole battle has lasted.
+    virtual float getBattleTime() const { return 0; }
+    virtual void ResetBattleTime() {}
     /// Shows and sounds a skill that has been paid for, and applies it at `target`, at once or frames later.
     virtual void stageActiveSkill(eActiveSkill /*skill*/, Vec3 /*target*/) {}
     /// The wormhole stage being fought, or 0.

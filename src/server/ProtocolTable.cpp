@@ -1,5 +1,15 @@
 #include "server/LocalGameServer.h"
+#include "server/handlers/BattleHandlers.h"
+#include "server/handlers/CannonHandlers.h"
 #include "server/handlers/ColonyHandlers.h"
+#include "server/handlers/DefenseResultHandlers.h"
+#include "server/handlers/DockHandlers.h"
+#include "server/handlers/IncomeHandlers.h"
+#include "server/handlers/InvasionHandlers.h"
+#include "server/handlers/LoginHandlers.h"
+#include "server/handlers/PlanetHandlers.h"
+#include "server/handlers/ShaftHandlers.h"
+#include "server/handlers/UpgradeHandlers.h"
 
 namespace orefall {
 
@@ -20,26 +30,101 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolGetColonies>(noSave);
 
     // Shaft and station
+    addProtocol<LocalProtocolGetNextVisitDockIndex>(noSave);
+    addProtocol<LocalProtocolGetLoadMineralTimeFromDockToShaft>(noSave);
+    addProtocol<LocalProtocolLoadMineralFromDockToShaft>(noSave);
+    addProtocol<LocalProtocolGetUnloadMineralTimeFromShaftToStation>(noSave);
+    addProtocol<LocalProtocolUnloadMineralFromShaftToStation>(noSave);
+    addProtocol<LocalProtocolGetShaftAbilities>(noSave);
+    addProtocol<LocalProtocolGetStation>(noSave);
 
     // Cargo ships and cannon
+    addProtocol<LocalProtocolGetCannon>(noSave);
+    addProtocol<LocalProtocolGetCargoShipAbilities>(noSave);
+    addProtocol<LocalProtocolGetCargoShipId>(noSave);
+    addProtocol<LocalProtocolGetLoadMineralTimeFromStationToCargoShip>(noSave);
+    addProtocol<LocalProtocolLoadMineralFromStationToCargoShip>(noSave);
+    addProtocol<LocalProtocolGetUnloadMineralTimeFromCargoShipToCannon>(noSave);
+    addProtocol<LocalProtocolUnloadMineralFromCargoShipToCannon>(noSave);
 
     // Transport ships, docks and hubs
+    addProtocol<LocalProtocolLoadMineralFromNormalPlanetToTransportShip>(noSave);
+    addProtocol<LocalProtocolUnloadMineralFromTransportShipToDock>(noSave);
+    addProtocol<LocalProtocolGetUnloadMineralTimeFromTransportShipToDock>(noSave);
+    addProtocol<LocalProtocolGetTransportShipAbilities>(noSave);
+    addProtocol<LocalProtocolGetTransportShipId>(noSave);
+    addProtocol<LocalProtocolGetDock>(noSave);
+    addProtocol<LocalProtocolGetFirstOccupiedDock>(noSave);
+    addProtocol<LocalProtocolGetLastOccupiedDock>(noSave);
+    addProtocol<LocalProtocolGetNextOrPrevDock>(noSave);
+    addProtocol<LocalProtocolGetTransportHubs>(noSave);
+    addProtocol<LocalProtocolBuildTransportHub>(saves);
+    addProtocol<LocalProtocolReadyForFirstOccupation>(saves);
+    addProtocol<LocalProtocolSetTransportHubStatus>(saves);
 
     // Upgrades
+    addProtocol<LocalProtocolUpgradeTransportShip>(saves);
+    addProtocol<LocalProtocolUpgradeShaft>(saves);
+    addProtocol<LocalProtocolUpgradeCargoShip>(saves);
+    addProtocol<LocalProtocolUpgradeNormalPlanet>(saves);
+    addProtocol<LocalProtocolBuyTurret>(saves);
+    addProtocol<LocalProtocolUpgradeTurret>(saves);
+    addProtocol<LocalProtocolGetTurret>(noSave);
 
     // Planets and wormholes
+    addProtocol<LocalProtocolGetNormalPlanet>(noSave);
+    addProtocol<LocalProtocolGetSimpleNormalPlanet>(noSave);
+    addProtocol<LocalProtocolEnterNormalPlanet>(noSave);
+    addProtocol<LocalProtocolLeaveNormalPlanet>(saves);
+    addProtocol<LocalProtocolGetRegionTotalBattlePower>(noSave);
+    addProtocol<LocalProtocolEnterWormHole>(noSave);
+    addProtocol<LocalProtocolSetWormHoleTicket>(saves);
+    addProtocol<LocalProtocolGetWormHole>(noSave);
+    addProtocol<LocalProtocolGetWormHoles>(noSave);
 
     // Battle results
+    addProtocol<LocalProtocolSuccessOccupy>(saves);
+    addProtocol<LocalProtocolFailedOccupy>(saves);
+    addProtocol<LocalProtocolSuccessDefense>(saves);
+    addProtocol<LocalProtocolFailedDefense>(saves);
+    addProtocol<LocalProtocolClearWormHole>(saves);
+    addProtocol<LocalProtocolFailedWormHole>(saves);
+    addProtocol<LocalProtocolGetBattleRewardItem>(saves);
+    addProtocol<LocalProtocolGetOfflineBattleRewardItem>(saves);
+    addProtocol<LocalProtocolUpdateAlienCatalog>(saves);
+    addProtocol<LocalProtocolGetBattleRewardItems>(saves);
+    addProtocol<LocalProtocolSetMercenaryHp>(noSave);
 
     // Invasions
+    addProtocol<LocalProtocolGetInvasion>(noSave);
+    addProtocol<LocalProtocolSetInvasionReadyStatus>(saves);
+    addProtocol<LocalProtocolSetInvasionBattleStatus>(saves);
+    addProtocol<LocalProtocolClearInvasion>(saves);
+    addProtocol<LocalProtocolGetInvasionSimulationResult>(saves);
 
     // Defense results
+    addProtocol<LocalProtocolGetDefenseBattleResults>(noSave);
+    addProtocol<LocalProtocolDeleteAllFailDefenseBattle>(saves);
+    addProtocol<LocalProtocolReceiveAllDefenseBattleRewards>(saves);
+    addProtocol<LocalProtocolReceiveDefenseBattleReward>(saves);
+    addProtocol<LocalProtocolRecoveryAllFailDefenseBattle>(saves);
 
     // Repair
 
     // Active skills
 
     // Login, idle and offline income
+    addProtocol<ProtocolLogin>(saves);
+    addProtocol<LocalProtocolSetOfflineTime>(saves);
+    addProtocol<LocalProtocolGetOfflineGold>(saves);
+    addProtocol<LocalProtocolCalcOfflineGold>(saves);
+    addProtocol<LocalProtocolCalcOfflineTime>(noSave);
+    addProtocol<LocalProtocolCalcGoldShopItemCost>(noSave);
+    addProtocol<LocalProtocolCalcSimulationGoldInColony>(noSave);
+    addProtocol<LocalProtocolGetPlayingColonySimulationGolds>(noSave);
+    addProtocol<LocalProtocolGetSimulationGolds>(noSave);
+    addProtocol<LocalProtocolSetSimulationGolds>(saves);
+    addProtocol<LocalProtocolGetAndResetIsOfflineBattle>(saves);
 
     // Currencies, items and tickets
 

@@ -193,6 +193,12 @@ void setFighters()
         2   1          1
         3   2          3
     )");
+    TestTables::setTable(eTable::NormalPlanetTurretSlot, R"(
+        id  slotIndex  unlockNormalPlanetLevel
+        1   0          1
+        2   1          1
+        3   2          1
+    )");
     // At level 1 a planet's battle power is 1000, and 210 for each of its two drones.
     setWideTable(eTable::StorageFacilityUpgrade, {R"(
         id  storageFacilityId  initialHealth  increaseHealth  initialDroneAttackPower  increaseDroneAttackPower
