@@ -330,6 +330,20 @@ std::optional<eLocalProtocolError> GameLocalProtocol::checkGrant(int itemId, int
     return std::nullopt;
 }
 
+Ptr<LocalAddMercenaryResult> GameLocalProtocol::grantMercenary(int mercenaryId)
+{
+    Ptr<LocalAddMercenaryResult> result;
+    getBarracks()->addMercenary(mercenaryId, recordOf<LocalCatalogData>()->mercenaryCatalogs(), getLaboratory(), result);
+    return result;
+}
+
+int GameLocalProtocol::countSyntheses()
+{
+    const Ptr<LocalBarracks> barracks = getBarracks();
+    barracks->checkEnableSynthesisCount();
+    return barracks->enableSynthesisCount();
+}
+
 Ptr<LocalTransportHub> GameLocalProtocol::setTransportHubStatus(int colonyId, int transportHubId,
                                                                 eTransportHubStatus status)
 {
@@ -348,6 +362,11 @@ bool GameLocalProtocol::checkQuest(eQuest questType, int typeArg, int currentVal
     bool isUpdate = false;
     getQuest()->check(questType, typeArg, currentValue, isUpdate);
     return isUpdate;
+}
+
+bool GameLocalProtocol::checkMercenaryQuests(eGrade grade)
+{
+    return checkQuest(eQuest::GetMercenary, 0, 1) || checkQuest(eQuest::GetSpecificMercenary, toInt(grade), 1);
 }
 
 BigInteger GameLocalProtocol::applyEarnMineralBuffer(BigInteger unloadMineral)

@@ -87,6 +87,10 @@ public:
     static Ptr<LocalAddItemResult> grantItem(int itemId, const BigInteger& value, bool isDouble = false);
     /// Why a grant that a request names cannot be made, if it cannot.
     static std::optional<eLocalProtocolError> checkGrant(int itemId, int count);
+    /// The slot limit is the caller's to check.
+    static Ptr<LocalAddMercenaryResult> grantMercenary(int mercenaryId);
+    /// Recounts how many syntheses the barracks allows.
+    static int countSyntheses();
 
     static void addColony(int colonyId) { GameRecords::addColony(colonyId); }
     static void addWormHole() { getWormHoleData()->createWormHoles(); }
@@ -97,6 +101,8 @@ public:
     static std::optional<int> tryGetValidUpgradeLevel(int curLevel, int maxLevel, int upgradeLevel);
     /// Reports an event to the current quest. Returns whether it was that quest's: an answer's `isUpdateQuest`.
     static bool checkQuest(eQuest questType, int typeArg, int currentValue);
+    /// The same for a mercenary of that grade who was drawn or synthesised.
+    static bool checkMercenaryQuests(eGrade grade);
     /// What delivered mineral is worth with the laboratory's bonus and the running boosts.
     static BigInteger applyEarnMineralBuffer(BigInteger unloadMineral);
 };

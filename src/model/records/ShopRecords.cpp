@@ -29,28 +29,26 @@ void LocalOfferShop::checkShopitems()
     }
 }
 
-bool LocalOfferShop::tryBuyCurrency(int shopId)
+bool LocalOfferShop::isEnableBuy(int shopId) const
 {
     const Offer offer = offerOf(shopId);
-    const auto item = findItem(shopId);
-    if (!item)
-        return false;
+    return findItem(shopId) && offer.purchaseType != eBuyType::None && (offer.buyLimit == 0 || !checkOverBuyLimit(shopId));
+}
 
-    switch (offer.purchaseType) {
-    case eBuyType::InApp: return true;
-    case eBuyType::Gold: ++item->buyCount; return true;
-    case eBuyType::Ads:
-    case eBuyType::Gem:
-        if (offer.buyLimit == 0)
-            return true;
-        if (item->limitCount <= 0)
-            return false;
+bool LocalOfferShop::tryBuyCurrency(int shopId)
+{
+    if (!isEnableBuy(shopId))
+        return false;
+    const Offer offer = offerOf(shopId);
+    const auto item = findItem(shopId);
+    if (offer.purchaseType == eBuyType::Gold) {
+        ++item->buyCount;
+    } else if (offer.purchaseType != eBuyType::InApp && offer.buyLimit != 0) {
         --item->limitCount;
         if (offer.purchaseType == eBuyType::Ads)
             ++item->showAdCount;
-        return true;
-    default: return false;
     }
+    return true;
 }
 
 bool LocalOfferShop::checkOverBuyLimit(int shopId) const

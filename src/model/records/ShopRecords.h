@@ -31,6 +31,8 @@ public:
     /// Adds entries for the offers that have none.
     void checkShopitems();
 
+    /// Whether the offer exists and its limit allows a purchase.
+    bool isEnableBuy(int shopId) const;
     /// Counts a purchase, unless the limit forbids it. Payment is the caller's.
     bool tryBuyCurrency(int shopId);
     /// Also true for an advert or gem offer that has no limit.

@@ -20,16 +20,6 @@ BigInteger recoveryCost(const LocalMercenaries& mercenaries)
     return recoveryCost(health);
 }
 
-/// Returns how many syntheses are possible afterwards.
-int recover(const LocalMercenaries& dead)
-{
-    for (const auto& mercenary : dead)
-        mercenary->recovery();
-    const Ptr<LocalBarracks> barracks = GameLocalProtocol::getBarracks();
-    barracks->checkEnableSynthesisCount();
-    return barracks->enableSynthesisCount();
-}
-
 template <class Res>
 Res costAnswer(const BigInteger& cost)
 {
@@ -103,9 +93,11 @@ Res_RecoveryAllMercenaries LocalProtocolRecoveryAllMercenaries::answer(const Req
 
     Res_RecoveryAllMercenaries res;
     res.gold = gold;
-    res.enableSynthesisMercenaryCount = recover(dead);
-    for (const auto& mercenary : dead)
+    for (const auto& mercenary : dead) {
+        mercenary->recovery();
         res.recoveryMercenaryUuids.push_back(mercenary->uuid());
+    }
+    res.enableSynthesisMercenaryCount = countSyntheses();
     return res;
 }
 
@@ -120,9 +112,11 @@ Res_RecoveryMercenary LocalProtocolRecoveryMercenary::answer(const Req_RecoveryM
     if (!gold)
         return refuse(eLocalProtocolError::NotEnoughGold);
 
+    mercenary->recovery();
+
     Res_RecoveryMercenary res;
     res.gold = gold;
-    res.enableSynthesisMercenaryCount = recover({mercenary});
+    res.enableSynthesisMercenaryCount = countSyntheses();
     return res;
 }
 

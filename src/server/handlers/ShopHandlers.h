@@ -5,6 +5,11 @@
 
 namespace orefall {
 
+struct ShopOfferRow;
+
+/// What an offer gives now: the count of a `Gold` offer is so many hours of income.
+BigInteger getOfferRewardCount(const ShopOfferRow& offer);
+
 struct LocalProtocolGetShop : GameLocalProtocol {
     Res_GetShop answer(const Req_GetShop& req);
 };
