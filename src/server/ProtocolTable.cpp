@@ -10,6 +10,15 @@
 #include "server/handlers/PlanetHandlers.h"
 #include "server/handlers/ShaftHandlers.h"
 #include "server/handlers/UpgradeHandlers.h"
+#include "server/handlers/PlayerHandlers.h"
+#include "server/handlers/ExploreHandlers.h"
+#include "server/handlers/QuestHandlers.h"
+#include "server/handlers/LaboratoryHandlers.h"
+#include "server/handlers/ShopHandlers.h"
+#include "server/handlers/MercenaryHandlers.h"
+#include "server/handlers/CurrencyHandlers.h"
+#include "server/handlers/ActiveSkillHandlers.h"
+#include "server/handlers/RepairHandlers.h"
 
 namespace orefall {
 
@@ -110,8 +119,22 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolRecoveryAllFailDefenseBattle>(saves);
 
     // Repair
+    addProtocol<LocalProtocolGetAllEntitiesRepairCost>(noSave);
+    addProtocol<LocalProtocolGetAllMercenariesRecoveryCost>(noSave);
+    addProtocol<LocalProtocolGetMercenaryRepairCost>(noSave);
+    addProtocol<LocalProtocolRecoveryAllMercenaries>(saves);
+    addProtocol<LocalProtocolRecoveryMercenary>(saves);
+    addProtocol<LocalProtocolRecoveryDock>(saves);
+    addProtocol<LocalProtocolGetRecoveryCoolTime>(saves);
 
     // Active skills
+    addProtocol<LocalProtocolGetActiveSkills>(noSave);
+    addProtocol<LocalProtocolGetActiveSkillItem>(noSave);
+    addProtocol<LocalProtocolUpgradeActiveSkillAbility>(saves);
+    addProtocol<LocalProtocolManufactureActiveSkillItem>(saves);
+    addProtocol<LocalProtocolSaveSkillItemManufacturingTime>(saves);
+    addProtocol<LocalProtocolAddActiveSkillItem>(saves);
+    addProtocol<LocalProtocolOperateActiveSkill>(saves);
 
     // Login, idle and offline income
     addProtocol<ProtocolLogin>(saves);
@@ -127,18 +150,84 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolGetAndResetIsOfflineBattle>(saves);
 
     // Currencies, items and tickets
+    addProtocol<LocalProtocolGetCurrency>(noSave);
+    addProtocol<LocalProtocolUseCurrency>(saves);
+    addProtocol<LocalProtocolBuyCurrency>(saves);
+    addProtocol<LocalProtocolBuyTicket>(saves);
+    addProtocol<LocalProtocolAddRewardItems>(saves);
+    addProtocol<LocalProtocolAddCurrency>(saves);
+    addProtocol<LocalProtocolGetAllItems>(noSave);
+    addProtocol<LocalProtocolGetIsShowSkillButtonClickHandAndHide>(saves);
 
     // Mercenaries
+    addProtocol<LocalProtocolGetBarracks>(noSave);
+    addProtocol<LocalProtocolGetMercenary>(noSave);
+    addProtocol<LocalProtocolGetDeployedMercenaries>(noSave);
+    addProtocol<LocalProtocolDeployMercenary>(saves);
+    addProtocol<LocalProtocolAutoDeployMercenaries>(saves);
+    addProtocol<LocalProtocolUndeployMercenaries>(saves);
+    addProtocol<LocalProtocolLevelUpMercenary>(saves);
+    addProtocol<LocalProtocolGetMercenarySlot>(noSave);
+    addProtocol<LocalProtocolExpandMercenarySlot>(noSave);
+    addProtocol<LocalProtocolGetNewCatalogReward>(saves);
+    addProtocol<LocalProtocolGetCatalogs>(noSave);
+    addProtocol<LocalProtocolSynthesisMercenary>(saves);
+    addProtocol<LocalProtocolIsEnableSynthesisMercenary>(noSave);
+    addProtocol<LocalProtocolGetEnableSynthesisMercenaryCount>(noSave);
+    addProtocol<LocalProtocolUnsetNewMercenaryStatus>(saves);
+    addProtocol<LocalProtocolSellBarracksItem>(saves);
+    addProtocol<LocalProtocolGetMaxMercenaryLevel>(noSave);
 
     // Shop and draws
+    addProtocol<LocalProtocolGetShop>(noSave);
+    addProtocol<LocalProtocolGetAdData>(noSave);
+    addProtocol<LocalProtocolBuyShopItemByAds>(saves);
+    addProtocol<LocalProtocolGetPackageShopData>(saves);
+    addProtocol<LocalProtocolDrawMercenaryShopItem>(saves);
+    addProtocol<LocalProtocolDrawBoosterShopItem>(saves);
+    addProtocol<LocalProtocolBuyPackageShopItem>(saves);
+    addProtocol<LocalProtocolGetNoAds>(noSave);
+    addProtocol<LocalProtocolSetNoAds>(saves);
 
     // Laboratory
+    addProtocol<LocalProtocolGetLaboratory>(noSave);
+    addProtocol<LocalProtocolGetLaboratoryAbility>(noSave);
+    addProtocol<LocalProtocolGetLaboratoryAbilityValues>(noSave);
+    addProtocol<LocalProtocolUpgradeLaboratoryAbility>(saves);
+    addProtocol<LocalProtocolGetLaboratoryUnlockConditions>(noSave);
 
     // Purification and quests
+    addProtocol<LocalProtocolGetPurification>(noSave);
+    addProtocol<LocalProtocolFirePurificationCannon>(saves);
+    addProtocol<LocalProtocolClaimPurificationReward>(saves);
+    addProtocol<LocalProtocolGetTotalGameData>(noSave);
+    addProtocol<LocalProtocolGetQuest>(noSave);
+    addProtocol<LocalProtocolGetQuestPanelOpenStatus>(noSave);
+    addProtocol<LocalProtocolSetQuestPanelOpenStatus>(saves);
+    addProtocol<LocalProtocolReceiveQuestReward>(saves);
+    addProtocol<LocalProtocolHideQuestClearNotification>(saves);
 
     // Exploration and boosts
+    addProtocol<LocalProtocolStartExplore>(saves);
+    addProtocol<LocalProtocolGetExploreReward>(saves);
+    addProtocol<LocalProtocolRefreshExploreReward>(saves);
+    addProtocol<LocalProtocolGetExplores>(saves);
+    addProtocol<LocalProtocolGetBoost>(noSave);
+    addProtocol<LocalProtocolActiveMainBoost>(noSave);
+    addProtocol<LocalProtocolActiveItemBoost>(noSave);
+    addProtocol<LocalProtocolUpdateBoost>(saves);
 
     // Gifts, options and the player
+    addProtocol<LocalProtocolGetLoginGift>(noSave);
+    addProtocol<LocalProtocolGetPlayTimeGift>(noSave);
+    addProtocol<LocalProtocolReceiveLoginGift>(saves);
+    addProtocol<LocalProtocolReceivePlayTimeGift>(saves);
+    addProtocol<LocalProtocolGetGameOption>(noSave);
+    addProtocol<LocalProtocolSetGameOption>(saves);
+    addProtocol<LocalProtocolGetInvasionVaild>(noSave);
+    addProtocol<LocalProtocolSetInvasionVaild>(saves);
+    addProtocol<LocalProtocolGetPlayerInfo>(noSave);
+    addProtocol<LocalProtocolSetPlayerThumbnail>(saves);
 }
 
 } // namespace orefall
