@@ -333,7 +333,8 @@ std::optional<eLocalProtocolError> GameLocalProtocol::checkGrant(int itemId, int
 Ptr<LocalAddMercenaryResult> GameLocalProtocol::grantMercenary(int mercenaryId)
 {
     Ptr<LocalAddMercenaryResult> result;
-    getBarracks()->addMercenary(mercenaryId, recordOf<LocalCatalogData>()->mercenaryCatalogs(), getLaboratory(), result);
+    getBarracks()->addMercenary(mercenaryId, recordOf<LocalCatalogData>()->mercenaryCatalogs(), getLaboratory(),
+                                result);
     return result;
 }
 

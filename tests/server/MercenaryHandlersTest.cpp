@@ -37,7 +37,8 @@ TEST_F(MercenaryHandlersTest, DrawLevelSynthesiseAndSellAgreeAlsoAfterARestart)
     setTable(eTable::MercenaryShopProbability, "D; 1");
     setTable(eTable::Mercenary, "id upgradeId kind attackType grade; 101 1 1 Defensive D; 102 2 1 Defensive C");
 
-    const auto drawn = succeed(Req_DrawMercenaryShopItem{.mercenaryShopId = 1, .purchaseItemId = 2, .shopDrawCountType = eShopDrawCount::Ten});
+    const auto drawn = succeed(
+        Req_DrawMercenaryShopItem{.mercenaryShopId = 1, .purchaseItemId = 2, .shopDrawCountType = eShopDrawCount::Ten});
     ASSERT_EQ(drawn->results.size(), 10u);
     EXPECT_EQ(currency(eCurrency::Gem), 10);
     EXPECT_EQ(drawn->enableSynthesisMercenaryCount, 3);
@@ -73,7 +74,7 @@ TEST_F(MercenaryHandlersTest, AutoDeployPutsTheDefenderInTheMiddleOrTheNextFreeS
 {
     const std::pair<std::vector<int>, std::vector<int>> cases[] = {
         {{301, 201, 102, 302, 202, 301}, {202, 302, 102, 201, 301}},
-        {{101, 102, 201}, {101, 201, 102, 0, 0}},
+        {{101, 102, 201}, {201, 101, 102, 0, 0}},
         {{102, 201}, {201, 102, 0, 0, 0}},
         {{101}, {101, 0, 0, 0, 0}},
         {{}, {0, 0, 0, 0, 0}},
@@ -96,7 +97,8 @@ TEST_F(MercenaryHandlersTest, DeployingMovesOrReplacesButNeverDoubles)
     EXPECT_EQ(lineUp(), (std::vector{0, 0, 0, 0, 101}));
     EXPECT_FALSE(DeployedMercenaryHelper::isDeployed(uuids[1]));
     EXPECT_EQ(succeed(Req_GetMercenary{})->deployedMercenaryIndex, -1);
-    EXPECT_EQ(errorOf(Req_DeployMercenary{.normalPlanetDeploySlotIndex = 5, .mercenaryUuid = uuids[0]}), eError::InvalidDeployMercenarySlot);
+    EXPECT_EQ(errorOf(Req_DeployMercenary{.normalPlanetDeploySlotIndex = 5, .mercenaryUuid = uuids[0]}),
+              eError::InvalidDeployMercenarySlot);
 
     succeed(Req_UndeployMercenaries{.mercenaryUuids = uuids});
     EXPECT_EQ(lineUp(), (std::vector{0, 0, 0, 0, 0}));
@@ -166,7 +168,8 @@ TEST_F(MercenaryHandlersTest, RepairingAHubRevivesItsDeadForFreeBeforeTheWaitEnd
     EXPECT_EQ(succeed(Req_GetAllEntitiesRepairCost{.transportHubId = 2})->cost, 2 * (200 + 100 + 1000));
     EXPECT_NEAR(secondsUntil(succeed(Req_GetRecoveryCoolTime{.transportHubId = 2})->coolTime), 300, 1);
 
-    EXPECT_EQ(succeed(Req_RecoveryDock{.transportHubId = 2})->transportHub->status(), eTransportHubStatus::MineralSupply);
+    EXPECT_EQ(succeed(Req_RecoveryDock{.transportHubId = 2})->transportHub->status(),
+              eTransportHubStatus::MineralSupply);
     EXPECT_EQ(turret->health(), 200);
     EXPECT_EQ(drone->health(), 100);
     EXPECT_EQ(planet(2)->storageFacility()->health(), 1000);

@@ -29,7 +29,8 @@ TEST_F(ProgressHandlersTest, TheCannonFiresOneStepAtATimeAndEachRewardIsPaidOnce
     EXPECT_TRUE(purification(1)->isLastPurificationStep());
     EXPECT_EQ(errorOf(fire), eError::FailedFirePurificationCannon);
 
-    Req_ClaimPurificationReward claim{.rewardItemId = 2, .rewardItemCount = 10, .purificationStep = 1, .isDouble = true};
+    Req_ClaimPurificationReward claim{
+        .rewardItemId = 2, .rewardItemCount = 10, .purificationStep = 1, .isDouble = true};
     succeed(claim);
     EXPECT_EQ(errorOf(claim), eError::AlreadyGetReward);
     claim.purificationStep = 3;
@@ -61,11 +62,22 @@ TEST_F(ProgressHandlersTest, EachKindOfQuestReadsItsOwnProgress)
     laboratory()->upgrade(4);
 
     const std::tuple<eQuest, int, int> cases[] = {
-        {eQuest::BuildDock, 2, 1}, {eQuest::BuildDock, 3, 0}, {eQuest::Occupation, 2, 0}, {eQuest::Occupation, 4, 0},
-        {eQuest::UpgradeTransportShip, 2, 2}, {eQuest::UpgradeCargoShip, 2, 0}, {eQuest::UpgradeStorageFacility, 3, 1},
-        {eQuest::Purification, 1, 50}, {eQuest::BuyTurret, 0, 1}, {eQuest::BuySpecificTurret, 1, 0},
-        {eQuest::UpgradeSpecificTurret, 2, 3}, {eQuest::UnlockLaboratorySkill, 4, 1}, {eQuest::UnlockLaboratorySkill, 5, 0},
-        {eQuest::UnlockActiveSkill, 31, 1}, {eQuest::UnlockActiveSkill, 41, 0}, {eQuest::ClearWormHole, 1, 0},
+        {eQuest::BuildDock, 2, 1},
+        {eQuest::BuildDock, 3, 0},
+        {eQuest::Occupation, 2, 0},
+        {eQuest::Occupation, 4, 0},
+        {eQuest::UpgradeTransportShip, 2, 2},
+        {eQuest::UpgradeCargoShip, 2, 0},
+        {eQuest::UpgradeStorageFacility, 3, 1},
+        {eQuest::Purification, 1, 50},
+        {eQuest::BuyTurret, 0, 1},
+        {eQuest::BuySpecificTurret, 1, 0},
+        {eQuest::UpgradeSpecificTurret, 2, 3},
+        {eQuest::UnlockLaboratorySkill, 4, 1},
+        {eQuest::UnlockLaboratorySkill, 5, 0},
+        {eQuest::UnlockActiveSkill, 31, 1},
+        {eQuest::UnlockActiveSkill, 41, 0},
+        {eQuest::ClearWormHole, 1, 0},
     };
     for (const auto [type, arg, expected] : cases)
         EXPECT_EQ(LocalProtocolReceiveQuestReward::getQuestCurrentValue(type, arg), expected) << enumName(type) << arg;

@@ -1,8 +1,8 @@
+#include "data/tables/QuestTables.h"
 #include "model/Battlefield.h"
 #include "server/protocols/ActiveSkillProtocols.h"
 #include "server/protocols/ExploreProtocols.h"
 #include "server/protocols/LaboratoryProtocols.h"
-#include "data/tables/QuestTables.h"
 #include "support/server/ServerTest.h"
 
 namespace orefall {

@@ -1,5 +1,5 @@
-#include "server/protocols/CurrencyProtocols.h"
 #include "server/handlers/ShopHandlers.h"
+#include "server/protocols/CurrencyProtocols.h"
 #include "support/server/ServerTest.h"
 
 namespace orefall {
@@ -11,7 +11,11 @@ protected:
 
     static Req_BuyCurrency buyWithGems(int shopId, int price)
     {
-        return {.shopId = shopId, .shopType = eTable::CurrencyShop, .buyType = eBuyType::Gem, .currencyType = eCurrency::Gem, .useValue = price};
+        return {.shopId = shopId,
+                .shopType = eTable::CurrencyShop,
+                .buyType = eBuyType::Gem,
+                .currencyType = eCurrency::Gem,
+                .useValue = price};
     }
     static std::int64_t itemCount(int itemId) { return succeed(Req_GetAllItems{})->items->getCount(itemId); }
 };
@@ -30,7 +34,11 @@ TEST_F(ShopHandlersTest, ALimitedOfferCountsOnlyWhenPaidAndComesBackNextDay)
     EXPECT_EQ(succeed(buyWithGems(1, 20))->useCurrency->count(), 0);
     EXPECT_EQ(currency(eCurrency::DNA), 350);
 
-    const Req_BuyTicket ticket{.shopId = 1, .shopType = eTable::TicketShop, .buyType = eBuyType::Gem, .currencyType = eCurrency::Gem, .useValue = 10};
+    const Req_BuyTicket ticket{.shopId = 1,
+                               .shopType = eTable::TicketShop,
+                               .buyType = eBuyType::Gem,
+                               .currencyType = eCurrency::Gem,
+                               .useValue = 10};
     EXPECT_EQ(errorOf(ticket), eError::NotEnoughGem);
     setCurrency(eCurrency::Gem, 20);
     succeed(ticket);
@@ -67,7 +75,8 @@ TEST_F(ShopHandlersTest, AbsurdSpendsAndGrantsAreRefusedWhole)
 
 TEST_F(ShopHandlersTest, AdvertTicketsWaitFillUpToTheMaximumAndNeverTakeAway)
 {
-    setTable(eTable::TicketShop, "id purchaseType adCoolTimeId shopRewardType rewardItemId rewardCount; 2 Ads 3 ClearingTicket 9 5");
+    setTable(eTable::TicketShop,
+             "id purchaseType adCoolTimeId shopRewardType rewardItemId rewardCount; 2 Ads 3 ClearingTicket 9 5");
     const Req_BuyShopItemByAds watch{.shopId = 2, .rewardType = eShopRewardType::ClearingTicket};
     for (const auto [held, expected] : {std::pair(2, 7), {8, 10}, {12, 12}}) {
         GameLocalProtocol::getItems()->find(clearingTicket)->setCount(held);
@@ -81,23 +90,28 @@ TEST_F(ShopHandlersTest, AdvertTicketsWaitFillUpToTheMaximumAndNeverTakeAway)
 
 TEST_F(ShopHandlersTest, AGoldOfferPaysItsHoursOfIncomeByGemsAndByAdvert)
 {
-    const auto goldOf = [](const Ptr<LocalAddItemResult>& result) { return result->getCurrency(eCurrency::Gold)->addCount.toDouble(); };
-    const auto& trip = hub(1)->dock()->transportShips()->simulationBatchData();
-    const double twoHours = 100 * 7200 / trip.totalTime; // The one transport ship is the slowest stage.
+    const auto goldOf = [](const Ptr<LocalAddItemResult>& result) {
+        return result->getCurrency(eCurrency::Gold)->addCount.toDouble();
+    };
+    const auto& trip = station(1)->shaft()->simulationBatchData();
+    const double twoHours = 100 * 7200 / trip.totalTime; // The shaft is the slowest stage.
 
     EXPECT_NEAR(goldOf(succeed(buyWithGems(5, 30))->rewardCurrency), twoHours, 2);
-    EXPECT_NEAR(goldOf(succeed(Req_BuyShopItemByAds{.shopId = 5, .rewardType = eShopRewardType::Gold})->result), twoHours, 2);
+    EXPECT_NEAR(goldOf(succeed(Req_BuyShopItemByAds{.shopId = 5, .rewardType = eShopRewardType::Gold})->result),
+                twoHours, 2);
 }
 
 TEST_F(ShopHandlersTest, DrawsAreRefusedBeforeAnythingIsPaid)
 {
     for (int i = 0; i < 11; ++i)
         addMercenary(101);
-    EXPECT_EQ(errorOf(Req_DrawMercenaryShopItem{.mercenaryShopId = 1, .shopDrawCountType = eShopDrawCount::Ten}), eError::NotEnoughMercenarySlot);
+    EXPECT_EQ(errorOf(Req_DrawMercenaryShopItem{.mercenaryShopId = 1, .shopDrawCountType = eShopDrawCount::Ten}),
+              eError::NotEnoughMercenarySlot);
     EXPECT_NEAR(secondsUntil(succeed(Req_DrawMercenaryShopItem{.mercenaryShopId = 1})->adCoolTime), 600, 1);
     EXPECT_EQ(errorOf(Req_DrawMercenaryShopItem{.mercenaryShopId = 1}), eError::IsCoolTime);
 
-    Req_DrawBoosterShopItem boosters{.boosterShopId = 2, .purchaseItemId = clearingTicket, .shopDrawCountType = eShopDrawCount::Ten};
+    Req_DrawBoosterShopItem boosters{
+        .boosterShopId = 2, .purchaseItemId = clearingTicket, .shopDrawCountType = eShopDrawCount::Ten};
     EXPECT_EQ(errorOf(boosters), eError::NotEnoughItem);
     boosters.purchaseItemId = 2;
     EXPECT_EQ(succeed(boosters)->results.size(), 10u);
@@ -110,13 +124,16 @@ TEST_F(ShopHandlersTest, AHundredThousandDrawsMatchTheOddsOfTheGrades)
 {
     setTable(eTable::ChestShop, "drawItemType; Mercenary");
     setTable(eTable::MercenaryShopProbability, "D C B A S SS SSS; 50 30 14 4.5 1.4 0.1 0");
-    const std::map<eGrade, double> odds = {{eGrade::D, 0.5}, {eGrade::C, 0.3}, {eGrade::B, 0.14}, {eGrade::A, 0.045}, {eGrade::S, 0.014}, {eGrade::SS, 0.001}, {eGrade::SSS, 0}};
+    const std::map<eGrade, double> odds = {{eGrade::D, 0.5},   {eGrade::C, 0.3},   {eGrade::B, 0.14},
+                                           {eGrade::A, 0.045}, {eGrade::S, 0.014}, {eGrade::SS, 0.001},
+                                           {eGrade::SSS, 0}};
     constexpr int draws = 100'000;
 
     std::map<eGrade, int> counts;
     for (int drawn = 0; drawn < draws; drawn += 10) {
         // Straight to the handler, to spare ten thousand saves.
-        LocalProtocolDrawMercenaryShopItem().answer({.mercenaryShopId = 1, .purchaseItemId = 2, .shopDrawCountType = eShopDrawCount::Ten});
+        LocalProtocolDrawMercenaryShopItem().answer(
+            {.mercenaryShopId = 1, .purchaseItemId = 2, .shopDrawCountType = eShopDrawCount::Ten});
         for (const auto& mercenary : barracks()->getMercenaries()) {
             ++counts[mercenary->grade()];
             barracks()->removeMercenary(mercenary->uuid());

@@ -32,7 +32,8 @@ void LocalOfferShop::checkShopitems()
 bool LocalOfferShop::isEnableBuy(int shopId) const
 {
     const Offer offer = offerOf(shopId);
-    return findItem(shopId) && offer.purchaseType != eBuyType::None && (offer.buyLimit == 0 || !checkOverBuyLimit(shopId));
+    return findItem(shopId) && offer.purchaseType != eBuyType::None
+        && (offer.buyLimit == 0 || !checkOverBuyLimit(shopId));
 }
 
 bool LocalOfferShop::tryBuyCurrency(int shopId)

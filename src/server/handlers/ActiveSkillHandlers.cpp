@@ -34,7 +34,8 @@ float getAbilityValue(eActiveSkill skillType, eActiveSkillAbility abilityType)
 /// The ability that keeps a skill's manufacture; none for a skill that makes no items.
 Ptr<LocalActiveSkillAbility> findManufacture(eActiveSkill skillType)
 {
-    const bool makesItems = findAbility(skillType, eActiveSkillAbility::BuildTime) && findAbility(skillType, eActiveSkillAbility::MaxCount);
+    const bool makesItems =
+        findAbility(skillType, eActiveSkillAbility::BuildTime) && findAbility(skillType, eActiveSkillAbility::MaxCount);
     return makesItems ? findAbility(skillType, eActiveSkillAbility::OpenLock) : nullptr;
 }
 
@@ -63,13 +64,15 @@ bool isEnoughUnlockActiveSkillAbility(const ActiveSkillRow& row)
     if (row.m_unlockType == eActiveSkillUnlockType::UnLockContent)
         return true;
     const auto awaited = findAbility(row.m_activeSkillType, row.m_unlockAbility);
-    return awaited && (row.m_unlockType == eActiveSkillUnlockType::UnLockActiveSkill || awaited->level >= row.m_unlockLevel);
+    return awaited
+        && (row.m_unlockType == eActiveSkillUnlockType::UnLockActiveSkill || awaited->level >= row.m_unlockLevel);
 }
 
 void setUnlockActiveSkillAbility(const ActiveSkillRow& row, LocalActiveSkillAbility& ability)
 {
     if (row.m_unlockType != eActiveSkillUnlockType::UnLockContent)
-        ability.isLock = !isEnoughUnlockActiveSkillAbility(row) || findAbility(row.m_activeSkillType, row.m_unlockAbility)->isLock;
+        ability.isLock =
+            !isEnoughUnlockActiveSkillAbility(row) || findAbility(row.m_activeSkillType, row.m_unlockAbility)->isLock;
 }
 
 /// For a row that is newer than the save. None when the ability is there already, or not due yet.
@@ -137,7 +140,9 @@ Res_UpgradeActiveSkillAbility LocalProtocolUpgradeActiveSkillAbility::answer(con
     const bool isOpening = row->m_activeSkillAbilityType == eActiveSkillAbility::OpenLock && skill->isLock();
     if (!isOpening && ability->isMaxLevel())
         return refuse(eLocalProtocolError::MaxUpgradeLevel);
-    const auto dna = tryUseCurrency(eCurrency::DNA, Economy::calcUpgradeCurrency(row->m_initialUpgradeDNA, row->m_increaseUpgradeDNA, ability->level + 1));
+    const auto dna =
+        tryUseCurrency(eCurrency::DNA, Economy::calcUpgradeCurrency(row->m_initialUpgradeDNA, row->m_increaseUpgradeDNA,
+                                                                    ability->level + 1));
     if (!dna)
         return refuse(eLocalProtocolError::NotEnoughDNA);
 
@@ -155,7 +160,8 @@ Res_UpgradeActiveSkillAbility LocalProtocolUpgradeActiveSkillAbility::answer(con
     return res;
 }
 
-Res_ManufactureActiveSkillItem LocalProtocolManufactureActiveSkillItem::answer(const Req_ManufactureActiveSkillItem& req)
+Res_ManufactureActiveSkillItem
+LocalProtocolManufactureActiveSkillItem::answer(const Req_ManufactureActiveSkillItem& req)
 {
     const auto manufacture = findManufacture(req.activeSkillType);
     if (!manufacture)
@@ -196,7 +202,8 @@ Res_AddActiveSkillItem LocalProtocolAddActiveSkillItem::answer(const Req_AddActi
     if (!manufacture)
         return refuse(eLocalProtocolError::FailedFindRow);
 
-    manufacture->completeCoolTime(static_cast<std::int64_t>(getAbilityValue(req.skillType, eActiveSkillAbility::BuildTime)));
+    manufacture->completeCoolTime(
+        static_cast<std::int64_t>(getAbilityValue(req.skillType, eActiveSkillAbility::BuildTime)));
     // Rewards may have taken the stock beyond the maximum; it stays there.
     if (getBombCount() < static_cast<std::int64_t>(getAbilityValue(req.skillType, eActiveSkillAbility::MaxCount)))
         setBombCount(getBombCount() + 1);

@@ -40,7 +40,8 @@ Req::Answer buyOffer(const Req& req, LocalOfferShop& shop)
     if (isCounted)
         shop.tryBuyCurrency(req.shopId);
     Res res;
-    res.useCurrency = isPaid ? makePtr<LocalBigMoneyItem>() : GameLocalProtocol::tryUseCurrency(req.currencyType, req.useValue);
+    res.useCurrency =
+        isPaid ? makePtr<LocalBigMoneyItem>() : GameLocalProtocol::tryUseCurrency(req.currencyType, req.useValue);
     res.rewardCurrency = GameLocalProtocol::grantItem(offer->m_rewardItemId, getOfferRewardCount(*offer));
     return res;
 }
@@ -138,7 +139,8 @@ Res_GetAllIems LocalProtocolGetAllItems::answer(const Req_GetAllItems&)
     return res;
 }
 
-Res_GetIsShowSkillButtonClickHandAndHide LocalProtocolGetIsShowSkillButtonClickHandAndHide::answer(const Req_GetIsShowSkillButtonClickHandAndHide&)
+Res_GetIsShowSkillButtonClickHandAndHide
+LocalProtocolGetIsShowSkillButtonClickHandAndHide::answer(const Req_GetIsShowSkillButtonClickHandAndHide&)
 {
     Res_GetIsShowSkillButtonClickHandAndHide res;
     res.isShowSkillButtonClickHand = getGameData()->getIsShowSkillButtonClickHandAndHide();

@@ -98,7 +98,8 @@ Res_ActiveMainBoost LocalProtocolActiveMainBoost::answer(const Req_ActiveMainBoo
 {
     const auto row = getTable<BoostTable>().getMainBoostRow();
     const auto extraTime = getLaboratory()->getFirstLocalValue(eLaboratoryAbility::IncMainBoostTime);
-    getBoost()->activeMainBoost(row->m_duration + (extraTime ? extraTime->toInt() : 0), row->m_multiple, GameSettings::instance()->booster.maxMainBoosterRemainTime);
+    getBoost()->activeMainBoost(row->m_duration + (extraTime ? extraTime->toInt() : 0), row->m_multiple,
+                                GameSettings::instance()->booster.maxMainBoosterRemainTime);
     GameFirebaseHelper::logUseMainBooster();
     return boostAnswer<Res_ActiveMainBoost>();
 }

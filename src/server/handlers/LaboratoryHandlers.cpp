@@ -34,7 +34,8 @@ void updateGameWideValues(LocalLaboratory& laboratory, const LocalLaboratoryAbil
 }
 
 /// Carries the node's new values into everything of that kind, in every colony.
-void updateAbilities(const Ptr<LocalLaboratory>& laboratory, const LocalLaboratoryAbility& node, eLabAppliedEntityType appliedEntityType)
+void updateAbilities(const Ptr<LocalLaboratory>& laboratory, const LocalLaboratoryAbility& node,
+                     eLabAppliedEntityType appliedEntityType)
 {
     switch (appliedEntityType) {
     case eLabAppliedEntityType::TransportShip:
@@ -50,10 +51,12 @@ void updateAbilities(const Ptr<LocalLaboratory>& laboratory, const LocalLaborato
             cannon->cargoShips()->updateLastAbilities(colonyId, cannon->level(), laboratory);
         });
     case eLabAppliedEntityType::Turret:
-        return GameLocalProtocol::forEachAllNormalPlanet([&](const Ptr<LocalNormalPlanet>& planet) { planet->updateTurretLastAbilities(laboratory); });
+        return GameLocalProtocol::forEachAllNormalPlanet(
+            [&](const Ptr<LocalNormalPlanet>& planet) { planet->updateTurretLastAbilities(laboratory); });
     case eLabAppliedEntityType::Drone:
         return GameLocalProtocol::forEachAllNormalPlanet([&](const Ptr<LocalNormalPlanet>& planet) {
-            planet->updateLastDroneAbilities(tables().findStorageFacilityUpgradeRow(planet->storageFacility()->id()), laboratory);
+            planet->updateLastDroneAbilities(tables().findStorageFacilityUpgradeRow(planet->storageFacility()->id()),
+                                             laboratory);
         });
     case eLabAppliedEntityType::StorageFacility:
         return GameLocalProtocol::forEachAllNormalPlanet([&](const Ptr<LocalNormalPlanet>& planet) {
@@ -108,7 +111,8 @@ Res_GetLaboratoryAbility LocalProtocolGetLaboratoryAbility::answer(const Req_Get
     return res;
 }
 
-Res_GetLaboratoryAbilityValues LocalProtocolGetLaboratoryAbilityValues::answer(const Req_GetLaboratoryAbilityValues& req)
+Res_GetLaboratoryAbilityValues
+LocalProtocolGetLaboratoryAbilityValues::answer(const Req_GetLaboratoryAbilityValues& req)
 {
     Res_GetLaboratoryAbilityValues res;
     res.abilityValues = getLaboratory()->findAbilityValues(req.appliedEntityType);
@@ -145,7 +149,8 @@ Res_UpgradeLaboratoryAbility LocalProtocolUpgradeLaboratoryAbility::answer(const
     return res;
 }
 
-Res_GetLaboratoryUnlockConditions LocalProtocolGetLaboratoryUnlockConditions::answer(const Req_GetLaboratoryUnlockConditions& req)
+Res_GetLaboratoryUnlockConditions
+LocalProtocolGetLaboratoryUnlockConditions::answer(const Req_GetLaboratoryUnlockConditions& req)
 {
     const auto row = tryGetRow<LaboratoryRow>(req.laboratoryId);
     if (!row)

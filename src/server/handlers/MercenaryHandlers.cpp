@@ -30,7 +30,8 @@ bool dismiss(Uuid uuid)
 LocalMercenaries chooseLineUp(const LocalBarracks& barracks)
 {
     const Ptr<LocalMercenary> defender = barracks.findHighestBattlePowerMercenary(eAttackType::Defensive);
-    LocalMercenaries lineUp = LocalBarracks::sortOrderByBattlePower(barracks.findMembersLinq([&](const auto& mercenary) { return !mercenary->isDead() && mercenary != defender; }));
+    LocalMercenaries lineUp = LocalBarracks::sortOrderByBattlePower(
+        barracks.findMembersLinq([&](const auto& mercenary) { return !mercenary->isDead() && mercenary != defender; }));
     if (defender)
         lineUp.insert(lineUp.begin() + std::min(middleSlot, std::ssize(lineUp)), defender);
     if (std::ssize(lineUp) > Define::MAX_DEPLOY_MERCENARY_COUNT)
@@ -146,7 +147,8 @@ Res_LevelUpMercenary LocalProtocolLevelUpMercenary::answer(const Req_LevelUpMerc
     if (mercenary->isMaxLevel(getMaxMercenaryLevel()))
         return refuse(eLocalProtocolError::DontLevelUpAnymore);
     const auto upgradeRow = mercenary->getMercenaryUpgradeRow();
-    const auto currency = tryUseCurrency(upgradeRow->m_upgradeCostType, upgradeRow->calcUpgradeCurrency(mercenary->level() + 1));
+    const auto currency =
+        tryUseCurrency(upgradeRow->m_upgradeCostType, upgradeRow->calcUpgradeCurrency(mercenary->level() + 1));
     if (!currency)
         return refuse(eLocalProtocolError::NotEnoughEnergyCore);
 
@@ -172,14 +174,16 @@ Res_GetMercenarySlot LocalProtocolGetMercenarySlot::answer(const Req_GetMercenar
 Res_ExpandMercenarySlot LocalProtocolExpandMercenarySlot::answer(const Req_ExpandMercenarySlot&)
 {
     const Ptr<LocalBarracks> barracks = getBarracks();
-    const int slotsLeft = tables().getGameSettingValueInt(eSetting::ExpandedMaxMercenarySlot) - barracks->maxMercenarySlot();
+    const int slotsLeft =
+        tables().getGameSettingValueInt(eSetting::ExpandedMaxMercenarySlot) - barracks->maxMercenarySlot();
     if (slotsLeft <= 0)
         return refuse(eLocalProtocolError::DontExpandMercenarySlotAnymore);
     const auto gem = tryUseCurrency(eCurrency::Gem, tables().getGameSettingValueInt(eSetting::MercenarySlotExpandGem));
     if (!gem)
         return refuse(eLocalProtocolError::NotEnoughGem);
 
-    barracks->expandMercenarySlot(std::min(tables().getGameSettingValueInt(eSetting::MercenarySlotExpanded), slotsLeft));
+    barracks->expandMercenarySlot(
+        std::min(tables().getGameSettingValueInt(eSetting::MercenarySlotExpanded), slotsLeft));
 
     Res_ExpandMercenarySlot res;
     res.mercenaryCount = barracks->mercenaryCount();
@@ -220,7 +224,8 @@ Res_SynthesisMercenary LocalProtocolSynthesisMercenary::answer(const Req_Synthes
     const std::vector<Uuid>& uuids = req.sourceMercenaryUuids;
     if (std::ssize(uuids) != Define::SYNTHESIS_COUNT)
         return refuse(eLocalProtocolError::NotEnoughCount);
-    const LocalMercenaries sources = getBarracks()->findMembersLinq([&](const auto& mercenary) { return std::ranges::count(uuids, mercenary->uuid()) > 0; });
+    const LocalMercenaries sources = getBarracks()->findMembersLinq(
+        [&](const auto& mercenary) { return std::ranges::count(uuids, mercenary->uuid()) > 0; });
     if (sources.size() != uuids.size())
         return refuse(eLocalProtocolError::NotExistCard);
     const auto grade = static_cast<eGrade>(toInt(getMercenary(uuids.front())->grade()) + 1);
@@ -251,7 +256,8 @@ Res_IsEnableSynthesisMercenary LocalProtocolIsEnableSynthesisMercenary::answer(c
     return res;
 }
 
-Res_GetEnableSynthesisMercenaryCount LocalProtocolGetEnableSynthesisMercenaryCount::answer(const Req_GetEnableSynthesisMercenaryCount&)
+Res_GetEnableSynthesisMercenaryCount
+LocalProtocolGetEnableSynthesisMercenaryCount::answer(const Req_GetEnableSynthesisMercenaryCount&)
 {
     Res_GetEnableSynthesisMercenaryCount res;
     res.count = countSyntheses();

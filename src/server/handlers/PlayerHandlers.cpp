@@ -83,7 +83,8 @@ Res_GetGameOption LocalProtocolGetGameOption::answer(const Req_GetGameOption&)
 
 Res_SetGameOption LocalProtocolSetGameOption::answer(const Req_SetGameOption& req)
 {
-    if (!req.localGameOption || std::ranges::count(enumValues<eGraphicQuality>(), req.localGameOption->graphicQuality()) == 0)
+    if (!req.localGameOption
+        || std::ranges::count(enumValues<eGraphicQuality>(), req.localGameOption->graphicQuality()) == 0)
         return refuse(eLocalProtocolError::FailedFindRow);
 
     getGameData()->setGameOption(*req.localGameOption);

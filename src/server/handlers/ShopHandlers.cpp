@@ -49,8 +49,11 @@ std::optional<eLocalProtocolError> payForDraws(const ChestShopRow& chest, int pu
 /// Fills up to the most that adverts give. Bought tickets may lie beyond that, and stay.
 Ptr<LocalAddItemResult> grantTicketsByAd(const ShopOfferRow& offer, eShopRewardType rewardType)
 {
-    const int maxCount = tables().getGameSettingValueInt(rewardType == eShopRewardType::EnterTicket ? GameSettingRow::eType::MaxEnterWormHoleTicket : GameSettingRow::eType::MaxAlienClearTicket);
-    const std::int64_t room = std::max<std::int64_t>(maxCount - GameLocalProtocol::getItems()->getCount(offer.m_rewardItemId), 0);
+    const int maxCount = tables().getGameSettingValueInt(rewardType == eShopRewardType::EnterTicket
+                                                             ? GameSettingRow::eType::MaxEnterWormHoleTicket
+                                                             : GameSettingRow::eType::MaxAlienClearTicket);
+    const std::int64_t room =
+        std::max<std::int64_t>(maxCount - GameLocalProtocol::getItems()->getCount(offer.m_rewardItemId), 0);
     if (offer.m_shopRewardType == eShopRewardType::ClearingTicket)
         GameFirebaseHelper::logBuyClearingTicketByAd();
     else if (offer.m_shopRewardType == eShopRewardType::EnterTicket)
@@ -73,7 +76,8 @@ Ptr<LocalPackageShopItem> getPackageShopItem(int packageShopId)
 BigInteger getOfferRewardCount(const ShopOfferRow& offer)
 {
     const BigInteger& count = offer.m_rewardCount.value();
-    return offer.m_shopRewardType == eShopRewardType::Gold ? LocalProtocolOffline::clacGoldTimeRewardCount(count) : count;
+    return offer.m_shopRewardType == eShopRewardType::Gold ? LocalProtocolOffline::clacGoldTimeRewardCount(count)
+                                                           : count;
 }
 
 Res_GetShop LocalProtocolGetShop::answer(const Req_GetShop&)
@@ -99,15 +103,18 @@ Res_GetLocalAd LocalProtocolGetAdData::answer(const Req_GetLocalAd&)
 Res_BuyShopItemByAds LocalProtocolBuyShopItemByAds::answer(const Req_BuyShopItemByAds& req)
 {
     using Offer = Ptr<const ShopOfferRow>;
-    const bool isTicket = req.rewardType == eShopRewardType::EnterTicket || req.rewardType == eShopRewardType::ClearingTicket;
-    const Offer offer = isTicket ? Offer(tryGetRow<TicketShopRow>(req.shopId)) : Offer(tryGetRow<CurrencyShopRow>(req.shopId));
+    const bool isTicket =
+        req.rewardType == eShopRewardType::EnterTicket || req.rewardType == eShopRewardType::ClearingTicket;
+    const Offer offer =
+        isTicket ? Offer(tryGetRow<TicketShopRow>(req.shopId)) : Offer(tryGetRow<CurrencyShopRow>(req.shopId));
     if (!offer)
         return refuse(eLocalProtocolError::FailedFindRow);
     if (!tryCheckAdCoolTime(offer->m_adCoolTimeId))
         return refuse(eLocalProtocolError::IsCoolTime);
 
     Res_BuyShopItemByAds res;
-    res.result = isTicket ? grantTicketsByAd(*offer, req.rewardType) : grantItem(offer->m_rewardItemId, getOfferRewardCount(*offer));
+    res.result = isTicket ? grantTicketsByAd(*offer, req.rewardType)
+                          : grantItem(offer->m_rewardItemId, getOfferRewardCount(*offer));
     res.adData = recordOf<LocalAdData>();
     res.currencyShop = recordOf<LocalShopData>()->currencyShop();
     res.ticketShop = recordOf<LocalShopData>()->ticketShop();
