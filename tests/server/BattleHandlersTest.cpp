@@ -1,9 +1,9 @@
 #include "model/Battlefield.h"
-#include "model/units/DeployedMercenaryHelper.h"
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/DefenseResultProtocols.h"
 #include "server/protocols/DockProtocols.h"
 #include "server/protocols/InvasionProtocols.h"
+#include "server/protocols/MercenaryProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/QuestProtocols.h"
 #include "server/protocols/RepairProtocols.h"
@@ -49,7 +49,6 @@ protected:
 TEST_F(BattleHandlersTest, AHubIsBoughtBuiltAndTakenAtTheSecondTry)
 {
     const auto mercenary = addMercenary(101);
-    DeployedMercenaryHelper::deploy(mercenary->uuid());
     EXPECT_EQ(errorOf(Req_BuildTransportHub{.transportHubId = 3}), eError::NotEnoughGold);
     succeed(Req_BuildTransportHub{.transportHubId = 2});
     EXPECT_EQ(errorOf(Req_BuildTransportHub{.transportHubId = 2}), eError::AlreadyBuilding);
@@ -57,16 +56,18 @@ TEST_F(BattleHandlersTest, AHubIsBoughtBuiltAndTakenAtTheSecondTry)
     succeed(Req_SetTransportHubStatus{.transportHubId = 2, .status = BuildCompleted});
     succeed(Req_ReceiveQuestReward{});
     succeed(Req_ReadyForFirstOccupation{.transportHubId = 2});
+    succeed(Req_AutoDeployMercenaries{.transportHubId = 2});
 
     const Req_EnterNormalPlanet enter{.transportHubId = 2, .normalPlanetMode = eMode::Occupation};
-    EXPECT_EQ(succeed(enter)->mercenaries.front(), mercenary);
+    EXPECT_EQ(std::ranges::count(succeed(enter)->mercenaries, mercenary), 1);
     succeed(Req_FailedOccupy{.transportHubId = 2});
     EXPECT_EQ(hub(2)->status(), ReadyForFirstOccupation);
     EXPECT_TRUE(mercenary->isDead());
 
     succeed(enter);
     EXPECT_TRUE(succeed(Req_SuccessOccupy{.transportHubId = 2, .stageId = 2})->isUpdateQuest);
-    succeed(Req_GetBattleRewardItem{.normalPlanetMode = eMode::Occupation, .transportHubId = 2, .isShowAd = true, .isVictory = true});
+    succeed(Req_GetBattleRewardItem{
+        .normalPlanetMode = eMode::Occupation, .transportHubId = 2, .isShowAd = true, .isVictory = true});
     EXPECT_EQ(currency(eCurrency::Gold), 1000 - 500 + 100 + 2 * 200);
     EXPECT_EQ(succeed(Req_GetNextVisitDockIndex{.curVisitDockIndex = 0})->nextVisitDockIndex, 1);
     EXPECT_TRUE(hub(3)->isActivate());

@@ -7,6 +7,7 @@
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/InvasionProtocols.h"
 #include "server/protocols/LoginProtocols.h"
+#include "server/protocols/PlayerProtocols.h"
 #include "support/server/ServerTest.h"
 
 namespace orefall {
@@ -78,9 +79,12 @@ TEST_F(LoginAndIncomeTest, TheFirstLoginSetsUpTheGameAndEachDayResetsOnce)
     EXPECT_EQ(barracks()->mercenaryCount(), 3);
     EXPECT_EQ(recordOf<LocalItemData>()->items().getCount(10), 0);
 
+    succeed(Req_ReceiveLoginGift{});
     EXPECT_TRUE(returnAfter(86400)->isDailyLogin);
     EXPECT_FALSE(returnAfter(60)->isDailyLogin);
     EXPECT_EQ(recordOf<LocalItemData>()->items().getCount(10), 3);
+    succeed(Req_ReceiveLoginGift{});
+    EXPECT_EQ(barracks()->findMercenaryCount(102), 1);
 }
 
 TEST_F(LoginAndIncomeTest, DeveloperSettingsOpenColoniesAndChooseTheQuest)
@@ -209,7 +213,8 @@ TEST_F(LoginAndIncomeTest, RatesCanBeSentByFieldsAndNegativeAmountsAreRefused)
 {
     m_server->requestByFields(Req_SetSimulationGolds::pid,
                               Value::parseYaml("{simulationTime: 2, simulationGolds: [[1, 7], [2, 3]]}", "request"));
-    EXPECT_EQ(errorOf(Req_SetSimulationGolds{.simulationTime = -5, .simulationGolds = {{1, 7}}}), eError::NotEnoughCount);
+    EXPECT_EQ(errorOf(Req_SetSimulationGolds{.simulationTime = -5, .simulationGolds = {{1, 7}}}),
+              eError::NotEnoughCount);
     EXPECT_EQ(errorOf(Req_GetOfflineGold{.offlineGold = -5}), eError::NotEnoughCount);
     EXPECT_EQ(currency(eCurrency::Gold), 1020);
 }

@@ -30,7 +30,8 @@ TEST_F(UpgradeHandlersTest, ARefusedUpgradeChangesNothing)
     EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = 3}), eError::NotEnoughGold);
     for (const int level : {1, 0, -5}) {
         EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = level}), eError::DontLevelUpAnymore);
-        EXPECT_EQ(errorOf(Req_UpgradeNormalPlanet{.transportHubId = 1, .upgradeLevel = level}), eError::DontLevelUpAnymore);
+        EXPECT_EQ(errorOf(Req_UpgradeNormalPlanet{.transportHubId = 1, .upgradeLevel = level}),
+                  eError::DontLevelUpAnymore);
     }
     EXPECT_EQ(station(1)->level(), 1);
     EXPECT_EQ(planet(1)->level(), 1);
@@ -53,7 +54,8 @@ TEST_F(UpgradeHandlersTest, ATurretIsBoughtOnceForASlotAndRaisedToItsLimit)
     const Req_UpgradeTurret raise{.normalPlanetId = 101, .turretSlotIndex = 1};
     EXPECT_EQ(errorOf(raise), eError::NotExistTurret);
     EXPECT_EQ(errorOf(Req_BuyTurret{.normalPlanetId = 101, .turretId = 9}), eError::FailedFindRow);
-    EXPECT_EQ(errorOf(Req_BuyTurret{.normalPlanetId = 101, .turretId = 1, .turretSlotIndex = 7}), eError::FailedFindRow);
+    EXPECT_EQ(errorOf(Req_BuyTurret{.normalPlanetId = 101, .turretId = 1, .turretSlotIndex = 7}),
+              eError::FailedFindRow);
 
     const Req_BuyTurret buy{.normalPlanetId = 101, .turretId = 1, .turretSlotIndex = 1};
     succeed(buy);
