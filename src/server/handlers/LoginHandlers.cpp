@@ -52,11 +52,8 @@ Res_Login ProtocolLogin::answer(const Req_Login&)
 
 void ProtocolLogin::setDefaultMercenaries()
 {
-    for (const auto& row : getRows<DefaultMercenariesRow>()) {
-        Ptr<LocalAddMercenaryResult> result;
-        getBarracks()->addMercenary(row->m_mercenaryId, recordOf<LocalCatalogData>()->mercenaryCatalogs(),
-                                    getLaboratory(), result);
-    }
+    for (const auto& row : getRows<DefaultMercenariesRow>())
+        grantMercenary(row->m_mercenaryId);
 }
 
 void ProtocolLogin::checkValidDefaultColony()
