@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/enums/Colony.h"
+#include "data/enums/Unit.h"
+#include "framework/core/Uuid.h"
+#include "ui/common/UIGameWindow.h"
+
+namespace orefall {
+
+class LocalMercenary;
+
+/// Where a mercenary's information was asked for.
+ENUM(eMercenaryInfoLocation, Common, Catalog);
+
+/// What the barracks are opened with.
+struct UIBarracksWindowData : UIGameWindowData {};
+
+/// What a mercenary's information is opened with.
+struct UIMercenaryInfoWindowData : UIGameWindowData {
+    int mercenaryId = 0;
+    Uuid mercenaryUuid;
+    eMercenaryInfoLocation location = eMercenaryInfoLocation::Common;
+};
+
+/// What the choice of a mercenary for one deployment slot is opened with.
+struct UIMercenarySelectWindowData : UIGameWindowData {
+    using SelectCallback = std::function<void(const Ptr<LocalMercenary>&)>;
+
+    int deploySlotIndex = 0;
+    int transportHubId = 0;
+    int stageId = 0;
+    SelectCallback selectCallback;
+};
+
+/// What a catalog entry's information is opened with.
+struct UICatalogInfoWindowData : UIGameWindowData {
+    int objectId = 0;
+    eCatalog catalog = eCatalog::None;
+};
+
+/// What the upgrade window of the carriers is opened with.
+struct UIObjectUpgradeWindowData : UIGameWindowData {
+    eObjectUpgradeType type = eObjectUpgradeType::None;
+    int colonyId = 0;
+    int transportHubId = 0; ///< 0 for the shaft and the cargo ships.
+};
+
+} // namespace orefall
