@@ -9,17 +9,6 @@ namespace CorvaneHelper {
 
 namespace {
 
-/// One exact step of a critically damped spring.
-Vec3 smoothDamp(Vec3 position, Vec3 dest, Vec3& velocity, float smoothTime, float dt)
-{
-    const float omega = 2 / std::max(smoothTime, 0.0001f);
-    const float decay = std::exp(-omega * dt);
-    const Vec3 offset = position - dest;
-    const Vec3 drift = (velocity + omega * offset) * dt;
-    velocity = (velocity - omega * drift) * decay;
-    return dest + (offset + drift) * decay;
-}
-
 void face(Node& node, Vec3 direction)
 {
     if (!MathHelper::isZero(direction))
@@ -71,7 +60,7 @@ Routine LinearMove::coSmoothDampMove(Vec3 start, Vec3 dest, float smoothTime, Re
 {
     constexpr float arrivedSquaredDistance = 0.001f;
     for (Vec3 position = start, velocity{0}; object;) {
-        position = smoothDamp(position, dest, velocity, smoothTime, Time::delta());
+        position = MathHelper::smoothDamp(position, dest, velocity, smoothTime, Time::delta());
         object->setPosition(position);
         if (glm::dot(dest - position, dest - position) <= arrivedSquaredDistance)
             break;

@@ -50,6 +50,16 @@ Vec3 bezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2)
     return lerpClamped(lerpClamped(p0, p1, t), lerpClamped(p1, p2, t), t);
 }
 
+Vec3 smoothDamp(Vec3 position, Vec3 dest, Vec3& velocity, float smoothTime, float dt)
+{
+    const float omega = 2 / std::max(smoothTime, 0.0001f);
+    const float decay = std::exp(-omega * dt);
+    const Vec3 offset = position - dest;
+    const Vec3 drift = (velocity + omega * offset) * dt;
+    velocity = (velocity - omega * drift) * decay;
+    return dest + (offset + drift) * decay;
+}
+
 float getNormalDistribution(float sigma, float x, float mu)
 {
     const float deviations = (x - mu) / sigma;

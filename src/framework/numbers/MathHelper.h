@@ -53,6 +53,8 @@ inline float radianToDgree(float radians)
 /// The turn about z from (1, 0) to `direction`.
 Quat getTargetRotation(Vec2 direction);
 Vec3 bezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2);
+/// One exact step of a critically damped spring.
+Vec3 smoothDamp(Vec3 position, Vec3 dest, Vec3& velocity, float smoothTime, float dt);
 
 float getNormalDistribution(float sigma, float x, float mu);
 /// Cuts to 1, 2 or 3 decimals in single precision; any other count leaves the value.

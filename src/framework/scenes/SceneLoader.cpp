@@ -5,26 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/scenes/SceneHelper.h"
+#include "framework/ui/widgets/UIGauge.h"
 
 namespace CorvaneHelper {
-
-namespace {
-
-/// Null when the template leaves the node out.
-template <class Display>
-Display* displayOn(const Ref<Node>& node)
-{
-    if (!node)
-        return nullptr;
-    for (const auto& component : node->components()) {
-        if (auto* display = dynamic_cast<Display*>(component.get()))
-            return display;
-    }
-    Logx::error("{0} has no {1}", node->path(), typeName(typeid(Display)));
-    return nullptr;
-}
-
-} // namespace
 
 REGISTER_COMPONENT(UISceneLoader);
 
@@ -88,14 +71,13 @@ void UISceneLoader::fade(const FadeInOut& settings, float from, float to, std::f
 
 void UISceneLoader::setProgress(float progress)
 {
-    if (auto* gauge = displayOn<LoadingGauge>(m_progressGauge))
-        gauge->showLoadingProgress(progress);
+    if (m_progressGauge)
+        m_progressGauge->setValue(progress, 1);
 }
 
 void UISceneLoader::setTitle(const std::string& title)
 {
-    if (auto* label = displayOn<LoadingTitle>(m_title))
-        label->showLoadingTitle(title);
+    m_title.setText(title);
 }
 
 void UISceneLoader::setCanvasAlpha(float alpha)

@@ -2,12 +2,15 @@
 
 #include "engine/scene/Node.h"
 #include "framework/core/Args.h"
+#include "framework/ui/TextSelector.h"
 
 namespace engine {
 class CanvasGroup;
 }
 
 namespace CorvaneHelper {
+
+class UIGauge;
 
 /// Takes rising values, and exactly one 1 at the very end.
 using ProgressCallback = std::function<void(float progress)>;
@@ -32,20 +35,6 @@ struct SceneLoadData {
     Args defaultArgs;
 
     virtual ~SceneLoadData() = default;
-};
-
-/// For a component that can show a loading step's name.
-class LoadingTitle {
-public:
-    virtual ~LoadingTitle() = default;
-    virtual void showLoadingTitle(const std::string& title) = 0;
-};
-
-/// For a component that can show a loading step's progress, from 0 to 1.
-class LoadingGauge {
-public:
-    virtual ~LoadingGauge() = default;
-    virtual void showLoadingProgress(float progress) = 0;
 };
 
 /// A loading screen. Its template keeps it across scene loads. It fades on scaled time.
@@ -92,9 +81,8 @@ private:
     void fade(const FadeInOut& settings, float from, float to, std::function<void()> callback);
     void updateProgressRotator();
 
-    /// Nodes with a `LoadingTitle` and a `LoadingGauge`.
-    Ref<Node> m_title;
-    Ref<Node> m_progressGauge;
+    TextSelector m_title;
+    Ref<UIGauge> m_progressGauge;
     ProgressRotator m_progressRotator;
     Ref<CanvasGroup> m_canvasGroup;
     FadeInOut m_fadeIn;

@@ -38,6 +38,7 @@ private:
     // The two parts of the full width, so that a bar that stretches goes on following its parent.
     float m_oriAnchorSpan = 0;
     float m_oriExtraWidth = 0;
+    Vec2 m_oriAnchoredPosition{0};
 };
 
 /// A bar and a text for a value out of a maximum.

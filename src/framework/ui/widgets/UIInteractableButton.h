@@ -17,11 +17,12 @@ class UIInteractableBaseButton : public Component {
 public:
     /// With `isOnlyGraphicModify` only the look changes, and the button still takes taps.
     virtual void setInteractable(bool isInteractable, bool isOnlyGraphicModify = false);
-    bool isInteractable();
+    bool isInteractable() const;
     void setActive(bool isActive) { node().setActive(isActive); }
 
 protected:
     void onCreate() override { checkButtonComponent(); }
+    /// Finds the button, once. A node that has been hidden from the start is shown by that.
     void checkButtonComponent();
 
     Ref<Button> m_button;

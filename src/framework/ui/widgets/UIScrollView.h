@@ -129,8 +129,7 @@ public:
     template <class T = UIScrollItem>
     Ref<T> replaceItem(const ItemData& data, int index)
     {
-        disposeItem(getItem(index));
-        return insertItem<T>(data, index);
+        return replaceWithNewItem(data, index).cast<T>();
     }
     /// These two leave the item where it is on the screen.
     void addFirstItem(Ref<UIScrollItem> item, const ItemData& data);
@@ -256,6 +255,7 @@ private:
     Ref<UIScrollItem> createItem(const ItemData& data) const;
     Ref<UIScrollItem> createItem(int templateIndex) const;
     Ref<UIScrollItem> insertNewItem(const ItemData& data, int index);
+    Ref<UIScrollItem> replaceWithNewItem(const ItemData& data, int index);
 
     float coordinateOf(int axis, int index) const;
     float normalize(int axis, float coordinate) const;
