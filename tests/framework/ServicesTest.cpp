@@ -9,6 +9,7 @@
 #include "framework/scenes/SceneHelper.h"
 #include "framework/sound/SoundHelper.h"
 #include "framework/time/TimeHelper.h"
+#include "framework/ui/widgets/UIGauge.h"
 #include "support/framework/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -245,8 +246,14 @@ TEST_F(Sounds, ASequencePlaysOneAfterAnother)
     EXPECT_TRUE(hasEnded);
 }
 
-struct TestGauge : Component, LoadingGauge {
-    void showLoadingProgress(float progress) override { shown.push_back(progress); }
+struct TestGauge : UIGauge {
+    TestGauge()
+    {
+        setCustomValueFunc([](float fill, float, float) {
+            shown.push_back(fill);
+            return "";
+        });
+    }
     static inline std::vector<float> shown;
 };
 REGISTER_COMPONENT(TestGauge);
@@ -262,8 +269,9 @@ protected:
         Assets::addText("scenes/TestA.yaml", "children: [{name: A, WorldScene: {}}]");
         Assets::addText("scenes/TestB.yaml", "children: [{name: B, WorldScene: {}}]");
         Assets::addText("scenes/TestExtra.yaml", "children: [{name: Extra}]");
-        Assets::addText("templates/Test/Screen.yaml", "{UISceneLoader: {m_canvasGroup: ., m_progressGauge: .}, "
-                                                      "CanvasGroup: {}, TestGauge: {}, DontDestroyObject: {}}");
+        Assets::addText("templates/Test/Screen.yaml",
+                        "{UISceneLoader: {m_canvasGroup: ., m_progressGauge: .}, "
+                        "CanvasGroup: {}, label: a, TestGauge: {m_value: .}, DontDestroyObject: {}}");
         TestGauge::shown.clear();
         scenes->load(data("TestA"));
         step(3);

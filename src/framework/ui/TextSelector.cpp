@@ -4,9 +4,15 @@
 
 namespace CorvaneHelper {
 
-Ref<Node> TextSelector::gameObject() const { return m_label ? &m_label->node() : nullptr; }
+Ref<Node> TextSelector::gameObject() const
+{
+    return m_label ? &m_label->node() : nullptr;
+}
 
-std::string TextSelector::text() const { return m_label ? m_label->text() : ""; }
+std::string TextSelector::text() const
+{
+    return m_label ? m_label->text() : "";
+}
 
 void TextSelector::setText(std::string_view text) const
 {
@@ -14,7 +20,10 @@ void TextSelector::setText(std::string_view text) const
         m_label->setText(text);
 }
 
-Color TextSelector::color() const { return m_label ? m_label->color() : Color::white; }
+Color TextSelector::color() const
+{
+    return m_label ? m_label->color() : Color::white;
+}
 
 void TextSelector::setColor(Color color) const
 {
@@ -30,7 +39,8 @@ void TextSelector::setActive(bool isActive) const
 
 } // namespace CorvaneHelper
 
-void engine::Codec<CorvaneHelper::TextSelector>::read(const Value& value, CorvaneHelper::TextSelector& field, ReadContext& context)
+void engine::Codec<CorvaneHelper::TextSelector>::read(const Value& value, CorvaneHelper::TextSelector& field,
+                                                      ReadContext& context)
 {
     field = readAs<Ref<Label>>(value, context);
 }

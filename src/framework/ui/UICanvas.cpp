@@ -4,7 +4,10 @@
 
 namespace CorvaneHelper {
 
-void UICanvas::describe(Fields& fields) { fields("m_layer", m_layer)("m_canvas", m_canvas)("m_type", m_type); }
+void UICanvas::describe(Fields& fields)
+{
+    fields("m_layer", m_layer)("m_canvas", m_canvas)("m_type", m_type);
+}
 
 void UICanvas::initialize()
 {

@@ -19,9 +19,15 @@ void UIComponent::unregistMessages()
     m_callbacks.removeAll(UIHelper::isNullInstance() ? nullptr : &UIHelper::instance()->m_msg);
 }
 
-void UIComponent::send(EnumKey id, const Args& data) { UIHelper::instance()->m_msg.send(id, data); }
+void UIComponent::send(EnumKey id, const Args& data)
+{
+    UIHelper::instance()->m_msg.send(id, data);
+}
 
-void UIComponent::setParent(Ref<Node> parent, SetParentOption option) { UIHelper::setParent(parent, &node(), option); }
+void UIComponent::setParent(Ref<Node> parent, SetParentOption option)
+{
+    UIHelper::setParent(parent, &node(), option);
+}
 
 void UIComponent::setSafeAreaParent(int layer, SetParentOption option)
 {

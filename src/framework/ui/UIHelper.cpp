@@ -71,14 +71,18 @@ Ref<UIMsgBox> UIHelper::openMsgBox(std::string title, std::string body, UIMsgBox
     return openWindow<UIMsgBox>(data);
 }
 
-Ref<UIMsgBox> UIHelper::openCenterMsgBox(std::string title, std::string body, std::string resPath, Callback centerCallback)
+Ref<UIMsgBox> UIHelper::openCenterMsgBox(std::string title, std::string body, std::string resPath,
+                                         Callback centerCallback)
 {
-    return openMsgBox(std::move(title), std::move(body), UIMsgBox::eType::Center, std::move(resPath), {}, {}, std::move(centerCallback));
+    return openMsgBox(std::move(title), std::move(body), UIMsgBox::eType::Center, std::move(resPath), {}, {},
+                      std::move(centerCallback));
 }
 
-Ref<UIMsgBox> UIHelper::openOkCancelMsgBox(std::string title, std::string body, std::string resPath, Callback okCallback, Callback cancelCallback)
+Ref<UIMsgBox> UIHelper::openOkCancelMsgBox(std::string title, std::string body, std::string resPath,
+                                           Callback okCallback, Callback cancelCallback)
 {
-    return openMsgBox(std::move(title), std::move(body), UIMsgBox::eType::OkCancel, std::move(resPath), std::move(okCallback), std::move(cancelCallback), {});
+    return openMsgBox(std::move(title), std::move(body), UIMsgBox::eType::OkCancel, std::move(resPath),
+                      std::move(okCallback), std::move(cancelCallback), {});
 }
 
 void UIHelper::setParent(Ref<Node> parent, Ref<Node> child, SetParentOption option)
@@ -105,14 +109,16 @@ void UIHelper::setFullScreen(Ref<Node> obj)
 Vec2 UIHelper::worldToCanvasPosition(Ref<Camera> camera, Ref<RectNode> rtCanvas, Vec3 worldPosition)
 {
     constexpr float behindCameraFactor = -5;
-    if (!Logx::check(static_cast<bool>(camera), "camera is null") || !Logx::check(static_cast<bool>(rtCanvas), "rtCanvas is null"))
+    if (!Logx::check(static_cast<bool>(camera), "camera is null")
+        || !Logx::check(static_cast<bool>(rtCanvas), "rtCanvas is null"))
         return Vec2(0);
     const Vec3 viewport = camera->worldToViewport(worldPosition);
     const Vec2 position = (Vec2(viewport) - rtCanvas->pivot()) * rtCanvas->size();
     return viewport.z < 0 ? position * behindCameraFactor : position;
 }
 
-void UIHelper::worldToCanvasPosition(Ref<Camera> camera, Ref<RectNode> rtCanvas, Vec3 worldPosition, Ref<RectNode> setObject)
+void UIHelper::worldToCanvasPosition(Ref<Camera> camera, Ref<RectNode> rtCanvas, Vec3 worldPosition,
+                                     Ref<RectNode> setObject)
 {
     if (Logx::check(static_cast<bool>(setObject), "setObject is null"))
         setObject->setAnchoredPosition(worldToCanvasPosition(camera, rtCanvas, worldPosition));
@@ -144,6 +150,9 @@ int UIHelper::addEventTrigger(Event<PointerEvent>& event, std::function<void(Poi
     return event.addListener(std::move(listener));
 }
 
-void UIHelper::removeEventTrigger(Event<PointerEvent>& event, int entry) { event.removeListener(entry); }
+void UIHelper::removeEventTrigger(Event<PointerEvent>& event, int entry)
+{
+    event.removeListener(entry);
+}
 
 } // namespace CorvaneHelper

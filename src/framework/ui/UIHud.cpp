@@ -10,11 +10,17 @@ REGISTER_COMPONENT(UIHud);
 
 namespace {
 
-std::string aliasOf(const UIHud& hud) { return typeName(typeid(hud)); }
+std::string aliasOf(const UIHud& hud)
+{
+    return typeName(typeid(hud));
+}
 
 } // namespace
 
-void UIHud::describe(Fields& fields) { fields("m_localOffset", m_localOffset); }
+void UIHud::describe(Fields& fields)
+{
+    fields("m_localOffset", m_localOffset);
+}
 
 void UIHud::initialize(Ref<Node> positionObject, Ref<Canvas> canvas, Ref<Camera> camera, bool isCheckParentBound)
 {

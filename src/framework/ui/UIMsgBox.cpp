@@ -48,11 +48,20 @@ void UIMsgBox::setType(eType type)
     m_cancel->setActive(type == eType::OkCancel);
 }
 
-void UIMsgBox::setOkText(std::string_view text) { setButtonText(m_ok, text); }
+void UIMsgBox::setOkText(std::string_view text)
+{
+    setButtonText(m_ok, text);
+}
 
-void UIMsgBox::setCancelText(std::string_view text) { setButtonText(m_cancel, text); }
+void UIMsgBox::setCancelText(std::string_view text)
+{
+    setButtonText(m_cancel, text);
+}
 
-void UIMsgBox::setCenterText(std::string_view text) { setButtonText(m_center, text); }
+void UIMsgBox::setCenterText(std::string_view text)
+{
+    setButtonText(m_center, text);
+}
 
 void UIMsgBox::setPause(bool isPause)
 {

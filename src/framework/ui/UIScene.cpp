@@ -9,7 +9,10 @@ REGISTER_COMPONENT(UIScene);
 
 Ref<UIScene> UIScene::s_instance;
 
-void UIScene::describe(Fields& fields) { fields("m_uiCanvasGroup", m_uiCanvasGroup).optional("m_block", m_block); }
+void UIScene::describe(Fields& fields)
+{
+    fields("m_uiCanvasGroup", m_uiCanvasGroup).optional("m_block", m_block);
+}
 
 void UIScene::onCreate()
 {

@@ -11,7 +11,10 @@ constexpr std::string_view motionParameter = "motion";
 
 } // namespace
 
-void UIWidget::describe(Fields& fields) { fields.optional("m_block", m_block); }
+void UIWidget::describe(Fields& fields)
+{
+    fields.optional("m_block", m_block);
+}
 
 void UIWidget::expose(Methods& methods)
 {
@@ -59,7 +62,10 @@ void UIWidget::setActiveBlock(bool isBlock, bool)
         m_block->setActive(isBlock);
 }
 
-int UIWidget::getMotion() const { return m_animator ? m_animator->getInt(motionParameter) : 0; }
+int UIWidget::getMotion() const
+{
+    return m_animator ? m_animator->getInt(motionParameter) : 0;
+}
 
 void UIWidget::setMotion(EnumKey motion)
 {
@@ -99,6 +105,9 @@ void UIPanel::onClose()
         UIPanel::onAnimationCloseEndEvent();
 }
 
-void UIPanel::onAnimationCloseEndEvent() { UIHelper::instance()->closePanel(node().name()); }
+void UIPanel::onAnimationCloseEndEvent()
+{
+    UIHelper::instance()->closePanel(node().name());
+}
 
 } // namespace CorvaneHelper

@@ -72,7 +72,10 @@ void UIWindow::leaveStack()
         UIHelper::instance()->disposeWindow(node().name());
 }
 
-void UIWindow::resume(const Ptr<UIWindowData>&) { show(); }
+void UIWindow::resume(const Ptr<UIWindowData>&)
+{
+    show();
+}
 
 void UIWindow::show()
 {

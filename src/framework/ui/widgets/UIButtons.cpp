@@ -13,7 +13,8 @@ REGISTER_COMPONENT(UIToggleButtonGroup);
 void UIKeepClickButton::describe(Fields& fields)
 {
     Widget::describe(fields);
-    fields("m_click", m_click)("m_firstClickWaitTime", m_firstClickWaitTime)("m_keepClickWaitTime", m_keepClickWaitTime);
+    fields("m_click", m_click)("m_firstClickWaitTime", m_firstClickWaitTime)("m_keepClickWaitTime",
+                                                                             m_keepClickWaitTime);
 }
 
 void UIKeepClickButton::onPointerDown(const PointerEvent&)
@@ -57,7 +58,10 @@ Routine UIAutoHoldButton::coHold()
         m_clickedEvent.invoke(bound([this](bool isGoOn) { m_isRepeating &= isGoOn && m_isHold; }));
 }
 
-void UIToggleButton::StatusGraphic::describe(Fields& fields) { fields("graphic", graphic)("color", color); }
+void UIToggleButton::StatusGraphic::describe(Fields& fields)
+{
+    fields("graphic", graphic)("color", color);
+}
 
 void UIToggleButton::Status::setActive(bool isActive) const
 {
@@ -89,7 +93,10 @@ void UIToggleButton::onPointerClick(const PointerEvent&)
     m_onClick2.invoke();
 }
 
-void UIToggleButtonGroup::ToggleButton::describe(Fields& fields) { fields.optional("bg", bg).optional("text", text); }
+void UIToggleButtonGroup::ToggleButton::describe(Fields& fields)
+{
+    fields.optional("bg", bg).optional("text", text);
+}
 
 void UIToggleButtonGroup::ToggleButton::setColor(const ToggleColor& color) const
 {
@@ -104,7 +111,10 @@ void UIToggleButtonGroup::describe(Fields& fields)
     fields("m_onClick1", m_onClick1)("m_onClick2", m_onClick2);
 }
 
-void UIToggleButtonGroup::expose(Methods& methods) { methods("onClick", &UIToggleButtonGroup::onClick); }
+void UIToggleButtonGroup::expose(Methods& methods)
+{
+    methods("onClick", &UIToggleButtonGroup::onClick);
+}
 
 void UIToggleButtonGroup::setOn(int onIndex)
 {

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(UICoolTime);
 void UICoolTime::describe(Fields& fields)
 {
     fields("m_coolTimeText", m_coolTimeText).optional("m_coolTimeGauge", m_coolTimeGauge);
-    fields("m_isOneSecondWait", m_isOneSecondWait)("m_isCheckOnEnable", m_isCheckOnEnable)("m_defaultText", m_defaultText);
+    fields("m_isOneSecondWait", m_isOneSecondWait)("m_isCheckOnEnable", m_isCheckOnEnable)("m_defaultText",
+                                                                                           m_defaultText);
 }
 
 void UICoolTime::onEnable()
@@ -57,7 +58,10 @@ void UICoolTime::clear()
     setGauge(0);
 }
 
-bool UICoolTime::isCoolTime() const { return TimeHelper::isCoolTime(m_coolTime); }
+bool UICoolTime::isCoolTime() const
+{
+    return TimeHelper::isCoolTime(m_coolTime);
+}
 
 std::string UICoolTime::getFormat(int d, int h, int m, int s) const
 {

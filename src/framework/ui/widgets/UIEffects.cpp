@@ -46,7 +46,10 @@ void UIRollingObject::describe(Fields& fields)
     fields("m_rollingTime", m_rollingTime)("m_mask", m_mask)("m_position", m_position);
 }
 
-void UIRollingObject::expose(Methods& methods) { methods("onClick", &UIRollingObject::onClick); }
+void UIRollingObject::expose(Methods& methods)
+{
+    methods("onClick", &UIRollingObject::onClick);
+}
 
 void UIRollingObject::onCreate()
 {
@@ -126,6 +129,9 @@ void UIAddValueEffect::setIcon(Ptr<Sprite> sprite)
     m_icon->setNativeSize();
 }
 
-void UIGrayScaleImage::setGrayScale(float amount) { GraphicHelper::setGrayScaleValue(node().find<Image>(), amount); }
+void UIGrayScaleImage::setGrayScale(float amount)
+{
+    GraphicHelper::setGrayScaleValue(node().find<Image>(), amount);
+}
 
 } // namespace CorvaneHelper

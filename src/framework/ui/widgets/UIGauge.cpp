@@ -41,9 +41,7 @@ void UIGaugeImage::setFillAmount(float value)
     value = clamp01(value);
     RectNode& rect = m_image->rect();
     switch (m_type) {
-    case eType::FillAmount:
-        m_image->setFillAmount(value);
-        break;
+    case eType::FillAmount: m_image->setFillAmount(value); break;
     case eType::SizeDelta:
         rect.setAnchors(rect.anchorMin(), {rect.anchorMin().x + m_oriAnchorSpan * value, rect.anchorMax().y});
         rect.setExtraSize({m_oriExtraWidth * value, rect.extraSize().y});
@@ -54,9 +52,15 @@ void UIGaugeImage::setFillAmount(float value)
     }
 }
 
-Color UIGaugeImage::color() const { return node().find<Image>()->color(); }
+Color UIGaugeImage::color() const
+{
+    return node().find<Image>()->color();
+}
 
-void UIGaugeImage::setColor(Color color) { node().find<Image>()->setColor(color); }
+void UIGaugeImage::setColor(Color color)
+{
+    node().find<Image>()->setColor(color);
+}
 
 Vec2 UIGaugeImage::oriSizeDelta()
 {
@@ -155,7 +159,10 @@ void UILevelExp::setLevel(int level)
     m_levelText.setText(getLevelTextFormat(level));
 }
 
-std::string UILevelExp::getLevelTextFormat(int level) const { return formatText("Lv {0}", level); }
+std::string UILevelExp::getLevelTextFormat(int level) const
+{
+    return formatText("Lv {0}", level);
+}
 
 void UILevelExp::setExp(std::int64_t curExp, std::int64_t maxExp)
 {

@@ -7,13 +7,17 @@
 
 namespace CorvaneHelper {
 
-void UIGetItemEvent::run() { CoroutineHelper::instance()->start(coRun(shared_from_this())); }
+void UIGetItemEvent::run()
+{
+    CoroutineHelper::instance()->start(coRun(shared_from_this()));
+}
 
 Routine UIGetItemEvent::coRun(Ptr<UIGetItemEvent> self)
 {
     constexpr float pollInterval = 0.1f;
     Node& dest = *self->m_destObject;
-    const Flight flight{self->m_startObject->position(), dest.position(), RectNode::of(dest).size() * Vec2(dest.localScale())};
+    const Flight flight{self->m_startObject->position(), dest.position(),
+                        RectNode::of(dest).size() * Vec2(dest.localScale())};
     for (int i = 0; i < self->m_eventCount; ++i)
         CoroutineHelper::instance()->start(coThrowOne(self, flight));
 

@@ -46,7 +46,10 @@ void UITwoLookButton::TextInfo::describe(Fields& fields)
     fields("text", text)("interactableColor", interactableColor)("notInteractableColor", notInteractableColor);
 }
 
-void UITwoLookButton::describe(Fields& fields) { fields("m_imageInfos", m_imageInfos)("m_textInfos", m_textInfos); }
+void UITwoLookButton::describe(Fields& fields)
+{
+    fields("m_imageInfos", m_imageInfos)("m_textInfos", m_textInfos);
+}
 
 void UITwoLookButton::setInteractable(bool isInteractable, bool isOnlyGraphicModify)
 {

@@ -21,11 +21,17 @@ constexpr int horizontal = 0;
 constexpr int vertical = 1;
 
 /// Turns a normalized position into the share of the way from the list's start, and back.
-float fromStart(int axis, float position) { return axis == horizontal ? position : 1 - position; }
+float fromStart(int axis, float position)
+{
+    return axis == horizontal ? position : 1 - position;
+}
 
 } // namespace
 
-void UIScrollElement::expose(Methods& methods) { methods("onClick", &UIScrollElement::onClick); }
+void UIScrollElement::expose(Methods& methods)
+{
+    methods("onClick", &UIScrollElement::onClick);
+}
 
 void UIScrollElement::initialize(Ref<UIScrollView> scrollView, const Ptr<BaseData>& data, int index)
 {
@@ -117,9 +123,15 @@ void UIScrollView::refreshWith(const Ptr<BaseData>& data)
         item->refreshWith(data);
 }
 
-Ref<ScrollRect> UIScrollView::scrollRect() const { return node().find<ScrollRect>(); }
+Ref<ScrollRect> UIScrollView::scrollRect() const
+{
+    return node().find<ScrollRect>();
+}
 
-Ref<Node> UIScrollView::content() const { return m_content ? m_content : &scrollRect()->content().node(); }
+Ref<Node> UIScrollView::content() const
+{
+    return m_content ? m_content : &scrollRect()->content().node();
+}
 
 Ref<UIScrollItem> UIScrollView::createItem(const ItemData& data) const
 {
@@ -227,14 +239,18 @@ int UIScrollView::getItemIndex(Ref<UIScrollItem> item) const
 
 Vec2 UIScrollView::getItemSizeDelta(int templateIndex) const
 {
-    if (!Logx::check(templateIndex >= 0, "Invalid item template index {0}", templateIndex) || templateIndex >= itemTemplateCount())
+    if (!Logx::check(templateIndex >= 0, "Invalid item template index {0}", templateIndex)
+        || templateIndex >= itemTemplateCount())
         return Vec2(0);
     const Ref<Node> sample = m_itemTemplates[templateIndex]->instantiateHidden();
     sample->destroy();
     return RectNode::of(*sample).extraSize();
 }
 
-Ref<RectNode> UIScrollView::getViewPortRect() const { return &scrollRect()->viewport(); }
+Ref<RectNode> UIScrollView::getViewPortRect() const
+{
+    return &scrollRect()->viewport();
+}
 
 Vec2 UIScrollView::getScrolledContentSizeDelta() const
 {
@@ -265,52 +281,52 @@ float UIScrollView::normalize(int axis, float coordinate) const
 
 void UIScrollView::snapToHorizontal(float x, bool isImmediately, Callback done)
 {
-snapToCoordinate(horizontal, x, isImmediately, std::move(done));
+    snapToCoordinate(horizontal, x, isImmediately, std::move(done));
 }
 
 void UIScrollView::snapToVertical(float y, bool isImmediately, Callback done)
 {
-snapToCoordinate(vertical, y, isImmediately, std::move(done));
+    snapToCoordinate(vertical, y, isImmediately, std::move(done));
 }
 
 void UIScrollView::snapToHorizontalItem(int index, bool isImmediately, Callback done)
 {
-snapToItem(horizontal, index, isImmediately, std::move(done));
+    snapToItem(horizontal, index, isImmediately, std::move(done));
 }
 
 void UIScrollView::snapToVerticalItem(int index, bool isImmediately, Callback done)
 {
-snapToItem(vertical, index, isImmediately, std::move(done));
+    snapToItem(vertical, index, isImmediately, std::move(done));
 }
 
 void UIScrollView::setHorizontalNomalize(float x, bool isImmediately, Callback done)
 {
-moveTo(horizontal, calcItemHorizontalNormalize(x), isImmediately, std::move(done));
+    moveTo(horizontal, calcItemHorizontalNormalize(x), isImmediately, std::move(done));
 }
 
 void UIScrollView::setVerticalNomalize(float y, bool isImmediately, Callback done)
 {
-moveTo(vertical, calcItemVerticalNormalize(y), isImmediately, std::move(done));
+    moveTo(vertical, calcItemVerticalNormalize(y), isImmediately, std::move(done));
 }
 
 void UIScrollView::setHorizontalNomalizeItem(int index, bool isImmediately, Callback done)
 {
-moveTo(horizontal, calcItemHorizontalNormalizeAt(index), isImmediately, std::move(done));
+    moveTo(horizontal, calcItemHorizontalNormalizeAt(index), isImmediately, std::move(done));
 }
 
 void UIScrollView::setVerticalNomalizeItem(int index, bool isImmediately, Callback done)
 {
-moveTo(vertical, calcItemVerticalNormalizeAt(index), isImmediately, std::move(done));
+    moveTo(vertical, calcItemVerticalNormalizeAt(index), isImmediately, std::move(done));
 }
 
 void UIScrollView::setHorizontalNomalize_n(float position, bool isImmediately, Callback done)
 {
-moveTo(horizontal, position, isImmediately, std::move(done));
+    moveTo(horizontal, position, isImmediately, std::move(done));
 }
 
 void UIScrollView::setVerticalNomalize_n(float position, bool isImmediately, Callback done)
 {
-moveTo(vertical, position, isImmediately, std::move(done));
+    moveTo(vertical, position, isImmediately, std::move(done));
 }
 
 void UIScrollView::snapToBottom(bool isImmediately, Callback done)

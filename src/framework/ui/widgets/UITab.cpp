@@ -41,7 +41,10 @@ void UITabItem::describe(Fields& fields)
     fields.optional("m_content", m_content).optional("m_button", m_button);
 }
 
-void UITabItem::expose(Methods& methods) { methods("onClick", &UITabItem::onClick); }
+void UITabItem::expose(Methods& methods)
+{
+    methods("onClick", &UITabItem::onClick);
+}
 
 void UITabItem::initialize(Ref<UITab> tab, const Ptr<UITabData>& data)
 {
@@ -119,7 +122,10 @@ void UITabItem::onDispose()
         m_content->Dispose();
 }
 
-void UITab::describe(Fields& fields) { fields("m_clickEvent", m_clickEvent).optional("m_itemParent", m_itemParent); }
+void UITab::describe(Fields& fields)
+{
+    fields("m_clickEvent", m_clickEvent).optional("m_itemParent", m_itemParent);
+}
 
 void UITab::initialize(const Ptr<BaseData>& data)
 {

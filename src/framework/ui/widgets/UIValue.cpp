@@ -34,10 +34,14 @@ void UIValue::setIconScaleEffect()
     if (!m_icon || !node().isActive())
         return;
     const auto scale = [this](float factor, bool) { m_icon->node().setLocalScale(m_oriIconLocalScale * factor); };
-    m_coIconScaleEffect = startRoutine(CoroutineHelper::coPingPongValue(1, peak, ChangeType::speedType(speed), false, scale));
+    m_coIconScaleEffect =
+        startRoutine(CoroutineHelper::coPingPongValue(1, peak, ChangeType::speedType(speed), false, scale));
 }
 
-std::string UIValue::valueToStr(std::int64_t value, bool isDigit) const { return StringHelper::toStr(value, isDigit); }
+std::string UIValue::valueToStr(std::int64_t value, bool isDigit) const
+{
+    return StringHelper::toStr(value, isDigit);
+}
 
 void UIBigValue::describe(Fields& fields)
 {
@@ -56,7 +60,8 @@ void UIBigValue::setValue(BigMoney value, bool isAnimation, Callback animationCa
             animationCallback(shown);
     };
     const float duration = getTextAnimationSpeed(m_value, value);
-    m_coValueEffect = startRoutine(CoroutineHelper::coChangeBigValue(m_value.value(), value.value(), duration, true, step));
+    m_coValueEffect =
+        startRoutine(CoroutineHelper::coChangeBigValue(m_value.value(), value.value(), duration, true, step));
 }
 
 void UIBigValue::showValue(const BigMoney& value)
@@ -77,7 +82,8 @@ void UILongValue::setValue(std::int64_t value, bool isDigit, bool isAnimation, C
             animationCallback(m_value);
     };
     const ChangeType timing = ChangeType::speedType(getTextAnimationSpeed(m_value, value));
-    m_coValueEffect = startRoutine(CoroutineHelper::coChangeValue(static_cast<float>(m_value), static_cast<float>(value), timing, step));
+    m_coValueEffect = startRoutine(
+        CoroutineHelper::coChangeValue(static_cast<float>(m_value), static_cast<float>(value), timing, step));
 }
 
 float UILongValue::getTextAnimationSpeed(std::int64_t cur, std::int64_t last) const
