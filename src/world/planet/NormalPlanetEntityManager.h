@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/enums/Colony.h"
+#include "data/enums/SceneState.h"
 #include "framework/core/NonMonoSingleton.h"
 #include "model/Battlefield.h"
-#include "world/planet/NormalPlanetState.h"
 #include "world/planet/entities/Entity.h"
 
 #include <set>
