@@ -45,6 +45,7 @@ struct Desktop {
     LocalHaptics haptics;
     LocalLinks links;
     LocalLocale locale;
+    LocalSystem system;
     LocalNetwork network;
 
     explicit Desktop(std::unique_ptr<DataFolder> dataFolder = nullptr) : folder(std::move(dataFolder)) {}
@@ -61,7 +62,7 @@ struct Desktop {
         std::string names;
         for (StandIn* candidate :
              std::initializer_list<StandIn*>{&storage, &adverts, &store, &notifications, &permissions, &updates,
-                                             &signIn, &savedGames, &analytics, &haptics, &links, &locale, &network}) {
+                                             &signIn, &savedGames, &analytics, &haptics, &links, &locale, &system, &network}) {
             if (candidate->name() == name)
                 return *candidate;
             names += (names.empty() ? "" : ", ") + candidate->name();
@@ -170,6 +171,11 @@ Links& Device::links()
 Locale& Device::locale()
 {
     return desktop().locale;
+}
+
+System& Device::system()
+{
+    return desktop().system;
 }
 
 Network& Device::network()

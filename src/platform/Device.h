@@ -39,6 +39,7 @@ public:
     static Haptics& haptics();
     static Links& links();
     static Locale& locale();
+    static System& system();
     static Network& network();
 
     /// Tells a stand-in how to answer from now on: `tell("store", "cancel")`. See docs/device.md. Throws

@@ -183,6 +183,16 @@ public:
     virtual Info current() const = 0;
 };
 
+/// What else is on the device. A query that the system refuses throws.
+class System : public Service {
+public:
+    /// The system's name, on a phone with its API level after a "-".
+    virtual std::string description() const = 0;
+    virtual bool canLaunch(const std::string& packageId) const = 0;
+    /// Every file that the gallery lists, whatever its format.
+    virtual std::vector<std::filesystem::path> galleryFiles() const = 0;
+};
+
 /// Whether the device is online, and downloads.
 class Network : public Service {
 public:

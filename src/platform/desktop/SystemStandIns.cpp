@@ -2,10 +2,12 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "platform/Device.h"
 
 #include <SDL_error.h>
 #include <SDL_locale.h>
 #include <SDL_misc.h>
+#include <SDL_platform.h>
 #include <fmt/format.h>
 
 namespace platform {
@@ -75,6 +77,32 @@ Locale::Info LocalLocale::current() const
 {
     record("current");
     return m_info;
+}
+
+std::string LocalSystem::description() const
+{
+    return SDL_GetPlatform();
+}
+
+bool LocalSystem::canLaunch(const std::string& packageId) const
+{
+    query("canLaunch " + packageId);
+    return packageId == Device::app().packageId;
+}
+
+std::vector<std::filesystem::path> LocalSystem::galleryFiles() const
+{
+    query("galleryFiles");
+    std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(Device::dataFolder()), {});
+    std::ranges::sort(files);
+    return files;
+}
+
+void LocalSystem::query(std::string call) const
+{
+    record(std::move(call));
+    if (isTold("fail"))
+        throw std::runtime_error("the system refused the query");
 }
 
 void LocalNetwork::fetch(const std::string& url, std::function<void(Answer)> done)

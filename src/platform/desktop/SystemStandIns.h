@@ -63,6 +63,19 @@ private:
     Info m_info{"en", "US"};
 };
 
+/// A device with no app but this one, whose gallery is the data folder, where screen shots go.
+class LocalSystem final : public System, public StandIn {
+public:
+    LocalSystem() : StandIn("system", {"fail"}) {}
+
+    std::string description() const override;
+    bool canLaunch(const std::string& packageId) const override;
+    std::vector<std::filesystem::path> galleryFiles() const override;
+
+private:
+    void query(std::string call) const;
+};
+
 /// Online unless told "fail". Nothing here touches a network.
 class LocalNetwork final : public Network, public StandIn {
 public:
