@@ -9,6 +9,7 @@
 #include "data/device/SocialCloud.h"
 #include "data/device/VersionChecks.h"
 #include "data/settings/AppSettings.h"
+#include "data/settings/GameSettings.h"
 #include "data/tables/ShopTables.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/UIScene.h"
 #include "platform/Device.h"
 #include "server/GameSimulator.h"
+#include "server/protocols/LoginProtocols.h"
 #include "support/server/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -323,6 +325,18 @@ TEST_F(DeviceServicesTest, LeavingSchedulesTheTableAndAClockHourRepeatsDaily)
         ->createAbility(eActiveSkill::Nuclear, eActiveSkillAbility::OpenLock)
         ->coolTime = TimeHelper::getCoolTime(90.0);
     EXPECT_EQ(leaveAndReturn().back(), Times(90, 0));
+}
+
+TEST_F(DeviceServicesTest, APurificationIsAnnouncedOnlyIfItIsNearEnough)
+{
+    setSettings<GameSettings>("m_shaft: {moveSpeed: 1.35}");
+    succeed(Req_Login{});
+    // The first step needs 1000.
+    const int time = succeed(Req_CalcOfflineTime{.mineral = 1000})->offlineTime.toInt();
+    setTable<PushNotificationRow>(formatText("hourType hours stringId maxNotificationTime;"
+                                             "PurificationComplete 0 1 {0}; PurificationComplete 0 1 {1}",
+                                             time - 1, time));
+    EXPECT_THAT(leaveAndReturn(), ElementsAre(std::pair(time + 600, 0)));
 }
 
 TEST_F(DeviceServicesTest, OnlyADepartureFromTheWorldUsesUpTheIgnoreFlag)
