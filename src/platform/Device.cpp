@@ -60,9 +60,9 @@ struct Desktop {
     StandIn& standIn(std::string_view name)
     {
         std::string names;
-        for (StandIn* candidate :
-             std::initializer_list<StandIn*>{&storage, &adverts, &store, &notifications, &permissions, &updates,
-                                             &signIn, &savedGames, &analytics, &haptics, &links, &locale, &system, &network}) {
+        for (StandIn* candidate : std::initializer_list<StandIn*>{
+                 &storage, &adverts, &store, &notifications, &permissions, &updates, &signIn, &savedGames, &analytics,
+                 &haptics, &links, &locale, &system, &network}) {
             if (candidate->name() == name)
                 return *candidate;
             names += (names.empty() ? "" : ", ") + candidate->name();

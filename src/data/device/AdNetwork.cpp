@@ -16,9 +16,8 @@ public:
     void initialize(const std::string& appId, std::string formatId, bool isTestDevice) override
     {
         AdFormat::initialize(appId, std::move(formatId), isTestDevice);
-        Device::adverts().listen(m_kind, id(), bound([this](Adverts::eEvent event, const std::string& error) {
-                                     onEvent(event, error);
-                                 }));
+        Device::adverts().listen(
+            m_kind, id(), bound([this](Adverts::eEvent event, const std::string& error) { onEvent(event, error); }));
         request();
     }
 

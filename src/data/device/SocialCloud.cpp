@@ -98,10 +98,12 @@ void GoogleCloud::load(Callback callback)
 
 void GoogleCloud::getSavedDataTime(std::function<void(const std::string&)> callback)
 {
-    openGame(isValid(), m_filename, [callback](eResult) { callback({}); }, [callback](const Metadata& game) {
-        Logx::trace("getSavedDateTime Description {0}", game.description);
-        callback(game.description);
-    });
+    openGame(
+        isValid(), m_filename, [callback](eResult) { callback({}); },
+        [callback](const Metadata& game) {
+            Logx::trace("getSavedDateTime Description {0}", game.description);
+            callback(game.description);
+        });
 }
 
 } // namespace CorvaneHelper

@@ -82,8 +82,10 @@ void AndroidAppUpdateHelper::check(Component& host, std::function<void(bool)> ca
 {
     if (!SystemHelper::isInternetReachable())
         return callback(false);
-    Device::updates().check(host.bound([callback = std::move(callback)](
-                                           const std::optional<platform::Updates::Info>& info) { callback(isOffered(info)); }));
+    Device::updates().check(
+        host.bound([callback = std::move(callback)](const std::optional<platform::Updates::Info>& info) {
+            callback(isOffered(info));
+        }));
 }
 
 bool AndroidAppUpdateHelper::isAlreadyCheck(int versionCode)

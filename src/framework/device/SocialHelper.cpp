@@ -37,8 +37,10 @@ void SocialCorvane::takeUser(bool isDownloadProfile)
     const platform::SignIn::User user = Device::signIn().user().value();
     if (!isDownloadProfile)
         return setUser(user.id, user.name, nullptr);
-    startRoutine(GraphicHelper::coDownloadTexture(
-        getProfileUrl(), [this, user](Ptr<Texture> texture, const std::string&) { setUser(user.id, user.name, texture); }));
+    startRoutine(
+        GraphicHelper::coDownloadTexture(getProfileUrl(), [this, user](Ptr<Texture> texture, const std::string&) {
+            setUser(user.id, user.name, texture);
+        }));
 }
 
 void SocialCorvane::showLeaderboardUI()

@@ -14,7 +14,10 @@ DistanceConstraint::DistanceConstraint(Ptr<VerletParticle> a, Ptr<VerletParticle
 }
 
 DistanceConstraint::DistanceConstraint(Ptr<VerletParticle> a, Ptr<VerletParticle> b, float stiffness, float distance)
-    : a(std::move(a)), b(std::move(b)), stiffness(stiffness), distance(distance)
+    : a(std::move(a))
+    , b(std::move(b))
+    , stiffness(stiffness)
+    , distance(distance)
 {
 }
 

@@ -149,7 +149,7 @@ protected:
         Frame::setAppPaused(true);
         std::vector<std::pair<int, int>> times;
         for (const auto& notice : Device::notifications().scheduled())
-            times.emplace_back(TimeHelper::getRemainSecond(notice.fireTicks), notice.repeatSeconds);
+            times.emplace_back(std::lround(secondsUntil(notice.fireTicks)), notice.repeatSeconds);
         Frame::setAppPaused(false);
         EXPECT_THAT(Device::notifications().scheduled(), IsEmpty());
         return times;
@@ -315,15 +315,16 @@ TEST_F(DeviceServicesTest, LeavingSchedulesTheTableAndAClockHourRepeatsDaily)
 {
     setTable<PushNotificationRow>("hourType hours isRepeat stringId; AbsoluteTime 11,20 1 1; AfterTime 2 1 1;"
                                   "AfterTime 24 0 1; NuclearManufactureClear 0 0 1");
-    // It is noon.
+    // It is a moment after noon, and delays are cut to whole seconds.
     using Times = std::pair<int, int>;
-    EXPECT_THAT(leaveAndReturn(),
-                ElementsAre(Times{23 * 3600, 86400}, Times{8 * 3600, 86400}, Times{7200, 7200}, Times{86400, 0}));
+    EXPECT_THAT(leaveAndReturn(), ElementsAre(Times{23 * 3600 - 1, 86400}, Times{8 * 3600 - 1, 86400},
+                                              Times{7200, 7200}, Times{86400, 0}));
 
     recordOf<LocalActiveSkillData>()
         ->activeSkills()
-        ->createAbility(eActiveSkill::Nuclear, eActiveSkillAbility::OpenLock)
-        ->coolTime = TimeHelper::getCoolTime(90.0);
+        ->findLocalActiveSkill(eActiveSkill::Nuclear)
+        ->findAbility(eActiveSkillAbility::OpenLock)
+        ->coolTime = TimeHelper::getCoolTime(90.5);
     EXPECT_EQ(leaveAndReturn().back(), Times(90, 0));
 }
 
