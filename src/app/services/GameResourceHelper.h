@@ -16,6 +16,8 @@ namespace orefall {
 /// Templates, sprites, materials and textures by resource id, and the pictures and colours of the game's own things.
 class GameResourceHelper : public DerivedSingleton<GameResourceHelper, ResourceHelper>, public UISpriteSource {
 public:
+    using DerivedSingleton::instance;
+
     /// The backdrop of one colony.
     struct ColonySpaceBg {
         int colonyId = 0;

@@ -1,6 +1,7 @@
 #include "framework/text/StringHelper.h"
 
 #include "engine/scene/Frame.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Logx.h"
 #include "framework/numbers/Ranges.h"
 #include "platform/Device.h"
@@ -74,6 +75,10 @@ eLanguage LanguageHelper::language()
 void LanguageHelper::setLanguage(eLanguage language)
 {
     currentLanguage = language;
+    // These share characters, but not their forms.
+    static const std::map<eLanguage, std::string_view> tags{
+        {eLanguage::Kr, "ko"}, {eLanguage::Cn, "zh-CN"}, {eLanguage::Tw, "zh-TW"}};
+    Label::setLanguage(tags.contains(language) ? tags.at(language) : "ja");
 }
 
 eLanguage LanguageHelper::getDeviceLanguage()

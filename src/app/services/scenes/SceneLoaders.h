@@ -6,7 +6,6 @@
 
 namespace engine {
 class Animator;
-class Camera;
 class Image;
 } // namespace engine
 
@@ -59,7 +58,7 @@ private:
     Ref<Node> m_defeatDefenseTip;
 };
 
-/// The warp tunnel between two colonies, seen by a camera of its own.
+/// The warp tunnel between two colonies.
 class Eff_WarpMeshPos : public Component {
 public:
     NESTED_ENUM(eMotion, Default, End);
@@ -67,7 +66,6 @@ public:
     void describe(Fields& fields) override;
     void expose(Methods& methods) override;
 
-    Ref<Camera> camera() const { return m_camera; }
     void setMotion(eMotion motion);
     /// Calls back when the tunnel has gone.
     void setEndMotion(std::function<void()> callback);
@@ -75,7 +73,6 @@ public:
 
 private:
     Ref<Animator> m_animator;
-    Ref<Camera> m_camera;
     std::function<void()> m_endCallback;
 };
 
@@ -86,7 +83,6 @@ public:
 
     void fadeOut(std::function<void()> callback) override;
     void fadeIn() override;
-    void destroy() override;
 
 private:
     Ref<Eff_WarpMeshPos> m_effWarpMesh;
