@@ -1,5 +1,6 @@
 #include "app/services/device/GameNotificationHelper.h"
 
+#include "data/enums/SceneState.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/SystemTables.h"
 #include "framework/scenes/SceneHelper.h"
@@ -36,7 +37,7 @@ REGISTER_COMPONENT(GameNotificationHelper);
 void GameNotificationHelper::sendNotifications()
 {
     const Ref<SceneHelper> scenes = SceneHelper::instance();
-    if (!scenes->isCurrentScene("Colony") && !scenes->isCurrentScene("NormalPlanet"))
+    if (!scenes->isCurrentScene(enumName(eScene::Colony)) && !scenes->isCurrentScene(enumName(eScene::NormalPlanet)))
         return;
     if (std::exchange(isNotSendNotification, false))
         return Logx::trace("Ignore sendNotifications, m_isNotSendNotification is true");
