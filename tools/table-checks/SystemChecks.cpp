@@ -115,7 +115,7 @@ void checkNotifications(Report& report)
 
 bool assetExists(const std::string& path)
 {
-    return std::ranges::any_of(std::array{"templates/", "sprites/", "materials/", "sounds/"},
+    return std::ranges::any_of(std::array{"templates/", "sprites/", "textures/", "materials/", "sounds/"},
                                [&](const char* folder) { return Assets::exists(folder + path + ".yaml"); })
         || Assets::exists("sprites/" + path + ".svg");
 }
