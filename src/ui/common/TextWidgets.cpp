@@ -1,0 +1,62 @@
+#include "ui/common/TextWidgets.h"
+
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "framework/text/StringHelper.h"
+
+#include <filesystem>
+#include <locale>
+
+namespace orefall {
+
+REGISTER_COMPONENT(UIApplyDBString);
+REGISTER_COMPONENT(UITextPoolObject);
+REGISTER_COMPONENT(UILevelUpEffect);
+REGISTER_SHORTHAND(text, "UIApplyDBString", "m_stringCode");
+
+namespace {
+
+std::string toUpper(const std::string& text)
+{
+    static const std::locale unicode("C.UTF-8");
+    // A path is the standard library's one converter between the encodings that is not deprecated.
+    std::u32string letters = std::filesystem::path(std::u8string(text.begin(), text.end())).u32string();
+    for (char32_t& letter : letters)
+        letter = static_cast<char32_t>(std::toupper(static_cast<wchar_t>(letter), unicode));
+    const std::u8string upper = std::filesystem::path(letters).u8string();
+    return {upper.begin(), upper.end()};
+}
+
+} // namespace
+
+void UIApplyDBString::describe(Fields& fields)
+{
+    fields("m_stringCode", m_stringCode)("m_isUpper", m_isUpper)("m_isOptional", m_isOptional);
+}
+
+void UIApplyDBString::applyDBString()
+{
+    const Ref<Label> label = node().find<Label>();
+    if (!Logx::check(static_cast<bool>(label), "{0} has no label", node().name()))
+        return;
+    if (m_stringCode.empty()) {
+        Logx::check(m_isOptional, "{0} string code is null", node().name());
+        return;
+    }
+    const std::string text = StringHelper::get(m_stringCode);
+    label->setText(m_isUpper ? toUpper(text) : text);
+}
+
+void UITextPoolObject::setLanguage()
+{
+    if (std::exchange(m_lang, LanguageHelper::language()) != LanguageHelper::language())
+        updateLanguageCallback();
+}
+
+void UITextPoolObject::updateLanguageCallback()
+{
+    for (const Ref<UIApplyDBString>& text : node().findAllInChildren<UIApplyDBString>(Node::eSearch::HiddenToo))
+        text->updateLanguage();
+}
+
+} // namespace orefall

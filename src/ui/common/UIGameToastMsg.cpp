@@ -1,0 +1,150 @@
+#include "ui/common/UIGameToastMsg.h"
+
+#include "app/services/GamePoolHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "app/services/GameSoundHelper.h"
+#include "data/GameTexts.h"
+#include "data/tables/ColonyTables.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "framework/routines/CoroutineHelper.h"
+#include "framework/ui/UIHelper.h"
+#include "ui/common/GameLocalDataHelper.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(UIGameToastMsg);
+REGISTER_COMPONENT(UISynthesisReturnCurrencyToastMsg);
+
+void UIGameToastMsg::create(std::string title, std::string msg, float showTime, Callback disposeCallback,
+                            CreateCallback callback)
+{
+    create(UIHelper::instance()->canvasGroup().getLastSafeArea(), std::move(title), std::move(msg), showTime,
+           std::move(disposeCallback), std::move(callback));
+}
+
+void UIGameToastMsg::create(std::string title, std::string msg, int layer, float showTime, Callback disposeCallback,
+                            CreateCallback callback)
+{
+    create(UIHelper::instance()->canvasGroup().getSafeArea(layer), std::move(title), std::move(msg), showTime,
+           std::move(disposeCallback), std::move(callback));
+}
+
+void UIGameToastMsg::create(Ref<Node> parent, std::string title, std::string msg, float showTime,
+                            Callback disposeCallback, CreateCallback callback)
+{
+    GamePoolHelper::instance()->pop<UIGameToastMsg>(eResource::UIGameToastMsg, [=](Ref<UIGameToastMsg> toast) {
+        if (toast)
+            toast->initialize(parent, title, msg, showTime, disposeCallback);
+        if (callback)
+            callback(toast);
+    });
+}
+
+void UIGameToastMsg::createNotEnoughCurrency(eCurrency currencyType)
+{
+    GameSoundHelper::instance()->playShare(eSfx::not_engough_currency);
+    create("", StringHelper::toNotEnoughCurrency(currencyType));
+}
+
+void UIGameToastMsg::createNotEnoughCurrency(eBuyType buyType)
+{
+    if (buyType == eBuyType::Gold)
+        createNotEnoughCurrency(eCurrency::Gold);
+    else if (buyType == eBuyType::Gem)
+        createNotEnoughCurrency(eCurrency::Gem);
+}
+
+void UIGameToastMsg::createClearQuest()
+{
+    create("", StringHelper::get("clear_quest"));
+    GameLocalDataHelper::requestHideQuestClearNotification();
+}
+
+void UIGameToastMsg::createLockStage(int stageId)
+{
+    const auto hub = getRow<TransportHubRow>(stageId);
+    create(StringHelper::get("is_lock_dungeon", stageId),
+           StringHelper::get("stage_lock_info", StringHelper::getCorePlanetName(hub->m_colonyId), hub->m_number));
+}
+
+void UIGameToastMsg::describe(Fields& fields)
+{
+    fields("m_title", m_title)("m_msg", m_msg)("m_animator", m_animator);
+}
+
+void UIGameToastMsg::expose(Methods& methods)
+{
+    methods("onAnimationEventOpenEnd", &UIGameToastMsg::onAnimationEventOpenEnd);
+    methods("onAnimationEventCloseEnd", &UIGameToastMsg::onAnimationEventCloseEnd);
+}
+
+void UIGameToastMsg::initialize(Ref<Node> parent, std::string_view title, std::string_view msg, float showTime,
+                                Callback disposeCallback)
+{
+    UIHelper::setParent(parent, &node(), SetParentOption::fullAndReset());
+    m_disposeCallback = std::move(disposeCallback);
+    setMsg(title, msg, showTime);
+}
+
+void UIGameToastMsg::setMsg(std::string_view title, std::string_view msg, float showTime)
+{
+    stopAllRoutines();
+    m_title.setText(title);
+    m_title.setActive(!title.empty());
+    m_msg.setText(msg);
+    m_msg.setActive(!msg.empty());
+    m_showTime = showTime;
+    playMotion(eMotion::Open);
+}
+
+void UIGameToastMsg::playMotion(eMotion motion)
+{
+    m_animator->play(enumName(motion));
+}
+
+void UIGameToastMsg::onAnimationEventOpenEnd()
+{
+    startRoutine(CoroutineHelper::coWait(m_showTime, [this] { playMotion(eMotion::Close); }));
+}
+
+void UIGameToastMsg::Dispose()
+{
+    // Taken first: the callback may show the next toast with this very object.
+    const Callback callback = std::exchange(m_disposeCallback, {});
+    PoolObject::Dispose();
+    if (callback)
+        callback();
+}
+
+void UISynthesisReturnCurrencyToastMsg::createSynthesisReturnToast(BigInteger returnCurrency, float showTime)
+{
+    const Ref<Node> parent = UIHelper::instance()->canvasGroup().getLastSafeArea();
+    GamePoolHelper::instance()->pop<UISynthesisReturnCurrencyToastMsg>(
+        eResource::UISynthesisReturnCurrencyToastMsg, [=](Ref<UISynthesisReturnCurrencyToastMsg> toast) {
+            if (!toast)
+                return;
+            toast->initialize(parent, "", StringHelper::get("return_mercenary_synthesis_currency"), showTime, {});
+            toast->setReturnCurrency(returnCurrency);
+        });
+}
+
+void UISynthesisReturnCurrencyToastMsg::ReturnCurrency::describe(Fields& fields)
+{
+    fields("gameObject", gameObject)("icon", icon)("count", count);
+}
+
+void UISynthesisReturnCurrencyToastMsg::describe(Fields& fields)
+{
+    UIGameToastMsg::describe(fields);
+    fields("m_returnCurrency", m_returnCurrency);
+}
+
+void UISynthesisReturnCurrencyToastMsg::setReturnCurrency(const BigInteger& returnCurrency)
+{
+    m_returnCurrency.gameObject->setActive(returnCurrency > 0);
+    m_returnCurrency.icon->setSprite(GameResourceHelper::instance()->getEnergyCoreSprite());
+    m_returnCurrency.count.setText(StringHelper::toX(returnCurrency));
+}
+
+} // namespace orefall
