@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/services/scenes/GameScene.h"
+#include "app/services/scenes/SceneMsgs.h"
+#include "world/colony/scene/ColonyCameras.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace orefall {
+
+class UIColonyScene;
+struct Res_GetColony;
+
+/// The world of one colony: it has the screen build the column, greets the player, and runs the colony's states.
+class ColonyScene : public GameScene, public ColonyCommandTarget {
+public:
+    static Ref<ColonyScene> instance() { return WorldScene::instance<ColonyScene>(); }
+
+    void describe(Fields& fields) override;
+
+    int colonyId() const { return m_colonyId; }
+    Ref<UIColonyScene> ui() const { return m_ui; }
+    /// Greets the player with what happened while he was away, and then lets the invasions begin.
+    void showStartWindows() { startRoutine(coShowStartWindows()); }
+    void updatePanningCamera();
+
+    void snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback) override;
+    void snapCameraPositionToShaft() override;
+    void snapCameraPositionToCargoShip() override;
+    void checkPanPositionBounary() override { m_panningCamera.checkDestPanPositionBounary(); }
+
+protected:
+    void initialize() override;
+    void onDispose() override;
+
+private:
+    void buildColony(const Res_GetColony& res);
+    void setSpaceBg();
+    Routine coShowStartWindows();
+    static Routine coOpenLoginGiftWindow();
+    static Routine coRequestCalcOfflineGold();
+    static void requestGetAndResetIsOfflineBattle();
+
+    Ref<UIColonyScene> m_ui;
+    ColonyPanningCamera m_panningCamera;
+    Ref<Renderer> m_spaceBg;
+    int m_colonyId = 0;
+};
+
+/// Saves at intervals and when the colony is left, since the carriers' requests do not.
+class ColonyMineralUpdater : public Component {
+public:
+    void describe(Fields& fields) override { fields("m_updateInterval", m_updateInterval); }
+
+protected:
+    void onFirstFrame() override { startRoutine(coSave()); }
+    void onDestroy() override;
+
+private:
+    Routine coSave();
+
+    float m_updateInterval = 5;
+};
+
+} // namespace orefall
