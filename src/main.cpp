@@ -1,3 +1,4 @@
+#include "app/startup/StartFailure.h"
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
@@ -7,10 +8,26 @@
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+using platform::Device;
+
+void start(const std::string& dataFolder)
+{
+    try {
+        Device::open(dataFolder.empty() ? Device::defaultDataFolder() : std::filesystem::path(dataFolder));
+    } catch (const std::exception& failure) {
+        orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.", failure);
+        return;
+    }
+    Device::joinDesktop();
+    engine::Scenes::load("Logo");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    using platform::Device;
-
     CLI::App app("Orefall: mine the stars.");
     std::string dataFolder;
     app.add_option("--data-dir", dataFolder, "Keep the save in this folder, not in the user's data folder")
@@ -20,10 +37,8 @@ int main(int argc, char** argv)
 
     try {
         engine::Log::setConsoleThreshold(engine::eLogType::Warning);
-        Device::open(dataFolder.empty() ? Device::defaultDataFolder() : std::filesystem::path(dataFolder));
-        Device::joinDesktop();
         engine::Display display({.title = Device::app().productName});
-        engine::Scenes::load("Logo");
+        start(dataFolder);
         engine::Mixer::openDevice();
         const int exitCode = engine::MainLoop::run(display);
         engine::Mixer::closeDevice();

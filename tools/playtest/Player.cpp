@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/Logx.h"
 #include "platform/Device.h"
 
 #include <unistd.h>
@@ -146,6 +147,9 @@ void Player::step(int frames)
     if (!m_hasScene)
         loadScene("Logo");
     for (int i = 0; i < frames; ++i) {
+        // The shipped settings switch logging off, which would hide every failure that the framework absorbs.
+        if (!CorvaneHelper::Logx::isActive())
+            CorvaneHelper::Logx::setLevel(CorvaneHelper::Logx::eLevel::Error);
         if (Frame::isAppPaused())
             Clock::advance(frameSeconds);
         else

@@ -26,8 +26,13 @@ std::optional<Value> readRecord(const std::string& name)
     const auto found = entries.find(name);
     if (found == entries.end())
         return std::nullopt;
-    if (const auto* text = std::get_if<std::string>(&found->second))
-        return Value::parseJson(AESSettings::instance()->localData.unseal(*text));
+    if (const auto* text = std::get_if<std::string>(&found->second)) {
+        try {
+            return Value::parseJson(AESSettings::instance()->localData.unseal(*text));
+        } catch (const DataError&) {
+            return Value("damaged");
+        }
+    }
     return toValue(platform::Device::preferences().getInt(name));
 }
 
@@ -114,6 +119,14 @@ const Command remember("remember NAME PATH", "Keeps a stored value as $NAME", []
     std::ofstream file(memoryFile(words.text()));
     file << readSaved(words.text()) << '\n';
 });
+
+const Command damage("damage NAME", "Cuts a stored record in half; follow it with `restart kill`",
+                     [](Player&, Words& words) {
+                         const std::string name = words.text();
+                         platform::Preferences& store = platform::Device::preferences();
+                         const std::string text = store.getText(name);
+                         store.set(name, text.substr(0, text.size() / 2));
+                     });
 
 const Condition saved("saved PATH RELATION VALUE",
                       "saved Barracks.m_id=101.m_level >= $before +1; see docs/journeys.md", [](Words& words) {

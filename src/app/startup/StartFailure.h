@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "framework/Framework.h"
+
+namespace engine {
+class Label;
+}
+
+namespace orefall {
+
+/// Tells the player why the game cannot start, and offers to quit. It needs no service, table or scene.
+class UIStartFailure : public Component {
+public:
+    /// For a failure before the texts are loaded, and so in English.
+    static void show(std::string_view reason, const std::exception& failure);
+    static void showUnreadableTables(const std::exception& failure);
+    /// In the player's language.
+    static void showUnreadableSave(const std::exception& failure);
+
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
+    void onQuit();
+
+private:
+    static Ref<UIStartFailure> create(std::string_view reason, const std::exception& failure);
+
+    Ref<Label> m_title, m_reason, m_detail, m_quit;
+};
+
+} // namespace orefall

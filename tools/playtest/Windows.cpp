@@ -1,0 +1,70 @@
+// The window stack, and the ways to another scene.
+
+#include "app/services/scenes/GameSceneHelper.h"
+#include "model/GrantResults.h"
+#include "playtest/Player.h"
+#include "ui/common/GameUIHelper.h"
+
+using namespace orefall;
+
+namespace playtest {
+namespace {
+
+const Condition
+    window("window [NAME]", "That window, or any, is on the stack; UIMsgBox is any box on top", [](Words& words) {
+        const std::string name = words.isEmpty() ? "" : words.text();
+        const Ref<UIWindow> top = UIHelper::isNullInstance() ? nullptr : gameUI().getCurrentWindow();
+        if (!top)
+            return Verdict{false, "no window is open"};
+        const bool isBox = name == "UIMsgBox" && gameUI().isCurrentMsgBox();
+        return Verdict{name.empty() || isBox || gameUI().existWindow(name), "the top window is " + top->node().name()};
+    });
+
+const Condition loading("loading", "A loading screen is up", [](Words&) {
+    const Ref<UISceneLoader> screen = Node::findAnywhere<UISceneLoader>();
+    return screen ? Verdict{true, screen->node().name() + " is up"} : Verdict{false, "none is up"};
+});
+
+template <class Enum>
+Enum readEnum(Words& words)
+{
+    const std::string name = words.text();
+    if (const std::optional<Enum> value = parseEnum<Enum>(name))
+        return *value;
+    throw Failure(fmt::format("'{}' is no {}", name, typeName(typeid(Enum))));
+}
+
+LoadColonySceneData readArrival(Words& words)
+{
+    LoadColonySceneData data;
+    if (words.accept("warp")) {
+        data.nextMoveColonyId = 2;
+    } else if (words.accept("lost")) {
+        data.battleResult = makePtr<BattleResult>();
+        data.battleResult->normalPlanetMode = readEnum<eNormalPlanetMode>(words);
+    }
+    return data;
+}
+
+void travelTo(Player&, Words& words)
+{
+    const auto scenes = GameSceneHelper::instance();
+    switch (readEnum<eScene>(words)) {
+    case eScene::Colony: scenes->loadColonyScene(readArrival(words)); break;
+    case eScene::Restart: scenes->loadRestartScene(true, true); break;
+    case eScene::NormalPlanet: {
+        const auto mode = readEnum<eNormalPlanetMode>(words);
+        const int id = static_cast<int>(words.number());
+        scenes->loadNormalPlanetScene(id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
+        break;
+    }
+    default: throw Failure("only the start-up leads there");
+    }
+}
+
+const Command travel("travel SCENE ...",
+                     "Begins a load as the game does: Colony [warp | lost MODE], NormalPlanet MODE ID, or Restart",
+                     travelTo);
+
+} // namespace
+} // namespace playtest
