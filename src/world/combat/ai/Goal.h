@@ -23,7 +23,7 @@ public:
     /// Only when it ended by itself or the AI is disposed.
     virtual void finalize(Uuid entityUuid);
     virtual void update(eTeam /*team*/, float /*dt*/, bool& /*isEnd*/) {}
-    /// Another goal is about to take its place, or the AI is being cleared: no `finalize` will follow.
+    /// The AI is being cleared, perhaps before this goal has started: no `finalize` will follow.
     virtual void abandon(Uuid /*entityUuid*/) {}
 
     eGoal type() const { return m_type; }

@@ -9,8 +9,12 @@ namespace orefall {
 
 class Character;
 
-/// The registered character of that uuid; empty when there is none or it is dead.
+/// The registered character of that uuid, or none.
+Ref<Character> findCharacter(Uuid uuid);
+/// The same, but none for a dead one.
 Ref<Character> findLiving(Uuid uuid);
+/// On the ground.
+float sqrDistance(const Character& a, const Character& b);
 
 /// How the goals choose whom to fight. These keep a character's target and the target's set of attackers in step.
 namespace Targeting {

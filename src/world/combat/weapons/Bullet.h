@@ -8,8 +8,6 @@
 
 namespace orefall {
 
-class CharacterCollider;
-
 /// A pooled projectile. Each subclass flies in its own way, lands its hit and gives itself back.
 class Bullet : public PoolObject {
 public:

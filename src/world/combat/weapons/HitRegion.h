@@ -13,13 +13,9 @@ public:
     /// The point that faces the attacker, a little higher or lower at random.
     Vec3 getHitPosition(Vec3 attackPosition) const;
 
-protected:
-    void onFirstFrame() override;
-
 private:
     Ref<Node> m_radius;
     Ref<Node> m_height;
-    float m_magRadius = 0;
 };
 
 } // namespace orefall
