@@ -8,10 +8,11 @@
 #include "framework/numbers/MathHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "world/combat/ai/Targeting.h"
+#include "world/combat/ground/CollaborativeDiffusion.h"
 #include "world/combat/ground/TerrainManager.h"
 #include "world/combat/skills/Skill.h"
-#include "CHARACTER_H"
-#include "MODEL_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/entities/CharacterModel.h"
 
 namespace orefall {
 
@@ -63,7 +64,7 @@ void GoalAttack::initDatas(bool& isEnd)
         return;
     m_isStand = character->getAbilityValueFloat(eAbility::MoveSpeed) <= 0;
     character->setStatus(eCharacterStatus::Attacking);
-    character->isInAttackRangeCheck = true;
+    character->setInAttackRangeCheck(true);
     initUpdateTimer(character->attackTime(), true);
 }
 
@@ -84,7 +85,7 @@ void GoalAttack::resume(AI& ai, Uuid entityUuid, bool& isEnd)
     const Ref<Character> target = findLiving(character.attackingTargetUuid());
     const float slack = AISettings::instance()->attackGoal.expandAttackMaxSqrtRangePercentForResume;
     if (target && isInAttackRange(character, *target, slack))
-        character.isInAttackRangeCheck = false;
+        character.setInAttackRangeCheck(false);
 }
 
 void GoalAttack::finalize(Uuid entityUuid)
@@ -113,7 +114,7 @@ void GoalAttack::step(float dt, bool isTimerRestarted, bool& isEnd)
     }
 
     const bool isInRange = isInAttackRange(*character, *target);
-    const bool mustWalk = !m_isStand && !isInRange && character->isInAttackRangeCheck;
+    const bool mustWalk = !m_isStand && !isInRange && character->isInAttackRangeCheck();
     if (mustWalk && !addMoveGoalForAttack(*character, *target))
         return;
     if (!tryLookAtTarget(*character, *target, dt) || !m_updateTimer.update(dt))
@@ -139,7 +140,7 @@ bool GoalAttack::tryLookAtTarget(Character& character, const Character& target, 
     // Blending towards the exact opposite would never turn.
     if (cosine < -facingCosine)
         direction = glm::cross(axis::up, forward);
-    character.setFacing(lerpClamped(forward, direction, m_lookAtTargetSpeed * dt));
+    character.setForward(lerpClamped(forward, direction, m_lookAtTargetSpeed * dt));
     return cosine >= facingCosine;
 }
 

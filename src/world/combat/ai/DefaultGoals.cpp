@@ -1,10 +1,10 @@
 #include "world/combat/ai/DefaultGoals.h"
 
 #include "data/settings/AISettings.h"
-#include "model/Battlefield.h"
 #include "world/combat/ai/CombatGoals.h"
 #include "world/combat/ai/MoveGoals.h"
-#include "MINER_H"
+#include "world/planet/entities/BaseCamp.h"
+#include "world/planet/scene/NormalPlanetScene.h"
 
 namespace orefall {
 
@@ -53,7 +53,8 @@ void GoalTurret::setDefaultGoal(Character& /*character*/)
 
 void GoalMiner::setDefaultGoal(Character& character)
 {
-    if (!Battlefield::current().isMineralMining())
+    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
+    if (scene && scene->mineralStatus() != NormalPlanetScene::eMineralStatus::Mining)
         addGoal(GoalIdle::create());
     else if (dynamic_cast<Miner&>(character).isLoadingMineral())
         addGoal(GoalMoveToUnload::create());

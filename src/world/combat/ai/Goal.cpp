@@ -2,8 +2,9 @@
 
 #include "world/combat/ai/MoveGoals.h"
 #include "world/combat/ai/Targeting.h"
+#include "world/combat/ground/CollaborativeDiffusion.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "CHARACTER_H"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 

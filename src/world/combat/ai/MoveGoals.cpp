@@ -4,8 +4,9 @@
 #include "data/tables/GameTableHelper.h"
 #include "model/GameHelper.h"
 #include "world/combat/ai/Targeting.h"
+#include "world/combat/ground/CollaborativeDiffusion.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "MINER_H"
+#include "world/planet/entities/BaseCamp.h"
 
 namespace orefall {
 

@@ -3,8 +3,8 @@
 #include "model/GameHelper.h"
 #include "world/combat/ground/CollaborativeDiffusion.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "CHARACTER_H"
-#include "REGISTRY_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/NormalPlanetEntityManager.h"
 
 namespace orefall {
 
@@ -31,10 +31,7 @@ namespace {
 
 Ref<Character> findClosestAttacker(const Character& character)
 {
-    Uuid uuid;
-    float distance = 0;
-    character.findClosestAttackingMe(uuid, distance);
-    return findLiving(uuid);
+    return findLiving(character.findClosestAttackingMe().uuid);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "world/combat/ai/Targeting.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "CHARACTER_H"
-#include "REGISTRY_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/NormalPlanetEntityManager.h"
 
 namespace orefall {
 

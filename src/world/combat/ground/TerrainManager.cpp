@@ -3,8 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "model/GameHelper.h"
 #include "world/combat/ground/GameTerrainManager.h"
-#include "CHARACTER_H"
-#include "POSITIONS_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/scene/NormalPlanetEntityPositions.h"
 
 namespace orefall {
 

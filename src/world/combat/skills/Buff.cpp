@@ -5,7 +5,7 @@
 #include "data/tables/UnitTables.h"
 #include "framework/ui/UIHelper.h"
 #include "world/combat/ai/Targeting.h"
-#include "CHARACTER_H"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 

@@ -16,7 +16,7 @@
 #include "world/combat/skills/SkillEffect.h"
 #include "world/combat/skills/SkillTargets.h"
 #include "world/combat/weapons/BulletMachine.h"
-#include "CHARACTER_H"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 

@@ -21,7 +21,7 @@ void SkillEffect::play()
     for (const Ref<ParticleSystem>& system : m_particleSystems)
         system->play();
     if (m_isAutoDestroy)
-        startRoutine(CoroutineHelper::coWait(getPlayTime(), [this] { Dispose(); }));
+        startEnding(CoroutineHelper::coWait(getPlayTime(), [this] { Dispose(); }));
 }
 
 void SkillEffect::stop()
@@ -57,7 +57,14 @@ void SkillEffect::Dispose()
     if (m_isAutoDestroy || !node().isActive())
         disposeAtOnce();
     else
-        startRoutine(coFadeOut());
+        startEnding(coFadeOut());
+}
+
+void SkillEffect::startEnding(Routine ending)
+{
+    // Hosted outside: a routine of its own would stop if the model that it hangs on were hidden first.
+    m_coEnding.stop();
+    m_coEnding = CoroutineHelper::instance()->start(std::move(ending));
 }
 
 Routine SkillEffect::coFadeOut()
@@ -74,6 +81,7 @@ Routine SkillEffect::coFadeOut()
 void SkillEffect::pushRestore()
 {
     PoolObject::pushRestore();
+    m_coEnding.stop();
     // Here, because the scene's end may take it back in the middle of its fade.
     if (std::exchange(m_isFaded, false))
         setStartColor(1);

@@ -29,14 +29,18 @@ public:
     bool isChild() const { return m_isChild; }
 
 protected:
+    void onDestroy() override { m_coEnding.stop(); }
+
     bool m_isAutoDestroy = false;
     bool m_isChild = true;
     float m_fadeOutTime = 0.5f;
     std::vector<Ref<ParticleSystem>> m_particleSystems;
 
 private:
+    void startEnding(Routine ending);
     Routine coFadeOut();
 
+    RoutineHandle m_coEnding;
     bool m_isFaded = false;
 };
 

@@ -5,7 +5,7 @@
 #include "model/GameHelper.h"
 #include "world/combat/ai/Targeting.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "CHARACTER_H"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 

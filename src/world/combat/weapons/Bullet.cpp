@@ -8,8 +8,8 @@
 #include "framework/motion/Bezier.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "model/GameHelper.h"
-#include "CHARACTER_H"
-#include "MODEL_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/entities/CharacterModel.h"
 
 namespace orefall {
 

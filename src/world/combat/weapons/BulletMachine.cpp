@@ -7,10 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "framework/routines/CoroutineHelper.h"
 #include "framework/time/TimeHelper.h"
 #include "model/GameHelper.h"
-#include "CHARACTER_H"
-#include "MODEL_H"
+#include "world/planet/entities/Character.h"
+#include "world/planet/entities/CharacterModel.h"
 
 namespace orefall {
 
@@ -69,8 +70,11 @@ void BulletMachine::loadFireEffect(Node& firePoint) const
     if (m_fireEffectId == 0)
         return;
     GamePoolHelper::instance()->pop<PoolParticle>(m_fireEffectId, &firePoint, [](Ref<PoolParticle> flash) {
-        if (flash)
-            flash->play(PoolParticle::ePlay::AutoDestroy);
+        if (!flash)
+            return;
+        // Timed from outside: a routine of its own would end if the model that it hangs on were hidden first.
+        flash->play(PoolParticle::ePlay::None);
+        CoroutineHelper::instance()->wait(flash->getPlayTime(), flash->bound([flash] { flash->Dispose(); }));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "world/combat/weapons/ShotTarget.h"
 
 #include "world/combat/ai/Targeting.h"
-#include "CHARACTER_H"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 
