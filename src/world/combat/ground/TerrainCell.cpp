@@ -12,7 +12,7 @@ TerrainCell::TerrainCell(TerrainCell* parent, Rect rect, int maxLevel, Vec2 minS
     const bool isTooSmall = glm::all(glm::lessThanEqual(half, minSize * 0.75f));
     if (isTooSmall || (maxLevel > 0 && m_level + 1 >= maxLevel))
         return;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 min = rect.min + corner * half;
         m_childs.push_back(std::make_unique<TerrainCell>(this, Rect{min, min + half}, maxLevel, minSize, uuidCounter));
     }

@@ -4,6 +4,7 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/UnitTables.h"
 #include "framework/ui/UIHelper.h"
+#include "world/combat/Damage.h"
 #include "world/combat/ai/Targeting.h"
 #include "world/planet/entities/Character.h"
 
