@@ -27,6 +27,7 @@ class TurretBaseSpot;
 class TurretFactory;
 struct AlienSpawnDatas;
 struct Damage;
+struct MarkerPose;
 
 /// The registry of everything that lives on the planet on screen: it creates the entities, steps them, removes them at
 /// one safe point of the frame, and decides when a battle is over. Every walk goes in order of creation.
@@ -224,7 +225,7 @@ private:
     void loadMine(Ref<Node> parent, int mineId);
     void loadTurret(const LocalTurret& turret);
     void loadDrone(const LocalDrone& drone, const LocalAbilities& abilities, int positionIndex);
-    void loadBrokenModel(int modelId, Vec3 position, Quat rotation);
+    void loadBrokenModel(int modelId, MarkerPose pose);
     bool isTurretSlotTaken(int slotIndex) const;
     void disposeTurretBase(int slotIndex);
     void disposeMines();
@@ -249,7 +250,7 @@ private:
     std::map<eTeam, Uuids> m_entityUuidsByTeamType;
     std::map<eEntity, Uuids> m_entityUuidsByEntityType;
     std::vector<Uuid> m_removeEntities;
-    Ref<StorageFacility> m_storageFacility; ///< Empty again once it is removed.
+    Ref<StorageFacility> m_storageFacility; ///< Also once it has fallen and been removed.
     Ref<TurretFactory> m_turretFactory;
     std::vector<Ref<Mine>> m_mines;
     std::vector<Ref<TurretBaseSpot>> m_turretBaseModel; ///< By slot; empty where a turret stands.
@@ -260,7 +261,6 @@ private:
     int m_alienCnt = 0;
     float m_battleTime = 0;
     bool m_isBatttle = false;
-    bool m_isStorageFacilityLost = false;
 };
 
 } // namespace orefall

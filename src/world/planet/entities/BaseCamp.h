@@ -50,7 +50,7 @@ public:
     Ref<MinerModel> minerModel() const { return model().as<MinerModel>(); }
 
 protected:
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
     void loadModel(int id, Callback callback) override;
     void loadDeadModel() override;
 
@@ -91,7 +91,7 @@ public:
 
 protected:
     void onDispose() override;
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
     void loadModel(int id, Callback callback) override;
     void loadDeadModel() override;
 

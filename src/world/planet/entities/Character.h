@@ -158,8 +158,9 @@ protected:
     void onCreate() override;
     void setModel(int modelId, Ref<EntityModel> model) override;
 
-    /// An override calls this one, and initialises the AI with its kind's default goal.
     virtual Ptr<AI> initAI();
+    /// The goal at the bottom of its AI. Unless a kind has its own, it never acts by itself.
+    virtual Ptr<Goal> createDefaultGoal() const;
     /// An override calls `changeModel`, and then this one.
     virtual void loadDeadModel();
     virtual void revive();

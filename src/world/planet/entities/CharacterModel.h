@@ -114,7 +114,7 @@ public:
     void expandShieldObject() { showShield(true); }
     void releaseShieldObject() { showShield(false); }
 
-    bool isRange() const { return static_cast<bool>(m_bulletMachine); }
+    bool isRange() const;
     bool isEnableAttack() const { return !isRunSkill(); }
     int attackEventCount() const { return m_attackEventCount; }
     /// A factor of the attack's period: below 1 is faster.

@@ -30,6 +30,7 @@ public:
     using Callback = std::function<void()>;
 
     void describe(Fields& fields) override;
+    void pushRestore() override;
 
     /// `entityData` must be the record of this kind.
     virtual void initialize(const EntityData& entityData);

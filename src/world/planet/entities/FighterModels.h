@@ -81,6 +81,8 @@ class TurretModel : public CharacterModel {
 public:
     void describe(Fields& fields) override;
 
+    void initialize(int id, Ref<Entity> entity) override;
+
     Vec3 targetRotatorForward() const { return rotator().forward(); }
     void setTargetRotatorForward(Vec3 forward) { faceAlong(rotator(), forward); }
 

@@ -41,7 +41,7 @@ public:
 
 protected:
     Kind readKind(int id) const override;
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
 };
 
 struct MercenaryData : CharacterData {
@@ -67,7 +67,7 @@ public:
 
 protected:
     Kind readKind(int id) const override;
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
     void setModel(int modelId, Ref<EntityModel> model) override;
 
 private:
@@ -89,7 +89,7 @@ public:
 
 protected:
     Kind readKind(int id) const override;
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
 
 private:
     int m_droneIndex = 0;
@@ -113,7 +113,7 @@ public:
 
 protected:
     Kind readKind(int id) const override;
-    Ptr<AI> initAI() override;
+    Ptr<Goal> createDefaultGoal() const override;
 
 private:
     eTurret m_turretType = eTurret::Riple;

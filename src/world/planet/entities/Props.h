@@ -50,14 +50,15 @@ private:
     Ref<MineModel> m_model;
 };
 
-/// A planet's rocks and plants, tinted by its environment.
+/// A planet's rocks and plants: every mesh below it is tinted by its environment.
 class GroundProp : public Component {
 public:
-    void describe(Fields& fields) override;
-
     void setColor(Color color);
     /// A colour whose red is below 0 means no glow, and changes nothing.
     void setLavaEmission(Color color, float intensity);
+
+protected:
+    void onCreate() override;
 
 private:
     std::vector<Ref<MeshRenderer>> m_meshRenderers;
