@@ -11,6 +11,8 @@
 #include "world/combat/ground/TerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Fighters.h"
+#include "world/planet/camera/NormalPlanetCamera.h"
+#include "world/planet/scene/NormalPlanetScene.h"
 
 namespace orefall {
 
@@ -83,8 +85,12 @@ Vec3 NormalPlanetEntityManager::findFollowCamMercenaryPosition()
                 return mercenary->position3();
         }
     }
-    //FOLLOW
-    return getStorageSpawnPosition()->position();
+    if (!isAllyAllDead())
+        return getStorageSpawnPosition()->position();
+
+    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
+    scene->panningZoomingCamera().setEnable(true);
+    return scene->normalPlanetCameraController()->normalPlanetCamera()->mainOffset()->position();
 }
 
 void NormalPlanetEntityManager::attackToFocusTarget(Uuid targetUuid)
@@ -127,9 +133,16 @@ void NormalPlanetEntityManager::pickToObject(Uuid targetUuid, int transportHubId
 
 //PICK
 void NormalPlanetEntityManager::pickStorage(int) {}
-//STAGE
-void NormalPlanetEntityManager::stageActiveSkill(eActiveSkill, Vec3) {}
-int NormalPlanetEntityManager::wormHoleStageId() const { return 0; }
+
+void NormalPlanetEntityManager::stageActiveSkill(eActiveSkill skill, Vec3 target)
+{
+    NormalPlanetScene::instance()->stageActiveSkill(skill, target);
+}
+
+int NormalPlanetEntityManager::wormHoleStageId() const
+{
+    return m_normalPlanetMode == eNormalPlanetMode::WormHole ? NormalPlanetScene::instance()->stageId() : 0;
+}
 
 void NormalPlanetEntityManager::doNuclearBomb(Vec3 target)
 {

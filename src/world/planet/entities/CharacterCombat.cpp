@@ -16,6 +16,7 @@
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Character.h"
 #include "world/planet/entities/CharacterModel.h"
+#include "world/planet/camera/BattleCameraShakeHelper.h"
 
 namespace orefall {
 
@@ -212,7 +213,8 @@ void Character::setDamage(const Damage& damage)
     UIHelper::instance()->sendMessage(eUIMessage::SetDamage, team(), lost);
     if (const auto body = characterModel())
         body->setDamage(damage);
-    //SHAKE
+    if (damage.isCritical && team() == eTeam::_1)
+        BattleCameraShakeHelper::instance()->playCriticalDamage();
 }
 
 void Character::setHpGauge(float hp)

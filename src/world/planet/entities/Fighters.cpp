@@ -5,6 +5,7 @@
 #include "framework/routines/CoroutineHelper.h"
 #include "world/combat/ai/DefaultGoals.h"
 #include "world/planet/entities/FighterModels.h"
+#include "world/planet/camera/BattleCameraShakeHelper.h"
 
 namespace orefall {
 
@@ -100,7 +101,7 @@ void Mercenary::setModel(int modelId, Ref<EntityModel> model)
 void Mercenary::setDead()
 {
     Fighter::setDead();
-    //SHAKE
+    BattleCameraShakeHelper::instance()->playDeadMercenary();
 }
 
 Ref<MercenaryModel> Mercenary::mercenaryModel() const
