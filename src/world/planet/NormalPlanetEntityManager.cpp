@@ -7,7 +7,7 @@
 #include "app/services/GameSoundHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/enums/UIMessage.h"
-#include "engine/core/Time.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/core/Logx.h"
 #include "framework/ui/UIHelper.h"
 #include "world/combat/ai/AI.h"
@@ -387,7 +387,7 @@ void NormalPlanetEntityManager::setAllRepair()
 
 void NormalPlanetEntityManager::updateBattleTime()
 {
-    m_battleTime += Time::deltaTime();
+    m_battleTime += TimeHelper::deltaTime();
 }
 
 } // namespace orefall

@@ -2,7 +2,7 @@
 
 #include "app/services/GameOptionHelper.h"
 #include "data/settings/GameSettings.h"
-#include "engine/core/Time.h"
+#include "framework/time/TimeHelper.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/Logx.h"
@@ -110,7 +110,7 @@ void MaterialDamageEffecter::runDamageEffect(Component& owner, bool isCritical)
 Routine MaterialDamageEffecter::coRunDamageEffect(Color hitColor)
 {
     const float duration = GameSettings::instance()->battle.damageEffect.time;
-    for (float elapsed = Time::deltaTime(); elapsed < duration; elapsed += Time::deltaTime()) {
+    for (float elapsed = TimeHelper::deltaTime(); elapsed < duration; elapsed += TimeHelper::deltaTime()) {
         setMaterialsColor(hitColor, 1 - std::abs(2 * elapsed / duration - 1));
         co_await nextFrame();
     }
