@@ -53,10 +53,7 @@ void GoalTurret::setDefaultGoal(Character& /*character*/)
 
 void GoalMiner::setDefaultGoal(Character& character)
 {
-    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
-    if (scene && scene->mineralStatus() != eMineralStatus::Mining)
-        addGoal(GoalIdle::create());
-    else if (dynamic_cast<Miner&>(character).isLoadingMineral())
+    if (dynamic_cast<Miner&>(character).isLoadingMineral())
         addGoal(GoalMoveToUnload::create());
     else
         addGoal(GoalMoveToMine::create());
