@@ -19,6 +19,7 @@
 #include "framework/sound/SoundHelper.h"
 #include "model/units/DeployedMercenaryHelper.h"
 #include "server/GameFirebaseHelper.h"
+#include "world/combat/ground/GameTerrainManager.h"
 
 namespace orefall {
 
@@ -108,6 +109,7 @@ bool InitializeApp::initHelpers()
     SoundHelper::instance()->initialize();
     GameOptionHelper::instance()->initialize();
     DeployedMercenaryHelper::initialize();
+    GameTerrainManager::instance()->initialize();
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "world/combat/Damage.h"
 #include "world/combat/ground/TerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
-#include "world/planet/entities/Fighters.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
+#include "world/planet/entities/Fighters.h"
 #include "world/planet/scene/NormalPlanetScene.h"
 
 namespace orefall {
@@ -116,7 +116,8 @@ void NormalPlanetEntityManager::inactiveFocusedEntity()
 void NormalPlanetEntityManager::selectToBuffTarget(Uuid targetUuid)
 {
     const Ref<Character> ally = getEntity<Character>(targetUuid);
-    if (Character::isAlive(ally) && hasAny(ally->type(), eEntity::Turret | eEntity::Mercenary | eEntity::StorageFacility))
+    if (Character::isAlive(ally)
+        && hasAny(ally->type(), eEntity::Turret | eEntity::Mercenary | eEntity::StorageFacility))
         gameUI().sendMessage(eUIMessage::GoBuffToSelectedAlly, ally, true);
 }
 
@@ -126,7 +127,7 @@ void NormalPlanetEntityManager::pickToObject(Uuid targetUuid, int transportHubId
         pickStorage(transportHubId);
 }
 
-//PICK
+// PICK
 void NormalPlanetEntityManager::pickStorage(int) {}
 
 void NormalPlanetEntityManager::doNuclearBomb(Vec3 target)
@@ -169,10 +170,12 @@ float NormalPlanetEntityManager::getSkillRadius(eActiveSkill skill)
     return getSkillAbilityValue(skill, eActiveSkillAbility::Range);
 }
 
-void NormalPlanetEntityManager::activeSkillCircleAreaToEntity(Vec3 target, eTeam team, eEntity kinds, eActiveSkill skill)
+void NormalPlanetEntityManager::activeSkillCircleAreaToEntity(Vec3 target, eTeam team, eEntity kinds,
+                                                              eActiveSkill skill)
 {
     const Damage value = getSkillValue(skill);
-    for (const Uuid uuid : TerrainManager::instance()->findEntities(team, kinds, {target.x, target.z}, getSkillRadius(skill)))
+    for (const Uuid uuid :
+         TerrainManager::instance()->findEntities(team, kinds, {target.x, target.z}, getSkillRadius(skill)))
         applySkillToEntity(uuid, value, skill);
 }
 
@@ -190,14 +193,10 @@ void NormalPlanetEntityManager::applySkillToEntity(Uuid uuid, const Damage& valu
         return;
     switch (skill) {
     case eActiveSkill::QuantumBomb:
-    case eActiveSkill::Nuclear:
-        return character->setDamage(value);
-    case eActiveSkill::Restore:
-        return character->setRecovery(value.value);
-    case eActiveSkill::EnergyShield:
-        return character->setEnergyShield(skill);
-    case eActiveSkill::None:
-        return;
+    case eActiveSkill::Nuclear: return character->setDamage(value);
+    case eActiveSkill::Restore: return character->setRecovery(value.value);
+    case eActiveSkill::EnergyShield: return character->setEnergyShield(skill);
+    case eActiveSkill::None: return;
     }
 }
 

@@ -72,8 +72,8 @@ Ptr<LocalNormalPlanet> requestPlanet(int transportHubId)
 void NormalPlanetEntityManager::loadStorageFacility(const Ptr<LocalStorageFacility>& storageFacility)
 {
     const Ref<Node> marker = getStorageSpawnPosition();
-    auto data = makeData<StorageFacilityData>(eResource::StorageFacility, eEntity::StorageFacility, eTeam::_1, onlyRowId,
-                                              marker, MarkerPose::of(marker));
+    auto data = makeData<StorageFacilityData>(eResource::StorageFacility, eEntity::StorageFacility, eTeam::_1,
+                                              onlyRowId, marker, MarkerPose::of(marker));
     showSaved(data, *storageFacility, storageFacility->lastAbilities());
     data.level = storageFacility->level();
     createEntity<StorageFacility>(data, [this](Ref<StorageFacility> entity) { m_storageFacility = entity; });
@@ -94,7 +94,7 @@ void NormalPlanetEntityManager::setBrokenTurretFactory()
         m_turretFactory->setBroken();
 }
 
-//SHIPS
+// SHIPS
 void NormalPlanetEntityManager::loadTransportShips(int, int, const Ptr<LocalTransportShips>&, int) {}
 
 void NormalPlanetEntityManager::loadMines(int mineCount)
@@ -150,7 +150,8 @@ void NormalPlanetEntityManager::loadTurretsBase()
             pad->initialize(slot);
             m_turretBaseModel[slot] = pad;
         };
-        GamePoolHelper::instance()->pop<TurretBaseSpot>(eResource::TurretBaseSpot, m_entityPositions->entityParent(), keep);
+        GamePoolHelper::instance()->pop<TurretBaseSpot>(eResource::TurretBaseSpot, m_entityPositions->entityParent(),
+                                                        keep);
     }
 }
 
@@ -210,9 +211,9 @@ void NormalPlanetEntityManager::loadDronesFromLocalData(int transportHubId)
 
 void NormalPlanetEntityManager::loadDrone(const LocalDrone& drone, const LocalAbilities& abilities, int positionIndex)
 {
-    auto data = makeData<DroneData>(eResource::Drone, eEntity::Drone, eTeam::_1, drone.id(),
-                                    m_entityPositions->entityParent(),
-                                    m_entityPositions->getDroneTransform(positionIndex, 0));
+    auto data =
+        makeData<DroneData>(eResource::Drone, eEntity::Drone, eTeam::_1, drone.id(), m_entityPositions->entityParent(),
+                            m_entityPositions->getDroneTransform(positionIndex, 0));
     showSaved(data, drone, abilities);
     data.health = abilities.getIntValue(eAbility::Health); // Whatever the save says.
     data.attackId = getRow<DroneRow>(drone.id())->m_attackId;
@@ -229,28 +230,33 @@ void NormalPlanetEntityManager::loadDestroyedBaseCamp(int transportHubId)
                     MarkerPose::of(m_entityPositions->getTurretFactoryTransform(true)));
     if (const auto planet = requestPlanet(transportHubId)) {
         for (const Ptr<LocalTurret>& turret : planet->turrets()->turrets())
-            loadBrokenModel(toInt(eResource::TurretBrokenModel), m_entityPositions->getTurretTransform(turret->slotIndex(), 0));
+            loadBrokenModel(toInt(eResource::TurretBrokenModel),
+                            m_entityPositions->getTurretTransform(turret->slotIndex(), 0));
     }
 }
 
 void NormalPlanetEntityManager::loadBrokenModel(int modelId, MarkerPose pose)
 {
-    GamePoolHelper::instance()->pop<EntityModel>(modelId, m_entityPositions->entityParent(), [pose](Ref<EntityModel> ruin) {
-        if (ruin)
-            place(ruin->node(), pose);
-    });
+    GamePoolHelper::instance()->pop<EntityModel>(modelId, m_entityPositions->entityParent(),
+                                                 [pose](Ref<EntityModel> ruin) {
+                                                     if (ruin)
+                                                         place(ruin->node(), pose);
+                                                 });
 }
 
 void NormalPlanetEntityManager::loadAliens(eNormalPlanetMode normalPlanetMode, int transportHubId, Callback callback)
 {
     const auto hub = getRow<TransportHubRow>(transportHubId);
-    loadAliens(m_alienSpawnDatas ? m_alienSpawnDatas : GameRecords::getAlienSpawnDatas(hub->m_colonyId, hub->m_normalPlanetId, normalPlanetMode),
+    loadAliens(m_alienSpawnDatas
+                   ? m_alienSpawnDatas
+                   : GameRecords::getAlienSpawnDatas(hub->m_colonyId, hub->m_normalPlanetId, normalPlanetMode),
                std::move(callback));
 }
 
 void NormalPlanetEntityManager::loadAliensOfWormHole(eNormalPlanetMode, int stageId, Callback callback)
 {
-    loadAliens(m_alienSpawnDatas ? m_alienSpawnDatas : GameRecords::getAlienSpawnDatasInSatgeDungeon(stageId), std::move(callback));
+    loadAliens(m_alienSpawnDatas ? m_alienSpawnDatas : GameRecords::getAlienSpawnDatasInSatgeDungeon(stageId),
+               std::move(callback));
 }
 
 void NormalPlanetEntityManager::loadAliens(Ptr<AlienSpawnDatas> plan, Callback callback)
@@ -317,8 +323,8 @@ void NormalPlanetEntityManager::loadAlien(int alienCustomId, const LocalAbilitie
 
 void NormalPlanetEntityManager::respawnAlien(int normalAlienIndex, std::int64_t battlePower)
 {
-    if (!m_alienSpawnDatas || std::ssize(m_alienSpawnDatas->datas) <= respawnRegion ||
-        getEntityCount(eEntity::BossAlien) < leastBossesForRespawn)
+    if (!m_alienSpawnDatas || std::ssize(m_alienSpawnDatas->datas) <= respawnRegion
+        || getEntityCount(eEntity::BossAlien) < leastBossesForRespawn)
         return;
     const AlienSpawnDatas::Data& region = m_alienSpawnDatas->datas[respawnRegion];
     if (!region.isSpawn || region.normalAlienCount <= 0)
@@ -326,8 +332,8 @@ void NormalPlanetEntityManager::respawnAlien(int normalAlienIndex, std::int64_t 
 
     const int spot = normalAlienIndex % m_entityPositions->getNormalAlienCount(respawnRegion);
     const MarkerPose pose = m_entityPositions->getNormalAlienTransform(respawnRegion, spot);
-    loadAlien(region.normalAlienCustomId, region.normalAlienAbilities, eEntity::NormalAlien, pose.position, pose.rotation,
-              [](Ref<Alien> alien) { alien->fadeOutHud(); });
+    loadAlien(region.normalAlienCustomId, region.normalAlienAbilities, eEntity::NormalAlien, pose.position,
+              pose.rotation, [](Ref<Alien> alien) { alien->fadeOutHud(); });
     const float health = region.normalAlienAbilities.getFloatValue(eAbility::Health);
     UIHelper::instance()->sendMessage(eUIMessage::RespawnEntity, eTeam::_2, battlePower, health);
 }
@@ -338,7 +344,9 @@ void NormalPlanetEntityManager::loadMercenariesFromLocalData(int transportHubId,
     const auto res = tryRequest(Req_GetDeployedMercenaries{.transportHubId = transportHubId, .stageId = stageId});
     if (!res)
         return;
-    const auto isPresent = [](const Ptr<LocalMercenary>& saved) { return saved && !saved->isEmpty() && !saved->isDead(); };
+    const auto isPresent = [](const Ptr<LocalMercenary>& saved) {
+        return saved && !saved->isEmpty() && !saved->isDead();
+    };
     const auto awaited = makePtr<std::ptrdiff_t>(std::ranges::count_if(res->mercenaries, isPresent));
     for (int slot = 0; slot < std::ssize(res->mercenaries); ++slot) {
         if (!isPresent(res->mercenaries[slot]))

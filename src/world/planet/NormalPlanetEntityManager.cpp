@@ -7,8 +7,8 @@
 #include "app/services/GameSoundHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/enums/UIMessage.h"
-#include "framework/time/TimeHelper.h"
 #include "framework/core/Logx.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "world/combat/ai/AI.h"
 #include "world/combat/ai/DefaultGoals.h"
@@ -32,12 +32,9 @@ eNormalPlanetState resultState(eNormalPlanetMode mode, bool isWon)
 {
     using enum eNormalPlanetState;
     switch (mode) {
-    case eNormalPlanetMode::Defense:
-        return isWon ? DefenseSuccess : DefenseFail;
-    case eNormalPlanetMode::WormHole:
-        return isWon ? WormHoleSuccess : WormHoleFail;
-    default:
-        return isWon ? OccupationSuccess : OccupationFail;
+    case eNormalPlanetMode::Defense: return isWon ? DefenseSuccess : DefenseFail;
+    case eNormalPlanetMode::WormHole: return isWon ? WormHoleSuccess : WormHoleFail;
+    default: return isWon ? OccupationSuccess : OccupationFail;
     }
 }
 
@@ -304,8 +301,8 @@ void NormalPlanetEntityManager::checkEndBattle()
     if (m_normalPlanetMode == eNormalPlanetMode::Mining)
         return;
     const bool isLost = m_normalPlanetMode == eNormalPlanetMode::Defense
-                            ? m_storageFacility && m_storageFacility->isDead()
-                            : isAllDead(eTeam::_1);
+                          ? m_storageFacility && m_storageFacility->isDead()
+                          : isAllDead(eTeam::_1);
     if (!isLost && !isAllDead(eTeam::_2))
         return;
     GameSoundHelper::instance()->playShare(isLost ? eSfx::battle_fail : eSfx::battle_success);
@@ -315,8 +312,8 @@ void NormalPlanetEntityManager::checkEndBattle()
 bool NormalPlanetEntityManager::isBattle(eNormalPlanetState normalPlanetState)
 {
     using enum eNormalPlanetState;
-    return normalPlanetState == OccupationBattle || normalPlanetState == WormHoleBattle ||
-           normalPlanetState == DefenseBattle || normalPlanetState == AlienFlockingRush;
+    return normalPlanetState == OccupationBattle || normalPlanetState == WormHoleBattle
+        || normalPlanetState == DefenseBattle || normalPlanetState == AlienFlockingRush;
 }
 
 void NormalPlanetEntityManager::startBattle()

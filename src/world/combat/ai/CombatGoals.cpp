@@ -30,8 +30,8 @@ bool isProvoked(Character& target, const Character& source)
     if (!target.isAttacking())
         return target.isEnableAttack() && target.status() != eCharacterStatus::Moving;
     const Ref<Character> current = findLiving(target.attackingTargetUuid());
-    return current && target.isEnableChangeAttackingTarget() &&
-           sqrDistance(target, source) < 0.5f * sqrDistance(target, *current);
+    return current && target.isEnableChangeAttackingTarget()
+        && sqrDistance(target, source) < 0.5f * sqrDistance(target, *current);
 }
 
 void addAttackGoal(Character& character)

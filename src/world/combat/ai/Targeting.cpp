@@ -3,8 +3,8 @@
 #include "model/GameHelper.h"
 #include "world/combat/ground/CollaborativeDiffusion.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "world/planet/entities/Character.h"
 #include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 
@@ -43,7 +43,8 @@ Uuid findClosestOppositeEntity(const Character& character)
                                                   GameHelper::getOppositeEntityType(character.team()), character.uuid(),
                                                   result);
     if (const Ref<Character> enemy = findCharacter(result.closestUuid))
-        Logx::trace("Success findClosestOppositeEntity, {0}, target {1}", character.node().name(), enemy->node().name());
+        Logx::trace("Success findClosestOppositeEntity, {0}, target {1}", character.node().name(),
+                    enemy->node().name());
     return result.closestUuid;
 }
 

@@ -44,10 +44,10 @@ void CollaborativeDiffusionPathFinder::forEachNodeInDisc(Vec3 position, float ra
 {
     if (m_nodes.empty())
         return;
-    const glm::ivec2 min(Vec2(position.x - radius - m_startPosition.x, position.z - radius - m_startPosition.z) /
-                         m_nodeSize);
-    const glm::ivec2 max(Vec2(position.x + radius - m_startPosition.x, position.z + radius - m_startPosition.z) /
-                         m_nodeSize);
+    const glm::ivec2 min(Vec2(position.x - radius - m_startPosition.x, position.z - radius - m_startPosition.z)
+                         / m_nodeSize);
+    const glm::ivec2 max(Vec2(position.x + radius - m_startPosition.x, position.z + radius - m_startPosition.z)
+                         / m_nodeSize);
     const glm::ivec2 center = (min + max) / 2;
     const int span = max.x - min.x;
 
@@ -136,8 +136,8 @@ void CollaborativeDiffusionAgent::initialize(eTeam team, std::string name, Vec3 
 
 void CollaborativeDiffusionAgent::setDiffusion3(eTeam team, Vec3 position, float radius)
 {
-    const bool isStampedThere = !m_diffusions.empty() && MathHelper::isEqual(position.x, m_agentPosition.x) &&
-                                MathHelper::isEqual(position.z, m_agentPosition.z);
+    const bool isStampedThere = !m_diffusions.empty() && MathHelper::isEqual(position.x, m_agentPosition.x)
+                             && MathHelper::isEqual(position.z, m_agentPosition.z);
     if (isStampedThere || CollaborativeDiffusionPathFinder::isNullInstance())
         return;
     releaseDiffusion(team);

@@ -5,7 +5,10 @@
 namespace orefall {
 
 TerrainCell::TerrainCell(TerrainCell* parent, Rect rect, int maxLevel, Vec2 minSize, int& uuidCounter)
-    : m_uuid(++uuidCounter), m_rect(rect), m_level(parent ? parent->m_level + 1 : 0), m_parent(parent)
+    : m_uuid(++uuidCounter)
+    , m_rect(rect)
+    , m_level(parent ? parent->m_level + 1 : 0)
+    , m_parent(parent)
 {
     // Three quarters lies safely between a child that is a leaf's size and one that is half of it.
     const Vec2 half = rect.size() * 0.5f;

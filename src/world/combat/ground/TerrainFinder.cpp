@@ -2,8 +2,8 @@
 
 #include "world/combat/ai/Targeting.h"
 #include "world/combat/ground/TerrainManager.h"
-#include "world/planet/entities/Character.h"
 #include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/entities/Character.h"
 
 namespace orefall {
 

@@ -52,14 +52,10 @@ class BuffRecovery : public Buff {
 Ptr<Buff> Buff::create(eSkillBuffType buffType)
 {
     switch (buffType) {
-    case eSkillBuffType::Provocation:
-        return makePtr<BuffProvocation>();
-    case eSkillBuffType::IncAttackSpeed:
-        return makePtr<BuffIncAttackSpeed>();
-    case eSkillBuffType::Recovery:
-        return makePtr<BuffRecovery>();
-    default:
-        return nullptr;
+    case eSkillBuffType::Provocation: return makePtr<BuffProvocation>();
+    case eSkillBuffType::IncAttackSpeed: return makePtr<BuffIncAttackSpeed>();
+    case eSkillBuffType::Recovery: return makePtr<BuffRecovery>();
+    default: return nullptr;
     }
 }
 

@@ -162,16 +162,16 @@ void Skill::loadEffect(int effectId, const std::vector<Ref<Node>>& points, Effec
     for (const Ref<Node>& point : points) {
         const Ref<Node> place = point ? point : &node();
         GamePoolHelper::instance()->pop<SkillEffect>(effectId, bound([place, &keptEffects](Ref<SkillEffect> effect) {
-            if (!effect)
-                return;
-            if (effect->isChild())
-                GraphicHelper::setParent(place, &effect->node());
-            else
-                effect->node().setPosition(place->position());
-            effect->play();
-            if (!effect->isAutoDestroy())
-                keptEffects.push_back(effect);
-        }));
+                                                         if (!effect)
+                                                             return;
+                                                         if (effect->isChild())
+                                                             GraphicHelper::setParent(place, &effect->node());
+                                                         else
+                                                             effect->node().setPosition(place->position());
+                                                         effect->play();
+                                                         if (!effect->isAutoDestroy())
+                                                             keptEffects.push_back(effect);
+                                                     }));
     }
 }
 
@@ -179,22 +179,17 @@ void Skill::active(Ref<Character> character, Damage damage)
 {
     loadEffect(m_skillRow->m_activeEffectId, m_activePoints, m_activeEffects);
     switch (m_skillRow->m_skillType) {
-    case eSkillType::LinearRangeStrike:
-        return activeLineArea(*character, damage);
-    case eSkillType::CirculaRangeStrike:
-        return activeCircleArea(*character, character->position2(), 1, damage);
+    case eSkillType::LinearRangeStrike: return activeLineArea(*character, damage);
+    case eSkillType::CirculaRangeStrike: return activeCircleArea(*character, character->position2(), 1, damage);
     case eSkillType::TargetRangeStrike:
         for (const Ref<Node>& point : m_activePoints) {
             activeCircleArea(*character, GameHelper::toVector2(point->position()),
                              static_cast<int>(m_activePoints.size()), damage);
         }
         return;
-    case eSkillType::FireBullet:
-        return fireBullet(*character, damage);
-    case eSkillType::Buff:
-        return setBuff(*character);
-    case eSkillType::None:
-        return;
+    case eSkillType::FireBullet: return fireBullet(*character, damage);
+    case eSkillType::Buff: return setBuff(*character);
+    case eSkillType::None: return;
     }
 }
 

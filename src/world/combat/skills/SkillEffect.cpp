@@ -43,7 +43,8 @@ float SkillEffect::getPlayTime() const
 
 float SkillEffect::getMinPlayTime() const
 {
-    const auto shortest = std::ranges::min_element(m_particleSystems, {}, [](auto& system) { return system->duration(); });
+    const auto shortest =
+        std::ranges::min_element(m_particleSystems, {}, [](auto& system) { return system->duration(); });
     return shortest == m_particleSystems.end() ? 0 : (*shortest)->duration();
 }
 

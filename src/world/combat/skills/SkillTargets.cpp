@@ -18,15 +18,15 @@ bool SkillTrigger::isActivated(const Character& character, const SkillRow& skill
     switch (skillRow.m_triggerType) {
     case eSkillTriggerType::IsEnemyInSkillRange:
         return terrain.findClosestEntityUuid(GameHelper::getOppositeTeam(team), GameHelper::getOppositeEntityType(team),
-                                             character.position2(), radius) != Uuid();
+                                             character.position2(), radius)
+            != Uuid();
     case eSkillTriggerType::IsMercenaryNotPerfectHealth:
         return std::ranges::any_of(terrain.findEntities(team, character.type(), character.position2(), radius),
                                    [](Uuid uuid) {
                                        const Ref<Character> ally = findLiving(uuid);
                                        return ally && !ally->isMaxHp();
                                    });
-    default:
-        return true;
+    default: return true;
     }
 }
 

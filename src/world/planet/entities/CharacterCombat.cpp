@@ -14,9 +14,9 @@
 #include "world/combat/ai/CombatGoals.h"
 #include "world/combat/skills/SkillEffect.h"
 #include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/camera/BattleCameraShakeHelper.h"
 #include "world/planet/entities/Character.h"
 #include "world/planet/entities/CharacterModel.h"
-#include "world/planet/camera/BattleCameraShakeHelper.h"
 
 namespace orefall {
 
@@ -74,7 +74,8 @@ void Character::loadAttackHitEffect(const Character& target)
 {
     if (type() == eEntity::Turret && id() == shotgunTurretId)
         GameSoundHelper::instance()->playSingle(eSfx::ShotGun_Explosion, true);
-    GamePoolHelper::instance()->popHitEffect(m_attackHitEffectId, target.getHitPosition(characterModel()->attackPoint()));
+    GamePoolHelper::instance()->popHitEffect(m_attackHitEffectId,
+                                             target.getHitPosition(characterModel()->attackPoint()));
 }
 
 void Character::loadFireEffects()
@@ -85,14 +86,16 @@ void Character::loadFireEffects()
 
 void Character::setMaxAttackRange(float range)
 {
-    Logx::check(range >= radius(), "MaxAttackRange must be over radius, name {0}, Id {1}, maxAttackRange {2}, radius {3}",
-                node().name(), id(), range, radius());
+    Logx::check(range >= radius(),
+                "MaxAttackRange must be over radius, name {0}, Id {1}, maxAttackRange {2}, radius {3}", node().name(),
+                id(), range, radius());
     m_maxAttackRange = range;
 }
 
 void Character::setOriginalAttackTime()
 {
-    m_originalAttackTime = getMotionLength(eMotion::Attack) * abilities().tryGetFloatValue(eAbility::AttackSpeed).value_or(1);
+    m_originalAttackTime =
+        getMotionLength(eMotion::Attack) * abilities().tryGetFloatValue(eAbility::AttackSpeed).value_or(1);
     restoreAttackTime();
     Logx::trace("setAttackTime {0} : {1}", node().name(), m_attackTime);
 }
@@ -255,13 +258,13 @@ void Character::setRecovery(float percent)
         return;
     doRecover(percent / 100 * m_maxHp);
     GamePoolHelper::instance()->pop<SkillEffect>(eResource::HealingEffect, bound([this](Ref<SkillEffect> effect) {
-        if (!effect)
-            return;
-        if (effect->isChild() && characterModel())
-            GraphicHelper::setParent(&model()->node(), &effect->node());
-        effect->node().setPosition(position3());
-        effect->play();
-    }));
+                                                     if (!effect)
+                                                         return;
+                                                     if (effect->isChild() && characterModel())
+                                                         GraphicHelper::setParent(&model()->node(), &effect->node());
+                                                     effect->node().setPosition(position3());
+                                                     effect->play();
+                                                 }));
 }
 
 void Character::doRecover(float amount)

@@ -2,10 +2,10 @@
 
 #include "app/services/GameOptionHelper.h"
 #include "data/settings/GameSettings.h"
-#include "framework/time/TimeHelper.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/Logx.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/widgets/UIGauge.h"
 #include "world/combat/Damage.h"
 #include "world/combat/skills/Skill.h"
@@ -222,7 +222,7 @@ Vec3 CharacterModel::getHitPosition(Vec3 attackPosition) const
 void CharacterModel::setDamage(const Damage& damage)
 {
     m_materialDamageEffecter.runDamageEffect(*this, damage.isCritical);
-    //DAMAGETEXT
+    // DAMAGETEXT
 }
 
 void CharacterModel::showShield(bool isShown)
@@ -309,14 +309,26 @@ void CharacterModel::setHpGauge(float hp, float maxHp)
     }
 }
 
-//HUD
-void CharacterModel::initHpGaugeHud(float, float, Uuid, Uuid localUuid, eEntity) { m_hpGauges = getHpGauges(localUuid); }
-CharacterModel::Gauges CharacterModel::getHpGauges(Uuid) const { return {}; }
-CharacterModel::Gauges CharacterModel::getSkillCoolTimeGauges(Uuid) const { return {}; }
+// HUD
+void CharacterModel::initHpGaugeHud(float, float, Uuid, Uuid localUuid, eEntity)
+{
+    m_hpGauges = getHpGauges(localUuid);
+}
+CharacterModel::Gauges CharacterModel::getHpGauges(Uuid) const
+{
+    return {};
+}
+CharacterModel::Gauges CharacterModel::getSkillCoolTimeGauges(Uuid) const
+{
+    return {};
+}
 void CharacterModel::setLevelHud(int) {}
 void CharacterModel::setNameHud(const std::string&) {}
 void CharacterModel::setModelHUDVisible(bool) {}
 void CharacterModel::fadeOutHud() {}
-void CharacterModel::disposeGaugeHud() { m_hpGauges.clear(); }
+void CharacterModel::disposeGaugeHud()
+{
+    m_hpGauges.clear();
+}
 
 } // namespace orefall

@@ -8,6 +8,8 @@
 
 namespace orefall {
 
+REGISTER_COMPONENT(Entity);
+
 void Entity::describe(Fields& fields)
 {
     PoolObject::describe(fields);

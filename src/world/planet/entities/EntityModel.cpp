@@ -86,7 +86,8 @@ void EntityModel::setAnimatorParameter(std::string_view name, float value)
 
 float EntityModel::getMotionLength(eMotion motion) const
 {
-    const AnimationClip* clip = m_animator ? GraphicHelper::findClipContainClipName(m_animator, enumName(motion)) : nullptr;
+    const AnimationClip* clip =
+        m_animator ? GraphicHelper::findClipContainClipName(m_animator, enumName(motion)) : nullptr;
     return clip ? clip->length : 0;
 }
 

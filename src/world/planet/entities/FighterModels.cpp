@@ -41,12 +41,13 @@ void AlienModel::showFocus()
         materials.push_back(outline);
         renderer->setMaterials(std::move(materials));
     }
-    GamePoolHelper::instance()->pop<PoolObject>(eResource::FocusedArrow, m_focusedArrow, bound([this](Ref<PoolObject> arrow) {
-        if (m_isFocussed && !m_focusedArrowObject)
-            m_focusedArrowObject = arrow;
-        else if (arrow)
-            arrow->Dispose();
-    }));
+    GamePoolHelper::instance()->pop<PoolObject>(eResource::FocusedArrow, m_focusedArrow,
+                                                bound([this](Ref<PoolObject> arrow) {
+                                                    if (m_isFocussed && !m_focusedArrowObject)
+                                                        m_focusedArrowObject = arrow;
+                                                    else if (arrow)
+                                                        arrow->Dispose();
+                                                }));
 }
 
 void AlienModel::hideFocus()
@@ -122,7 +123,7 @@ void MercenaryModel::setActiveGroundMark(bool isActive)
 CharacterModel::Gauges MercenaryModel::getSkillCoolTimeGauges(Uuid localUuid) const
 {
     Gauges gauges = CharacterModel::getSkillCoolTimeGauges(localUuid);
-    //BARGAUGE
+    // BARGAUGE
     return gauges;
 }
 

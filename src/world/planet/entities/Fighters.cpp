@@ -4,8 +4,8 @@
 #include "data/tables/UnitTables.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "world/combat/ai/DefaultGoals.h"
-#include "world/planet/entities/FighterModels.h"
 #include "world/planet/camera/BattleCameraShakeHelper.h"
+#include "world/planet/entities/FighterModels.h"
 
 namespace orefall {
 
@@ -54,7 +54,8 @@ void Fighter::loadDeadModel()
 Fighter::Kind Alien::readKind(int id) const
 {
     const auto row = getRow<AlienRow>(id);
-    return {row->m_modelId, row->m_deadModelId, row->m_abilities.getFloatValue(eAbility::AttackRange), row->m_attackSfxId};
+    return {row->m_modelId, row->m_deadModelId, row->m_abilities.getFloatValue(eAbility::AttackRange),
+            row->m_attackSfxId};
 }
 
 Ptr<Goal> Alien::createDefaultGoal() const
@@ -83,7 +84,8 @@ void Mercenary::initialize(const EntityData& entityData)
 Fighter::Kind Mercenary::readKind(int id) const
 {
     const auto row = getRow<MercenaryRow>(id);
-    return {row->m_modelId, row->m_deadModelId, row->m_abilities.getFloatValue(eAbility::AttackRange), row->m_attackSfxId};
+    return {row->m_modelId, row->m_deadModelId, row->m_abilities.getFloatValue(eAbility::AttackRange),
+            row->m_attackSfxId};
 }
 
 Ptr<Goal> Mercenary::createDefaultGoal() const
@@ -135,11 +137,12 @@ Routine Mercenary::coWalk(Vec3 target, float share, float waitTime, Callback cal
 {
     const Vec3 start = position3();
     setForward(target - start);
-    co_await CoroutineHelper::coChangeValue(0, share, CoroutineHelper::createTimeType(waitTime), [&](float covered, bool) {
-        if (motion() == eMotion::Idle)
-            playMotion(eMotion::Move, 0);
-        setPosition3(glm::mix(start, target, covered));
-    });
+    co_await CoroutineHelper::coChangeValue(0, share, CoroutineHelper::createTimeType(waitTime),
+                                            [&](float covered, bool) {
+                                                if (motion() == eMotion::Idle)
+                                                    playMotion(eMotion::Move, 0);
+                                                setPosition3(glm::mix(start, target, covered));
+                                            });
     if (callback)
         callback();
 }

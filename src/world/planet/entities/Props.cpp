@@ -27,11 +27,11 @@ void Mine::initialize(int id)
 void Mine::changeModel(int modelId)
 {
     GamePoolHelper::instance()->pop<MineModel>(modelId, m_modelParent, bound([this, modelId](Ref<MineModel> model) {
-        disposeModel();
-        m_model = model;
-        if (model)
-            model->initialize(modelId);
-    }));
+                                                   disposeModel();
+                                                   m_model = model;
+                                                   if (model)
+                                                       model->initialize(modelId);
+                                               }));
 }
 
 void Mine::disposeModel()
