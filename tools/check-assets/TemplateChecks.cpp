@@ -1,10 +1,13 @@
 #include "check-assets/AssetCheck.h"
+#include "data/settings/AppSettings.h"
+#include "data/tables/GameTableHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "ui/common/TextWidgets.h"
 
-using namespace engine;
+using namespace orefall;
 
 namespace {
 
@@ -25,10 +28,16 @@ void checkWhole(const Template& whole, const std::string& file, Findings& findin
             findings.fault(
                 fmt::format("{}: nothing receives the event '{}' of {}", file, method, animator->node().path()));
     }
+    for (const Ref<UIApplyDBString>& text : copy->findAllInChildren<UIApplyDBString>(Node::eSearch::HiddenToo)) {
+        const std::string& code = text->stringCode();
+        if (!code.empty() && !getTable<StringTable>().findRowByCode(code))
+            findings.fault(fmt::format("{}: {} names the unknown string '{}'", file, text->node().path(), code));
+    }
 }
 
 void checkTemplates(Findings& findings)
 {
+    tables().initialize(AESSettings::instance()->table);
     for (const std::string& path : Assets::list("templates", ".yaml")) {
         const std::string file = "assets/templates/" + path + ".yaml";
         if (isIngredient(path))

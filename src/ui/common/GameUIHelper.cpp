@@ -5,6 +5,7 @@
 #include "app/services/scenes/GameSceneHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/tables/GameTableHelper.h"
+#include "ui/common/Buttons.h"
 #include "ui/common/UIScreenFadeInOut.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
@@ -43,6 +44,7 @@ void GameUIHelper::onCreate()
 {
     UIHelper::onCreate();
     ServiceScreens::setCurrent(*instance());
+    UIPlaySfxButton::soundEveryTap();
 }
 
 void GameUIHelper::Dispose()
