@@ -2,7 +2,7 @@
 
 #include "app/services/GamePoolHelper.h"
 #include "data/tables/UnitTables.h"
-#include "framework/text/StringHelper.h"
+#include "engine/ui/RectNode.h"
 #include "framework/time/DateTime.h"
 #include "framework/ui/widgets/UIButtons.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -67,9 +67,18 @@ private:
         return node().findAllInChildren<T>();
     }
 
-    static void showCards(std::string_view rowName, eResource size)
+    Ref<Node> part(std::string_view name) const
     {
-        const Ref<Node> row = Node::findByName(rowName);
+        for (const Ref<RectNode>& rect : all<RectNode>()) {
+            if (rect->node().name() == name)
+                return &rect->node();
+        }
+        return nullptr;
+    }
+
+    void showCards(std::string_view rowName, eResource size) const
+    {
+        const Ref<Node> row = part(rowName);
         for (int i = 0; row && i < row->childCount(); ++i) {
             const int id = getRows<MercenaryRow>().at(static_cast<std::size_t>(i) * 9)->m_id;
             const auto mercenary = LocalMercenary::create(id, makePtr<LocalLaboratory>());
@@ -83,7 +92,7 @@ private:
     void onClaim()
     {
         const auto res = request(Req_AddCurrency{.currencyType = eCurrency::Gem, .addValue = 300});
-        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->currency, Node::findByName("Claim"));
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->currency, part("Claim"));
     }
 
     void onUpgrade(UIAutoHoldButton::Completion done)
@@ -91,7 +100,7 @@ private:
         const auto res = tryRequest(Req_UseCurrency{.currencyType = eCurrency::Gem, .useValue = 100});
         if (res) {
             postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->currency);
-            GamePoolHelper::instance()->popLevelUpEffect(Node::findByName("Upgrade"));
+            GamePoolHelper::instance()->popLevelUpEffect(part("Upgrade"));
         }
         done(res != nullptr);
     }

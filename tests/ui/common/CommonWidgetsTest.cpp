@@ -1,0 +1,127 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "model/research/Laboratory.h"
+#include "model/units/Barracks.h"
+#include "model/units/DeployedMercenaryHelper.h"
+#include "server/protocols/CurrencyProtocols.h"
+#include "support/game/GameTest.h"
+#include "ui/common/Cards.h"
+#include "ui/common/CurrencyMsgs.h"
+#include "ui/common/CurrencyWidgets.h"
+#include "ui/common/GameLocalDataHelper.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/common/UIGameNotification.h"
+#include "ui/common/UIScreenFadeInOut.h"
+
+namespace orefall {
+namespace {
+
+class CommonWidgetsTest : public GameTest {
+protected:
+    static void setCurrency(eCurrency currency, const BigInteger& amount)
+    {
+        const BigInteger owned = request(Req_AddCurrency{.currencyType = currency})->currency->count().value();
+        const auto res = request(Req_AddCurrency{.currencyType = currency, .addValue = amount - owned});
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::None, res->currency);
+    }
+
+    static Ref<UIGameNotification> badge(const std::string& className)
+    {
+        const Ref<Node> node = instantiate("{use: Kit/Badge, " + className + ": {m_icon: Dot, m_types: [Quest]}}");
+        step();
+        return node->find<UIGameNotification>();
+    }
+};
+
+TEST_F(CommonWidgetsTest, ARefusedCounterDoesNotCutTheRegisteredOneOff)
+{
+    const auto first = instantiate("use: Kit/Counter")->find<UICurrencyBigValue>();
+    instantiate("use: Kit/Counter")->destroy();
+    step();
+    setCurrency(eCurrency::Gold, 777);
+    EXPECT_EQ(first->value(), BigMoney(777));
+}
+
+TEST_F(CommonWidgetsTest, APollingBadgeFollowsTheGoldAlsoAfterItWasHidden)
+{
+    for (const char* className : {"UIStationNotification", "UICannonNotification"}) {
+        SCOPED_TRACE(className);
+        const Ref<UIGameNotification> dot = badge(className);
+        setCurrency(eCurrency::Gold, 1'000'000);
+        step(32);
+        EXPECT_TRUE(dot->isActive());
+
+        dot->node().setActive(false);
+        setCurrency(eCurrency::Gold, 0);
+        dot->node().setActive(true);
+        step(32);
+        EXPECT_FALSE(dot->isActive());
+    }
+}
+
+TEST_F(CommonWidgetsTest, ResearchBadgesFollowTheDNAAtOnce)
+{
+    for (const char* className : {"UIStationBaseLaboratoryNotification", "UIStationBaseActiveSkillNotification"}) {
+        SCOPED_TRACE(className);
+        setCurrency(eCurrency::DNA, 0);
+        const Ref<UIGameNotification> dot = badge(className);
+        EXPECT_FALSE(dot->isActive());
+        setCurrency(eCurrency::DNA, 1'000'000);
+        EXPECT_TRUE(dot->isActive());
+    }
+}
+
+TEST_F(CommonWidgetsTest, ANewGameHasNoNews)
+{
+    for (const char* className : {"UIBarracksSynthesisNotification", "UIColonyBarracksNotification",
+                                  "UIQuestNotification", "UIDefenseBattleResultNotification",
+                                  "UIDefenseBattleResultFailNotification", "UIPurificationNotification"})
+        EXPECT_FALSE(badge(className)->isActive()) << className;
+}
+
+TEST_F(CommonWidgetsTest, ACardMarksADeployedMercenaryOnlyWhenAllowedSinceItsLastFilling)
+{
+    Ptr<LocalMercenary> mercenary;
+    GameLocalDataHelper::requestGetBarracks(
+        [&](const auto& barracks, const auto&, int) { mercenary = barracks->getAllMercenaries().at(0); });
+    DeployedMercenaryHelper::deploy(mercenary->uuid(), 0);
+    Ref<UIMercenaryItem> card;
+    UIMercenaryItem::pop(gameUI().canvasGroup().getLastSafeArea(), mercenary, [&](auto popped) { card = popped; });
+    const Ref<Node> mark = card->node().findChild("Deployed");
+
+    card->setShowDeployed();
+    card->setDeployed();
+    EXPECT_TRUE(mark->isActive());
+    card->initialize(mercenary);
+    card->setDeployed();
+    EXPECT_FALSE(mark->isActive());
+}
+
+TEST_F(CommonWidgetsTest, AFadeLiftsTheVeilWaitsLowersItAndGoes)
+{
+    std::string calls;
+    gameUI().openScreenFadeInOut(1, 0.5f, [&] { calls += "wait "; }, [&] { calls += "done"; });
+    const Ref<CanvasGroup> veil = Node::findAnywhere<UIScreenFadeInOut>()->node().find<CanvasGroup>();
+    step(6);
+    EXPECT_NEAR(veil->alpha(), 0.8f, 0.05f);
+    step(32);
+    EXPECT_EQ(veil->alpha(), 0);
+    EXPECT_EQ(calls, "wait ");
+    step(42);
+    EXPECT_EQ(calls, "wait done");
+    EXPECT_FALSE(veil);
+}
+
+TEST_F(CommonWidgetsTest, AFixedTextCanBeInCapitals)
+{
+    const Ref<Node> node = instantiate("{style: body, UIApplyDBString: {m_stringCode: cancel, m_isUpper: true}}");
+    EXPECT_EQ(node->find<Label>()->text(), "CANCEL");
+}
+
+TEST(UIBattlePowerGaugeTest, RoundsTheValueAndCutsTheShare)
+{
+    EXPECT_EQ(UIBattlePowerGauge::getCustomValue(0.2499f, 1249.6f, 5000), "1,250(24%)");
+}
+
+} // namespace
+} // namespace orefall
