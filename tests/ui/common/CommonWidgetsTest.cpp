@@ -73,9 +73,9 @@ TEST_F(CommonWidgetsTest, ResearchBadgesFollowTheDNAAtOnce)
 
 TEST_F(CommonWidgetsTest, ANewGameHasNoNews)
 {
-    for (const char* className : {"UIBarracksSynthesisNotification", "UIColonyBarracksNotification",
-                                  "UIQuestNotification", "UIDefenseBattleResultNotification",
-                                  "UIDefenseBattleResultFailNotification", "UIPurificationNotification"})
+    for (const char* className :
+         {"UIBarracksSynthesisNotification", "UIColonyBarracksNotification", "UIQuestNotification",
+          "UIDefenseBattleResultNotification", "UIDefenseBattleResultFailNotification", "UIPurificationNotification"})
         EXPECT_FALSE(badge(className)->isActive()) << className;
 }
 
