@@ -38,7 +38,7 @@ void StateMachine::addCase(EnumKey key, std::unique_ptr<StateMachineCase> stateC
 
 void StateMachine::setCase(EnumKey key, bool isPush, Args args)
 {
-    if (!Logx::check(existKey(key), "Error setCase, not exist key : {0}", key.value))
+    if (!Logx::check(existKey(key), "Error setCase, not exist key : {0}", key.value) || !allowsSwitchTo(key.value))
         return;
 
     // A case that switches from inside its `end` begins another, which must end in turn.

@@ -72,6 +72,10 @@ public:
     void clearCaseStack() { m_caseStack.clear(); }
     bool isEmptyCaseStack() const { return m_caseStack.empty(); }
 
+protected:
+    /// A switch that is not allowed is ignored.
+    virtual bool allowsSwitchTo(int /*key*/) const { return true; }
+
 private:
     std::map<int, std::unique_ptr<StateMachineCase>> m_cases;
     StateMachineCase* m_curCase = nullptr;
