@@ -150,11 +150,12 @@ void GameSettings::Battle::Occupation::describe(Fields& fields)
     fields("screenFadeInTime", screenFadeInTime)("battleShipMoveSpeed", battleShipMoveSpeed);
     fields("mercenarySpawnWaitTime", mercenarySpawnWaitTime)("battleShipMovingTime", battleShipMovingTime);
     fields("battleShipLandingTime", battleShipLandingTime)("mercenaryMoveAnimSpeed", mercenaryMoveAnimSpeed);
+    fields("readyToAutoTrackingTime", readyToAutoTrackingTime);
 }
 
 void GameSettings::Battle::Defense::describe(Fields& fields)
 {
-    fields("warningWaitTime", warningWaitTime);
+    fields("warningWaitTime", warningWaitTime)("readyToAutoTrackingTime", readyToAutoTrackingTime);
 }
 
 void GameSettings::Battle::Result::Pause::describe(Fields& fields)

@@ -193,12 +193,14 @@ struct GameSettings : BaseGameSettings, SettingsAsset<GameSettings> {
             float battleShipMovingTime = 1.5f;
             float battleShipLandingTime = 2;
             float mercenaryMoveAnimSpeed = 1.5f;
+            float readyToAutoTrackingTime = 0.5f;
 
             void describe(Fields& fields);
         };
 
         struct Defense {
             float warningWaitTime = 3;
+            float readyToAutoTrackingTime = 0.5f;
 
             void describe(Fields& fields);
         };
