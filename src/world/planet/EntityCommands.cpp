@@ -85,7 +85,12 @@ Vec3 NormalPlanetEntityManager::findFollowCamMercenaryPosition()
                 return mercenary->position3();
         }
     }
-    return getStorageSpawnPosition()->position();
+    if (!isAllyAllDead())
+        return getStorageSpawnPosition()->position();
+
+    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
+    scene->panningZoomingCamera().setEnable(true);
+    return scene->normalPlanetCameraController()->normalPlanetCamera()->mainOffset()->position();
 }
 
 void NormalPlanetEntityManager::attackToFocusTarget(Uuid targetUuid)
@@ -129,6 +134,16 @@ void NormalPlanetEntityManager::pickToObject(Uuid targetUuid, int transportHubId
 
 // PICK
 void NormalPlanetEntityManager::pickStorage(int) {}
+
+void NormalPlanetEntityManager::stageActiveSkill(eActiveSkill skill, Vec3 target)
+{
+    NormalPlanetScene::instance()->stageActiveSkill(skill, target);
+}
+
+int NormalPlanetEntityManager::wormHoleStageId() const
+{
+    return m_normalPlanetMode == eNormalPlanetMode::WormHole ? NormalPlanetScene::instance()->stageId() : 0;
+}
 
 void NormalPlanetEntityManager::doNuclearBomb(Vec3 target)
 {

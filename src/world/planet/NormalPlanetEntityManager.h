@@ -190,6 +190,8 @@ public:
     static void pickStorage(int transportHubId);
 
     // Active skills.
+    void stageActiveSkill(eActiveSkill skill, Vec3 target) override;
+    int wormHoleStageId() const override;
     void doNuclearBomb(Vec3 target);
     void doQuantumBomb(Vec3 target);
     void doRecoverSkill(Vec3 target);

@@ -53,7 +53,10 @@ void GoalTurret::setDefaultGoal(Character& /*character*/)
 
 void GoalMiner::setDefaultGoal(Character& character)
 {
-    if (dynamic_cast<Miner&>(character).isLoadingMineral())
+    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
+    if (scene && scene->mineralStatus() != eMineralStatus::Mining)
+        addGoal(GoalIdle::create());
+    else if (dynamic_cast<Miner&>(character).isLoadingMineral())
         addGoal(GoalMoveToUnload::create());
     else
         addGoal(GoalMoveToMine::create());
