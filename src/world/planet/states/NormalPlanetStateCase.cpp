@@ -45,7 +45,6 @@ void NormalPlanetStateCase::fadeIntoBattle(Callback callback)
 {
     const auto announce = [callback = std::move(callback)] {
         GameSoundHelper::instance()->playBgm(eBgm::Battle);
-        ui().setPlanetBattleInfo(scene().normalPlanetMode());
         callback();
     };
     ui().hideBattleTextInfo();
