@@ -27,6 +27,11 @@ struct UIBattleVsWindowData : UIGameWindowData {
     eNormalPlanetState nextNormalPlanetState{}; ///< Posted from the window's animation.
 };
 
+/// What the window over the planet's overview is opened with.
+struct UINormalPlanetEntityManagementWindowData : UIGameWindowData {
+    int transportHubId = 0;
+};
+
 /// What the defense window is opened with.
 struct UIDefenseWindowData : UIGameWindowData {
     int transportHubId = 0;

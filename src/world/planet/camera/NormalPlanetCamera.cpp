@@ -136,9 +136,9 @@ void NormalPlanetCameraController::initialize(eNormalPlanetMode normalPlanetMode
 
 void NormalPlanetCameraController::setNormalPlanetMode(eNormalPlanetMode normalPlanetMode)
 {
-    const Ref<Node> anchor = normalPlanetMode == eNormalPlanetMode::Mining    ? m_normalPlanetMode.mining
-                             : normalPlanetMode == eNormalPlanetMode::Defense ? m_normalPlanetMode.defense
-                                                                              : m_normalPlanetMode.occupation;
+    const Ref<Node> anchor = normalPlanetMode == eNormalPlanetMode::Mining  ? m_normalPlanetMode.mining
+                           : normalPlanetMode == eNormalPlanetMode::Defense ? m_normalPlanetMode.defense
+                                                                            : m_normalPlanetMode.occupation;
     GraphicHelper::setParent(anchor, &m_normalPlanetCamera->node());
 }
 

@@ -68,12 +68,12 @@ void NormalPlanetScene::dropNuclearMissile(Ref<SkillEffect> effect, Vec3 target)
         if (!missile)
             return;
         missile->startDropMissile(target, bound([this, effect, target, missile] {
-            effect->play();
-            missile->Dispose();
-            m_activeSkillEffects[eActiveSkill::Nuclear].push_back(effect);
-            playForced(eSfx::Nuclear_Explosion);
-            NormalPlanetEntityManager::instance()->doNuclearBomb(target);
-        }));
+                                      effect->play();
+                                      missile->Dispose();
+                                      m_activeSkillEffects[eActiveSkill::Nuclear].push_back(effect);
+                                      playForced(eSfx::Nuclear_Explosion);
+                                      NormalPlanetEntityManager::instance()->doNuclearBomb(target);
+                                  }));
     };
     GamePoolHelper::instance()->pop<NuclearMissile>(eResource::NuclearMissile, bound(drop));
 }
@@ -85,15 +85,16 @@ void NormalPlanetScene::callAirStrike(Ref<SkillEffect> effect, Vec3 target)
             return;
         playForced(eSfx::AirStrike_Moving);
         craft->startMoveCraft(target, bound([this, effect, target, craft] {
-            const Vec3 drop = craft->dropPoint()->localPosition();
-            effect->node().setPosition({target.x, craft->node().position().y + drop.y, target.z + drop.z});
-            effect->play();
-            m_activeSkillEffects[eActiveSkill::QuantumBomb].push_back(effect);
-            effect->waitNextAction([target] {
-                playForced(eSfx::AirStrike_Explosion);
-                NormalPlanetEntityManager::instance()->doQuantumBomb(target);
-            });
-        }));
+                                  const Vec3 drop = craft->dropPoint()->localPosition();
+                                  effect->node().setPosition(
+                                      {target.x, craft->node().position().y + drop.y, target.z + drop.z});
+                                  effect->play();
+                                  m_activeSkillEffects[eActiveSkill::QuantumBomb].push_back(effect);
+                                  effect->waitNextAction([target] {
+                                      playForced(eSfx::AirStrike_Explosion);
+                                      NormalPlanetEntityManager::instance()->doQuantumBomb(target);
+                                  });
+                              }));
     };
     GamePoolHelper::instance()->pop<AirStrikeCraft>(eResource::AirStrikeCraft, bound(fly));
 }

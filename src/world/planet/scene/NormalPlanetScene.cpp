@@ -177,7 +177,8 @@ void NormalPlanetScene::doDelay(float delayTime, std::function<void()> callback)
 void NormalPlanetScene::setLandingEffect()
 {
     m_landingEffect = GameResourceHelper::instance()->instantiate<BattleShipEffect>(eResource::BattleshipLandingEffect);
-    GraphicHelper::setParent(NormalPlanetEntityManager::instance()->getStorageSpawnPosition(), &m_landingEffect->node());
+    GraphicHelper::setParent(NormalPlanetEntityManager::instance()->getStorageSpawnPosition(),
+                             &m_landingEffect->node());
     m_landingEffect->StopAllEffect();
 }
 

@@ -51,9 +51,9 @@ void NormalPlanetStateOccupationEntitySpawnCase::checkIsReoccupy()
 void NormalPlanetStateWormHoleEntitySpawnCase::begin(const Args&)
 {
     const int stageId = scene().stageId();
-    registry().loadAliensOfWormHole(
-        eNormalPlanetMode::WormHole, stageId,
-        whileCurrent([this, stageId] { loadMercenaries(stageId, eNormalPlanetState::WormHoleBattleVs); }));
+    registry().loadAliensOfWormHole(eNormalPlanetMode::WormHole, stageId, whileCurrent([this, stageId] {
+                                        loadMercenaries(stageId, eNormalPlanetState::WormHoleBattleVs);
+                                    }));
 }
 
 void NormalPlanetStateLandingScreenFadeInCase::begin(const Args&)
