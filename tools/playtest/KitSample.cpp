@@ -33,6 +33,7 @@ public:
         UIGameSubCurrencyWindow::expose(methods);
         methods("onClaim", &KitSample::onClaim)("onUpgrade", &KitSample::onUpgrade)("onAdvert", &KitSample::onAdvert);
         methods("onLockedStage", &KitSample::onLockedStage)("onRefund", &KitSample::onRefund);
+        methods("onRestart", &KitSample::onRestart);
     }
 
     void open() override
@@ -101,11 +102,13 @@ private:
         if (res) {
             postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->currency);
             GamePoolHelper::instance()->popLevelUpEffect(part("Upgrade"));
+            GamePoolHelper::instance()->popSkillLevelUpEffect(part("Gauge"));
         }
         done(res != nullptr);
     }
 
     void onAdvert() { all<AdButton>().front()->setCoolTime(DateTime::now().addSeconds(3).ticks()); }
+    void onRestart() { gameUI().openRestartWindow(true); }
     void onLockedStage() { UIGameToastMsg::createLockStage(2); }
     void onRefund() { UISynthesisReturnCurrencyToastMsg::createSynthesisReturnToast(40, 1); }
 };
