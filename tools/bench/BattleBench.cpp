@@ -1,0 +1,90 @@
+#include "app/services/scenes/GameSceneHelper.h"
+#include "data/settings/AppSettings.h"
+#include "data/tables/GameTableHelper.h"
+#include "data/tables/UnitTables.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Template.h"
+#include "world/combat/ground/GameTerrainManager.h"
+#include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/entities/Fighters.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace orefall {
+
+namespace {
+
+constexpr float frameSeconds = 1 / 30.0f;
+constexpr int frameCount = 900;
+constexpr int endlessHealth = 10'000'000;
+constexpr int aliensPerMercenary = 6;
+constexpr int rowLength = 12;
+
+void enterBarePlanet()
+{
+    for (const char* yaml : {"use: Scenes/Parts/Services", "use: Scenes/Parts/ColonyInterface", "NavMeshSurface: {size: [24, 62]}"})
+        Template::parse(yaml, "Planet")->instantiate();
+    LanguageHelper::setLanguage(eLanguage::En);
+    tables().initialize(AESSettings::instance()->table);
+    GameSceneHelper::instance()->setCurSceneName("NormalPlanet", "");
+    GameTerrainManager::instance()->initialize();
+    NormalPlanetEntityManager::instance()->initialize(GameTerrainManager::instance()->entityPositions(), eNormalPlanetMode::Occupation);
+}
+
+Vec3 placeInRanks(int index, float direction)
+{
+    return {1.8f * (index % rowLength) - 10, 0, direction * (4 + 1.3f * (index / rowLength))};
+}
+
+/// Every kind of mercenary against every kind of normal alien. Nobody dies.
+void spawnArmies(int entityCount)
+{
+    NormalPlanetEntityManager& registry = *NormalPlanetEntityManager::instance();
+    LocalAbilities abilities;
+    abilities.setAbility(eAbility::Health, std::to_string(endlessHealth));
+    abilities.setAbility(eAbility::AttackPower, "10");
+    abilities.setAbility(eAbility::MoveSpeed, "3");
+
+    const int mercenaryCount = entityCount / (aliensPerMercenary + 1);
+    for (int index = 0; index < mercenaryCount; ++index) {
+        const auto row = getRow<MercenaryRow>(100 * (index % 9 + 1) + 1);
+        MercenaryData data;
+        data.resourceId = toInt(eResource::Mercenary);
+        data.type = eEntity::Mercenary;
+        data.team = eTeam::_1;
+        data.id = row->m_id;
+        data.attackId = row->m_attackId;
+        data.skillId = row->m_skillId;
+        data.position = placeInRanks(index, -1);
+        data.abilities = abilities;
+        data.health = endlessHealth;
+        registry.createEntity<Mercenary>(data);
+    }
+    for (int index = 0; index < entityCount - mercenaryCount; ++index)
+        registry.loadAlien(10 * (index % 3 + 1) + 1, abilities, eEntity::NormalAlien, placeInRanks(index, 1), noRotation);
+    registry.startBattle();
+}
+
+void fightForAFrame(benchmark::State& state)
+{
+    enterBarePlanet();
+    spawnArmies(static_cast<int>(state.range(0)));
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        NormalPlanetEntityManager::instance()->update(frameSeconds, eNormalPlanetState::OccupationBattle);
+        Frame::step(frameSeconds);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    NormalPlanetEntityManager::instance()->Dispose();
+    Frame::reset();
+}
+
+BENCHMARK(fightForAFrame)->Arg(130)->Arg(260)->Iterations(frameCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace orefall
