@@ -1,9 +1,11 @@
 #include "app/services/scenes/GameSceneHelper.h"
+#include "data/enums/Resource.h"
 #include "data/settings/AppSettings.h"
 #include "data/tables/GameTableHelper.h"
 #include "data/tables/UnitTables.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
+#include "framework/core/Logx.h"
 #include "world/combat/ground/GameTerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Fighters.h"
@@ -23,13 +25,16 @@ constexpr int rowLength = 12;
 
 void enterBarePlanet()
 {
-    for (const char* yaml : {"use: Scenes/Parts/Services", "use: Scenes/Parts/ColonyInterface", "NavMeshSurface: {size: [24, 62]}"})
+    for (const char* yaml :
+         {"use: Scenes/Parts/Services", "use: Scenes/Parts/ColonyInterface", "NavMeshSurface: {size: [24, 62]}"})
         Template::parse(yaml, "Planet")->instantiate();
+    Logx::setLevel(Logx::eLevel::Error);
     LanguageHelper::setLanguage(eLanguage::En);
     tables().initialize(AESSettings::instance()->table);
     GameSceneHelper::instance()->setCurSceneName("NormalPlanet", "");
     GameTerrainManager::instance()->initialize();
-    NormalPlanetEntityManager::instance()->initialize(GameTerrainManager::instance()->entityPositions(), eNormalPlanetMode::Occupation);
+    NormalPlanetEntityManager::instance()->initialize(GameTerrainManager::instance()->entityPositions(),
+                                                      eNormalPlanetMode::Occupation);
 }
 
 Vec3 placeInRanks(int index, float direction)
@@ -62,7 +67,8 @@ void spawnArmies(int entityCount)
         registry.createEntity<Mercenary>(data);
     }
     for (int index = 0; index < entityCount - mercenaryCount; ++index)
-        registry.loadAlien(10 * (index % 3 + 1) + 1, abilities, eEntity::NormalAlien, placeInRanks(index, 1), noRotation);
+        registry.loadAlien(10 * (index % 3 + 1) + 1, abilities, eEntity::NormalAlien, placeInRanks(index, 1),
+                           noRotation);
     registry.startBattle();
 }
 
@@ -75,7 +81,8 @@ void fightForAFrame(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         NormalPlanetEntityManager::instance()->update(frameSeconds, eNormalPlanetState::OccupationBattle);
         Frame::step(frameSeconds);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

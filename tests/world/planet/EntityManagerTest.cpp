@@ -46,7 +46,8 @@ protected:
     static Ptr<LocalNormalPlanet> planet() { return GameLocalProtocol::getNormalPlanetByTransportHubId(firstHub); }
     static void deploy(int mercenaryIndex, int slot)
     {
-        DeployedMercenaryHelper::deploy(GameLocalProtocol::getBarracks()->getAllMercenaries().at(mercenaryIndex)->uuid(), slot);
+        DeployedMercenaryHelper::deploy(
+            GameLocalProtocol::getBarracks()->getAllMercenaries().at(mercenaryIndex)->uuid(), slot);
     }
     static Ref<Character> firstOf(eEntity kind) { return registry().getAllEntities<Character>(kind).at(0); }
     static int shownPadCount()
@@ -75,8 +76,9 @@ TEST_F(EntityManagerTest, APlanReportsOnceWithAllItsAliensThere)
 
 TEST_F(EntityManagerTest, NormalAliensComeBackWhileThreeBossesAndTheSecondRegionAreThere)
 {
-    const std::pair<Ptr<AlienSpawnDatas>, int> cases[] = {
-        {planOf({{1, 1}, {1, 1}, {1, 1}}), 1}, {planOf({{1, 1}, {1, 1}, {0, 1}}), 0}, {planOf({{1, 1}, {}, {1, 1}, {1, 1}}), 0}};
+    const std::pair<Ptr<AlienSpawnDatas>, int> cases[] = {{planOf({{1, 1}, {1, 1}, {1, 1}}), 1},
+                                                          {planOf({{1, 1}, {1, 1}, {0, 1}}), 0},
+                                                          {planOf({{1, 1}, {}, {1, 1}, {1, 1}}), 0}};
     for (const auto& [plan, respawnCount] : cases) {
         visit(eNormalPlanetMode::WormHole);
         const auto respawns = listen(eUIMessage::RespawnEntity);
@@ -218,7 +220,7 @@ TEST_F(EntityManagerTest, ABombHurtsOnlyTheAliensNearIt)
 
 TEST_F(EntityManagerTest, AnOrderMovesTheFocusAndTurnsTheFighters)
 {
-    const auto mercenary = addMercenary({0, 0}, {.attackPower = 10, .moveSpeed = 4});
+    addMercenary({0, 0}, {.attackPower = 10, .moveSpeed = 4});
     const auto near = addAlien({0, 6}, {});
     const auto far = addAlien({0, -12}, {});
     registry().attackToFocusTarget(near->uuid());
@@ -232,7 +234,8 @@ TEST_F(EntityManagerTest, AnOrderMovesTheFocusAndTurnsTheFighters)
 
 TEST_F(EntityManagerTest, AFullDefenseIsFoughtToItsEnd)
 {
-    for (const auto& [alienStats, expected] : {std::pair(Stats{20, 1, 3}, DefenseSuccess), std::pair(Stats{50'000, 400, 3}, DefenseFail)}) {
+    for (const auto& [alienStats, expected] :
+         {std::pair(Stats{20, 1, 3}, DefenseSuccess), std::pair(Stats{50'000, 400, 3}, DefenseFail)}) {
         visit(eNormalPlanetMode::Defense);
         for (int slot = planet()->turrets()->count(); slot < 3; ++slot) {
             planet()->turrets()->addTurret(slot + 1, slot, nullptr);
