@@ -45,4 +45,9 @@ struct UIObjectUpgradeWindowData : UIGameWindowData {
     int transportHubId = 0; ///< 0 for the shaft and the cargo ships.
 };
 
+/// What the storage facility's upgrade window is opened with.
+struct UIStorageUpgradeWindowData : UIGameWindowData {
+    int transportHubId = 0;
+};
+
 } // namespace orefall

@@ -7,6 +7,7 @@
 #include "server/Requests.h"
 #include "server/protocols/ActiveSkillProtocols.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/mercenary/MercenaryWindowData.h"
 #include "world/combat/Damage.h"
 #include "world/combat/ground/TerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
@@ -132,8 +133,13 @@ void NormalPlanetEntityManager::pickToObject(Uuid targetUuid, int transportHubId
         pickStorage(transportHubId);
 }
 
-// PICK
-void NormalPlanetEntityManager::pickStorage(int) {}
+void NormalPlanetEntityManager::pickStorage(int transportHubId)
+{
+    const auto data = GameUIHelper::makeWindowData<UIStorageUpgradeWindowData>(
+        eResource::UIStorageUpgradeWindow, UIWindowData::eInactiveCurrent::None, eUINormalPlanetLayer::Top);
+    data->transportHubId = transportHubId;
+    gameUI().openGameWindow(data);
+}
 
 void NormalPlanetEntityManager::stageActiveSkill(eActiveSkill skill, Vec3 target)
 {
