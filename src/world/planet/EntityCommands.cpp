@@ -136,7 +136,7 @@ void NormalPlanetEntityManager::pickToObject(Uuid targetUuid, int transportHubId
 void NormalPlanetEntityManager::pickStorage(int transportHubId)
 {
     const auto data = GameUIHelper::makeWindowData<UIStorageUpgradeWindowData>(
-        eResource::UIStorageUpgradeWindow, UIWindowData::eInactiveCurrent::None, eUINormalPlanetLayer::Top);
+        eResource::UIStorageUpgradeWindow, UIWindowData::eInactiveCurrent::None, eUINormalPlanetLayer::Medium);
     data->transportHubId = transportHubId;
     gameUI().openGameWindow(data);
 }
