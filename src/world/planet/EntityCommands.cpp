@@ -19,8 +19,6 @@ namespace orefall {
 
 namespace {
 
-constexpr eEntity aliens = eEntity::BossAlien | eEntity::NormalAlien;
-constexpr eEntity defenders = eEntity::Mercenary | eEntity::Turret | eEntity::Drone;
 /// From the middle of the line outward.
 constexpr std::array followedSlots{2, 3, 1, 0, 4};
 

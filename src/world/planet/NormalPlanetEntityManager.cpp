@@ -21,8 +21,6 @@ namespace orefall {
 
 namespace {
 
-constexpr eEntity aliens = eEntity::BossAlien | eEntity::NormalAlien;
-
 bool isAmong(eEntity kind, eEntity kinds)
 {
     return kind == kinds || hasAny(kind, kinds);
@@ -186,7 +184,7 @@ bool NormalPlanetEntityManager::isAllDead(eTeam team) const
 
 bool NormalPlanetEntityManager::isStillAliveAlly() const
 {
-    return getEntityCount(eEntity::Mercenary | eEntity::Turret | eEntity::Drone) > 0;
+    return getEntityCount(defenders) > 0;
 }
 
 bool NormalPlanetEntityManager::isAllyAllDead() const

@@ -204,6 +204,9 @@ public:
 private:
     using Uuids = std::set<Uuid>;
 
+    static constexpr eEntity aliens = eEntity::BossAlien | eEntity::NormalAlien;
+    static constexpr eEntity defenders = eEntity::Mercenary | eEntity::Turret | eEntity::Drone;
+
     void createEntity(Ptr<EntityData> data, Loaded<Entity> callback);
     void registerEntity(Ref<Entity> entity);
     Ref<Entity> lookUp(Uuid uuid) const;
