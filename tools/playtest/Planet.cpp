@@ -1,8 +1,11 @@
-// The planet scene, reached past the colony's screens.
+// What goes on in the planet scene.
 
-#include "app/services/scenes/GameSceneHelper.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
 #include "playtest/Player.h"
 #include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/camera/NormalPlanetCamera.h"
+#include "world/planet/entities/Character.h"
 #include "world/planet/scene/NormalPlanetScene.h"
 
 using namespace orefall;
@@ -10,28 +13,10 @@ using namespace orefall;
 namespace playtest {
 namespace {
 
-constexpr double loadingPatience = 30;
-
-template <class E>
-E readEnum(Words& words)
+std::vector<Ref<Character>> charactersOf(Words& words)
 {
-    const std::string& name = words.text();
-    if (const std::optional<E> value = parseEnum<E>(name))
-        return *value;
-    throw Failure(fmt::format("'{}' is no {}", name, typeName(typeid(E))));
+    return NormalPlanetEntityManager::instance()->getAllEntities<Character>(readEnum<eEntity>(words));
 }
-
-const Command planet("planet MODE HUB_OR_STAGE", "Goes to a planet: Mining, Occupation, Defense or WormHole",
-                     [](Player& player, Words& words) {
-                         const auto mode = readEnum<eNormalPlanetMode>(words);
-                         const int id = static_cast<int>(words.number());
-                         const Ref<NormalPlanetScene> left = NormalPlanetScene::instance();
-                         GameSceneHelper::instance()->loadNormalPlanetScene(
-                             id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
-                         if (!player.waitFor([&] { return !left && NormalPlanetScene::instance(); }, loadingPatience))
-                             throw Failure("the planet was not loaded");
-                         player.step();
-                     });
 
 const Condition state("state NAME", "The planet scene is in that state, such as OccupationBattle", [](Words& words) {
     const auto wanted = readEnum<eNormalPlanetState>(words);
@@ -49,6 +34,32 @@ const Condition alive("alive KIND [below] COUNT", "So many of that kind, such as
                           const bool holds = words.accept("below") ? count < words.number() : count == words.number();
                           return Verdict{holds, fmt::format("{} are alive", count)};
                       });
+
+const Condition hurt("hurt KIND", "A living one of that kind lacks health", [](Words& words) {
+    const auto lacksHealth = [](const Ref<Character>& one) { return !one->isDead() && !one->isMaxHp(); };
+    const bool isAny = std::ranges::any_of(charactersOf(words), lacksHealth);
+    return Verdict{isAny, isAny ? "one does" : "none does"};
+});
+
+const Condition view("view X Z FOV", "The planet's camera is over that point, with that field of view; each within 1",
+                     [](Words& words) {
+                         const auto rig = NormalPlanetScene::instance()->normalPlanetCameraController()->normalPlanetCamera();
+                         const Vec3 point = rig->mainOffset()->position();
+                         const Vec3 found(point.x, point.z, rig->mainCamera()->fieldOfView());
+                         const Vec3 wanted{words.number(), words.number(), words.number()};
+                         return Verdict{glm::all(glm::lessThanEqual(glm::abs(found - wanted), Vec3(1))),
+                                        fmt::format("the view is {:.1f} {:.1f} {:.1f}", found.x, found.y, found.z)};
+                     });
+
+const Command pick("pick KIND", "Taps the first of that kind on the planet", [](Player& player, Words& words) {
+    const std::vector<Ref<Character>> characters = charactersOf(words);
+    if (characters.empty())
+        throw Failure("there is none");
+    const Vec2 point = Camera::main()->worldToScreen(characters.front()->center()->position());
+    Input::pressFinger(0, point);
+    Input::releaseFinger(0, point);
+    player.step(2);
+});
 
 } // namespace
 } // namespace playtest

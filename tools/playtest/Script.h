@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
+
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -37,6 +40,15 @@ public:
 private:
     std::span<const Word> m_words;
 };
+
+template <class Enum>
+Enum readEnum(Words& words)
+{
+    const std::string& name = words.text();
+    if (const std::optional<Enum> value = engine::parseEnum<Enum>(name))
+        return *value;
+    throw Failure("'" + name + "' is no " + engine::typeName(typeid(Enum)));
+}
 
 struct ScriptLine {
     /// "file:line".

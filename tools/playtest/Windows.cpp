@@ -25,15 +25,6 @@ const Condition loading("loading", "A loading screen is up", [](Words&) {
     return screen ? Verdict{true, screen->node().name() + " is up"} : Verdict{false, "none is up"};
 });
 
-template <class Enum>
-Enum readEnum(Words& words)
-{
-    const std::string name = words.text();
-    if (const std::optional<Enum> value = parseEnum<Enum>(name))
-        return *value;
-    throw Failure(fmt::format("'{}' is no {}", name, typeName(typeid(Enum))));
-}
-
 LoadColonySceneData readArrival(Words& words)
 {
     LoadColonySceneData data;
@@ -46,18 +37,20 @@ LoadColonySceneData readArrival(Words& words)
     return data;
 }
 
+void travelToPlanet(Words& words)
+{
+    const auto mode = readEnum<eNormalPlanetMode>(words);
+    const int id = static_cast<int>(words.number());
+    GameSceneHelper::instance()->loadNormalPlanetScene(id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
+}
+
 void travelTo(Player&, Words& words)
 {
     const auto scenes = GameSceneHelper::instance();
     switch (readEnum<eScene>(words)) {
     case eScene::Colony: scenes->loadColonyScene(readArrival(words)); break;
     case eScene::Restart: scenes->loadRestartScene(true, true); break;
-    case eScene::NormalPlanet: {
-        const auto mode = readEnum<eNormalPlanetMode>(words);
-        const int id = static_cast<int>(words.number());
-        scenes->loadNormalPlanetScene(id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
-        break;
-    }
+    case eScene::NormalPlanet: travelToPlanet(words); break;
     default: throw Failure("only the start-up leads there");
     }
 }
@@ -65,6 +58,16 @@ void travelTo(Player&, Words& words)
 const Command travel("travel SCENE ...",
                      "Begins a load as the game does: Colony [warp | lost MODE], NormalPlanet MODE ID, or Restart",
                      travelTo);
+
+const Command planet("planet MODE HUB_OR_STAGE", "Enters a planet: Mining, Occupation, Defense or WormHole",
+                     [](Player& player, Words& words) {
+                         constexpr double patience = 30;
+                         const Ref<WorldScene> left = WorldScene::instance();
+                         travelToPlanet(words);
+                         if (!player.waitFor([&] { return !left && WorldScene::instance(); }, patience))
+                             throw Failure("the planet was not loaded");
+                         player.step();
+                     });
 
 } // namespace
 } // namespace playtest
