@@ -1,8 +1,14 @@
 // What goes on in the planet scene.
 
-#include "engine/render/Camera.h"
+#include "data/tables/ColonyTables.h"
+#include "data/tables/GameTable.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "model/records/AllRecords.h"
 #include "playtest/Player.h"
+#include "server/Requests.h"
+#include "server/protocols/DockProtocols.h"
+#include "server/protocols/PlanetProtocols.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
 #include "world/planet/entities/Character.h"
@@ -17,6 +23,16 @@ std::vector<Ref<Character>> charactersOf(Words& words)
 {
     return NormalPlanetEntityManager::instance()->getAllEntities<Character>(readEnum<eEntity>(words));
 }
+
+const Command invade("invade HUB", "Raises the alarm on that hub's planet, as if chance had picked it",
+                     [](Player&, Words& words) {
+                         const int hubId = static_cast<int>(words.number());
+                         recordOf<LocalInvasionData>()->invasion()->setReadyStatus(
+                             getRow<TransportHubRow>(hubId)->m_colonyId,
+                             tryRequest(Req_GetNormalPlanet{.transportHubId = hubId})->normalPlanet);
+                         request(Req_SetTransportHubStatus{.transportHubId = hubId,
+                                                           .status = eTransportHubStatus::ReadyForInvasion});
+                     });
 
 const Condition state("state NAME", "The planet scene is in that state, such as OccupationBattle", [](Words& words) {
     const auto wanted = readEnum<eNormalPlanetState>(words);
@@ -43,7 +59,8 @@ const Condition hurt("hurt KIND", "A living one of that kind lacks health", [](W
 
 const Condition view("view X Z FOV", "The planet's camera is over that point, with that field of view; each within 1",
                      [](Words& words) {
-                         const auto rig = NormalPlanetScene::instance()->normalPlanetCameraController()->normalPlanetCamera();
+                         const auto rig =
+                             NormalPlanetScene::instance()->normalPlanetCameraController()->normalPlanetCamera();
                          const Vec3 point = rig->mainOffset()->position();
                          const Vec3 found(point.x, point.z, rig->mainCamera()->fieldOfView());
                          const Vec3 wanted{words.number(), words.number(), words.number()};

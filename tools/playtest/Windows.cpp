@@ -1,6 +1,7 @@
 // The window stack, and the ways to another scene.
 
 #include "app/services/scenes/GameSceneHelper.h"
+#include "framework/scenes/Scene.h"
 #include "model/GrantResults.h"
 #include "playtest/Player.h"
 #include "ui/common/GameUIHelper.h"
