@@ -35,16 +35,20 @@ public:
             if (agent->findPlace(m_mesh)) {
                 const float give = agent->isWalking() ? 1 : agent->m_speed > 0 ? standingGive : 0;
                 m_bodies.push_back({agent, agent->m_place->point, agent->m_place->point, agent->m_radius, give});
+                m_widestRadius = std::max(m_widestRadius, agent->m_radius);
             }
         }
+        std::ranges::stable_sort(m_bodies, {}, &Body::depth);
     }
 
     void step()
     {
         for (Body& body : m_bodies)
             walk(body);
+        // Two that only meet during this step are parted in the next.
         for (auto first = m_bodies.begin(); first != m_bodies.end(); ++first) {
-            for (auto second = first + 1; second != m_bodies.end(); ++second)
+            const float reach = first->depth() + first->radius + m_widestRadius;
+            for (auto second = first + 1; second != m_bodies.end() && second->depth() < reach; ++second)
                 separate(*first, *second);
         }
         for (const Body& body : m_bodies) {
@@ -60,6 +64,8 @@ private:
         Vec2 point, next;
         float radius = 0;
         float give = 0;
+
+        float depth() const { return point.y; }
     };
 
     void walk(Body& body) const
@@ -91,13 +97,23 @@ private:
         body.next += agent.m_velocity * m_deltaTime;
     }
 
+    std::span<const Body> between(float leastDepth, float mostDepth) const
+    {
+        return {std::ranges::lower_bound(m_bodies, leastDepth, {}, &Body::depth),
+                std::ranges::upper_bound(m_bodies, mostDepth, {}, &Body::depth)};
+    }
+
     /// The sideways pull that takes a walker past the nearest agent in its way.
     Vec2 swerve(const Body& body, Vec2 ahead, float cornerDistance) const
     {
         const Vec2 left(-ahead.y, ahead.x);
         const float foresight = body.agent->m_speed * foresightSeconds;
         float strongest = 0;
-        for (const Body& other : m_bodies) {
+        const float widestRoom = body.radius + m_widestRadius;
+        const float farDepth = body.depth() + ahead.y * std::min(foresight + widestRoom, cornerDistance);
+        const float margin = widestRoom * std::abs(ahead.x);
+        for (const Body& other : between(std::min(body.depth(), farDepth) - margin,
+                                         std::max(body.depth(), farDepth) + margin)) {
             const Vec2 offset = other.point - body.point;
             const float room = body.radius + other.radius;
             const float along = glm::dot(offset, ahead);
@@ -134,7 +150,8 @@ private:
     const NavMesh& m_mesh;
     float m_height;
     float m_deltaTime;
-    std::vector<Body> m_bodies;
+    std::vector<Body> m_bodies; ///< By depth, so that each looks only at a strip of the ground.
+    float m_widestRadius = 0;
 };
 
 REGISTER_COMPONENT(NavMeshAgent);
