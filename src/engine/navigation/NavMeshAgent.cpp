@@ -118,7 +118,9 @@ private:
             const float room = body.radius + other.radius;
             const float along = glm::dot(offset, ahead);
             const float aside = glm::dot(offset, left);
-            if (along <= 0 || along > std::min(foresight + room, cornerDistance) || std::abs(aside) >= room)
+            // One test in place of three: in a crowd the processor cannot foresee them singly.
+            const float sight = std::min(foresight + room, cornerDistance);
+            if (std::min(std::min(along, sight - along), room - std::abs(aside)) <= 0)
                 continue;
             const float clearing = (room - std::abs(aside)) / std::max(along - room * 0.5f, room * 0.25f);
             // Dead ahead counts as on the left, so that two who meet head-on both keep right.
