@@ -112,8 +112,8 @@ private:
         const float widestRoom = body.radius + m_widestRadius;
         const float farDepth = body.depth() + ahead.y * std::min(foresight + widestRoom, cornerDistance);
         const float margin = widestRoom * std::abs(ahead.x);
-        for (const Body& other : between(std::min(body.depth(), farDepth) - margin,
-                                         std::max(body.depth(), farDepth) + margin)) {
+        for (const Body& other :
+             between(std::min(body.depth(), farDepth) - margin, std::max(body.depth(), farDepth) + margin)) {
             const Vec2 offset = other.point - body.point;
             const float room = body.radius + other.radius;
             const float along = glm::dot(offset, ahead);

@@ -104,7 +104,9 @@ TEST_F(GroundTest, AreaSearchesTakeWholeLeaves)
     const auto corner = alien({3.9f, 3.9f});
     const auto near = alien({-1, 1});
     alien({4.1f, 1});
-    mercenary(razor, {1, 1});
+    const auto hero = mercenary(razor, {1, 1});
+    EXPECT_THAT(terrain().getCharactersInTerrainLeafCell(hero->terrainCellIndex()), ElementsAre(hero));
+    EXPECT_THAT(terrain().getCharactersInTerrainLeafParentCell(hero->terrainCellIndex()), ElementsAre(hero, corner));
     EXPECT_THAT(terrain().findEntities(eTeam::_2, aliens, {1, 1}, 1.5f),
                 UnorderedElementsAre(corner->uuid(), near->uuid()));
     EXPECT_THAT(terrain().findEntities(eTeam::_2, eEntity::BossAlien, {1, 1}, 1.5f), ElementsAre());

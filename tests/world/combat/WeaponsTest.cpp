@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 #include "support/game/CombatTest.h"
 #include "world/combat/weapons/BulletMachine.h"
+#include "world/combat/weapons/BulletMoves.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/CharacterModel.h"
 
@@ -68,6 +69,16 @@ TEST_F(WeaponsTest, AShellBowsUpward)
                               alien({0, 10.5f}), 10);
     advance(0.5f);
     EXPECT_NEAR(shell->node().position().y, 3.8f, 0.3f);
+}
+
+TEST_F(WeaponsTest, AMissileArcIsFlatOnlyAlongTheMuzzle)
+{
+    for (const auto& [dest, height] : {std::pair(Vec3(0, 0, 10), 0.15f), {Vec3(10, 0, 0), 0.75f}}) {
+        const auto bullet = instantiate("Missile: {}")->find<Bullet>();
+        makePtr<MissileBezierMove>()->move(*bullet, *Node::create("Muzzle"), Vec3(0), dest, 10, {}, {});
+        advance(0.5f);
+        EXPECT_NEAR(bullet->node().position().y, height, 0.03f);
+    }
 }
 
 TEST_F(WeaponsTest, AFastMissileWithAWideTurnStillLands)

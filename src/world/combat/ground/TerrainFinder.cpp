@@ -57,7 +57,32 @@ std::vector<SortData> findCells(const TerrainManager& terrain, eTeam team, Vec2 
     return cells;
 }
 
+std::vector<Ref<Character>> charactersIn(TerrainCell* top)
+{
+    std::vector<Ref<Character>> characters;
+    if (!top)
+        return characters;
+    top->forEach([&characters](const TerrainCell& cell) {
+        for (const TerrainCell::Member& member : cell.members()) {
+            if (const Ref<Character> character = findLiving(member.uuid))
+                characters.push_back(character);
+        }
+    });
+    return characters;
+}
+
 } // namespace
+
+std::vector<Ref<Character>> TerrainManager::getCharactersInTerrainLeafCell(int leafIndex) const
+{
+    return charactersIn(getLeafCell(leafIndex));
+}
+
+std::vector<Ref<Character>> TerrainManager::getCharactersInTerrainLeafParentCell(int leafIndex) const
+{
+    const TerrainCell* leaf = getLeafCell(leafIndex);
+    return charactersIn(leaf ? leaf->parent() : nullptr);
+}
 
 void TerrainManager::findClosestEntity(eTeam team, eEntity mask, Uuid searcherUuid,
                                        FindClosestEntityResult& result) const

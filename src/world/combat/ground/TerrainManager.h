@@ -60,6 +60,11 @@ public:
     TerrainCell* getLeafCell(Coord coord) const { return getLeafCell(coordToLeafIndex(coord)); }
     TerrainCell* getLeafCell(Vec2 position) const { return getLeafCell(posToLeafIndex(position)); }
 
+    /// The living ones of both sides; none where there is no such leaf.
+    std::vector<Ref<Character>> getCharactersInTerrainLeafCell(int leafIndex) const;
+    /// The same for the leaf and its three siblings.
+    std::vector<Ref<Character>> getCharactersInTerrainLeafParentCell(int leafIndex) const;
+
     TerrainCell* rootCell() const { return m_rootCell.get(); }
     const Rect& rect() const { return m_rect; }
     Vec2 leafCellSize() const { return m_leafCellSize; }

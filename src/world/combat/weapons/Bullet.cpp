@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "framework/motion/Bezier.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "model/GameHelper.h"
+#include "world/combat/weapons/BulletMoves.h"
 #include "world/planet/entities/Character.h"
 #include "world/planet/entities/CharacterModel.h"
 
@@ -18,13 +18,29 @@ namespace {
 constexpr float missileLandDistance = 0.1f;
 constexpr float missileShrinkTime = 0.5f;
 
-/// An arc that bows upward.
-class ShellBezierMove : public BezierMove {
-    float getCenterPositionAngle() override { return 90; }
-    Vec3 getCenterPositionAngleAxis(Vec3 moveDir) override { return {-moveDir.z, 0, moveDir.x}; }
-};
-
 } // namespace
+
+void ShellBezierMove::move(Bullet& bullet, Vec3 start, Vec3 dest, float speed, const Curve& curve,
+                           std::function<void()> arriveCallback)
+{
+    m_moveObject = &bullet.node();
+    m_startPosition = start;
+    m_destPosition = dest;
+    m_speed = speed;
+    m_animationCurve = curve.keys.empty() ? std::nullopt : std::optional(curve);
+    m_moveCallback = [&bullet](float, Vec3 previous) { bullet.setForward(bullet.node().position() - previous); };
+    m_arriveCallback = std::move(arriveCallback);
+    move(&bullet);
+}
+
+void MissileBezierMove::move(Bullet& bullet, const Node& muzzle, Vec3 start, Vec3 dest, float speed, const Curve& curve,
+                             std::function<void()> arriveCallback)
+{
+    const float bow = lerpClamped(1.5f, 0.3f, glm::dot(normalized(dest - start), muzzle.forward()));
+    m_centerPositionRate = {0.1f, 0.3f};
+    m_centerCurveScale = {bow, bow};
+    move(bullet, start, dest, speed, curve, std::move(arriveCallback));
+}
 
 void Bullet::describe(Fields& fields)
 {
@@ -162,18 +178,10 @@ Routine Shell::coFly(FireData fireData, Vec3 hitPosition)
     const Ptr<ShellBezierMove> mover = makePtr<ShellBezierMove>();
     mover->m_centerPositionRate = m_centerPositionRate;
     mover->m_centerCurveScale = m_centerCurveScaleData.calcCurveScale(fireData.firePosition, hitPosition);
-    mover->m_moveObject = &node();
-    mover->m_startPosition = fireData.firePosition;
-    mover->m_destPosition = hitPosition;
-    mover->m_speed = fireData.moveSpeed;
-    if (!m_animationCurve.keys.empty())
-        mover->m_animationCurve = m_animationCurve;
-    mover->m_moveCallback = [this](float, Vec3 previous) { setForward(node().position() - previous); };
-    mover->m_arriveCallback = [this, fireData, hitPosition] {
+    mover->move(*this, fireData.firePosition, hitPosition, fireData.moveSpeed, m_animationCurve, [=, this] {
         land(fireData, hitPosition);
         Dispose();
-    };
-    mover->move(this);
+    });
     co_return;
 }
 

@@ -33,13 +33,14 @@ public:
     void initialize();
     /// Gives itself back at once when the target is not alive.
     void fire(const FireData& fireData);
+    /// Turns its model.
+    void setForward(Vec3 direction);
 
 protected:
     /// Starts at the muzzle. `hitPosition` is where the target's body is at the launch.
     virtual Routine coFly(FireData fireData, Vec3 hitPosition) = 0;
 
     Routine coFlyStraight(Vec3 direction, float distance, float speed);
-    void setForward(Vec3 direction);
     /// Shows the impact, and hurts the target if it is still there.
     void land(const FireData& fireData, Vec3 position) const;
 
