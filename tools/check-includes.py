@@ -8,7 +8,7 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 LAYERS = [("engine/",), ("platform/",), ("framework/",), ("data/",), ("model/",), ("server/",), ("app/services/",),
           ("world/", "ui/"), ("app/startup/", "main.cpp")]
 PROTOTYPE = "prototype/"
-PROTOTYPE_STANDS_ON = "framework/"
+PROTOTYPE_STANDS_ON = "ui/"
 
 
 def rank(path):

@@ -217,6 +217,8 @@ void Input::translate(const SDL_Event& event, Vec2 windowSize, Vec2 screenSize)
     case SDL_KEYDOWN:
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             pressKey(eKey::Back);
+        if (!event.key.repeat && event.key.keysym.sym == SDLK_SPACE)
+            pressKey(eKey::Space);
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

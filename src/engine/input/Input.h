@@ -7,7 +7,7 @@ union SDL_Event;
 namespace engine {
 
 enum class eTouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class eKey { Back };
+enum class eKey { Back, Space };
 
 /// One finger in this frame, in pixels from the bottom left of the screen.
 struct Touch {

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(SphereCollider);
 
 void Collider::describe(Fields& fields)
 {
-    fields("center", m_center);
+    fields("center", m_center)("trigger", m_isTrigger);
 }
 
 void Collider::onEnable()

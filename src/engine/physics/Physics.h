@@ -24,6 +24,9 @@ public:
     void setCenter(Vec3 center) { m_center = center; }
     Vec3 worldCenter() const { return node().localToWorld(m_center); }
 
+    /// A rigid body that meets a trigger reports an entry instead of a collision.
+    bool isTrigger() const { return m_isTrigger; }
+
     /// A ray that starts inside hits at distance 0. Its direction need not have unit length.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = unlimited);
     /// The point itself when it lies inside.
@@ -39,6 +42,7 @@ protected:
 
 private:
     Vec3 m_center{0};
+    bool m_isTrigger = false;
 };
 
 /// A box that turns and scales with its node.

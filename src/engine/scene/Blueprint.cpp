@@ -243,7 +243,7 @@ private:
             const auto& [component, field] = shorthand->second;
             const bool isWhole = field.empty() || (value.isMap() && field != key);
             applyComponent(node, component, isWhole ? value : mapAt(value, {{field, value}}));
-        } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) {
+        } else if (ComponentType::find(key) || std::isupper(static_cast<unsigned char>(key[0]))) {
             applyComponent(node, key, value);
         } else {
             value.fail(fmt::format("a node has no key '{}'", key));
