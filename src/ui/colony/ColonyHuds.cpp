@@ -1,0 +1,76 @@
+#include "ui/colony/ColonyHuds.h"
+
+#include "app/services/GameCoroutineHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/text/StringHelper.h"
+#include "framework/ui/UIHelper.h"
+#include "framework/ui/widgets/UIGauge.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(UIMineralHud);
+REGISTER_COMPONENT(UICorePlanetPurificationPercent);
+
+Ref<UIMineralHud> UIMineralHud::create(Ref<Node> parent, Ref<Node> positionObject)
+{
+    const auto hud = UIGameHud::create<UIMineralHud>(parent, eResource::UIMineralHud);
+    hud->initialize(positionObject);
+    return hud;
+}
+
+void UIMineralHud::Mineral::describe(Fields& fields)
+{
+    fields("gameObject", gameObject)("value", value)("icon", icon);
+}
+
+void UIMineralHud::describe(Fields& fields)
+{
+    UIGameHud::describe(fields);
+    fields("m_mineral", m_mineral)("m_loadGauge", m_loadGauge);
+}
+
+void UIMineralHud::initialize(Ref<Node> positionObject)
+{
+    UIGameHud::initialize(positionObject);
+    setActiveMineral(false);
+    m_loadGauge->node().setActive(false);
+    m_mineral.icon->setSprite(GameResourceHelper::instance()->getGoldSprite());
+}
+
+void UIMineralHud::playLoadGauge(float loadTime)
+{
+    stopCoPlayLoadGauge();
+    m_coPlayLoadGauge = GameCoroutineHelper::instance()->playLoadGauge(m_loadGauge, loadTime);
+}
+
+void UIMineralHud::onDispose()
+{
+    stopCoPlayLoadGauge();
+    UIGameHud::onDispose();
+}
+
+void UICorePlanetPurificationPercent::describe(Fields& fields)
+{
+    fields("m_canvas", m_canvas)("m_percent", m_percent);
+}
+
+void UICorePlanetPurificationPercent::expose(Methods& methods)
+{
+    methods("onCloseAnimationEvent", &UICorePlanetPurificationPercent::onCloseAnimationEvent);
+}
+
+void UICorePlanetPurificationPercent::initialize(int purificationPercent)
+{
+    m_canvas->setCamera(UIHelper::instance()->uiCamera());
+    setPercent(purificationPercent);
+}
+
+void UICorePlanetPurificationPercent::setPercent(int purificationPercent)
+{
+    m_percent.setText(StringHelper::toPercent(purificationPercent));
+}
+
+} // namespace orefall

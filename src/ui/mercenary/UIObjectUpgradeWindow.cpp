@@ -1,0 +1,152 @@
+#include "ui/mercenary/UIObjectUpgradeWindow.h"
+
+#include "app/services/GamePoolHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "app/services/GameSoundHelper.h"
+#include "app/services/scenes/SceneMsgs.h"
+#include "framework/routines/CoroutineHelper.h"
+#include "framework/text/StringHelper.h"
+#include "ui/common/CurrencyMsgs.h"
+#include "ui/common/UIGameToastMsg.h"
+#include "ui/mercenary/MercenaryWindowData.h"
+#include "ui/mercenary/UIAbilities.h"
+#include "ui/mercenary/UIObjectUpgradeContent.h"
+#include "ui/mercenary/UIUpgradeSelector.h"
+#include "ui/tutorial/UIQuestGuideHelper.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(UIObjectUpgradeWindow);
+
+void UIObjectUpgradeWindow::describe(Fields& fields)
+{
+    UIGameSubCurrencyWindow::describe(fields);
+    fields("m_mainTitle", m_mainTitle)("m_subTitle", m_subTitle)("m_objectIcon", m_objectIcon);
+    fields("m_abilities", m_abilities)("m_laboratoryAbilities", m_laboratoryAbilities);
+    fields("m_upgradeSelector", m_upgradeSelector)("m_moveContentEffect", m_moveContentEffect);
+}
+
+void UIObjectUpgradeWindow::expose(Methods& methods)
+{
+    UIGameSubCurrencyWindow::expose(methods);
+    methods("onNext", &UIObjectUpgradeWindow::onNext)("onPrev", &UIObjectUpgradeWindow::onPrev);
+    methods("onSelectLevel", &UIObjectUpgradeWindow::onSelectLevel)("upgrade", &UIObjectUpgradeWindow::upgrade);
+}
+
+void UIObjectUpgradeWindow::initMessage()
+{
+    registMessage(eUIMessage::RefreshUpgradeAbilities, &UIObjectUpgradeWindow::refreshContent);
+}
+
+void UIObjectUpgradeWindow::initialize(const Ptr<UIWidgetData>& data)
+{
+    UIGameSubCurrencyWindow::initialize(data);
+    const auto opened = dataAs<UIObjectUpgradeWindowData>();
+    m_colonyId = opened->colonyId;
+    setContent(opened->type, opened->transportHubId);
+}
+
+eObjectUpgradeType UIObjectUpgradeWindow::contentType() const
+{
+    return m_content ? m_content->type() : eObjectUpgradeType::None;
+}
+
+int UIObjectUpgradeWindow::getTransportHubId() const
+{
+    return m_content ? m_content->transportHubId() : 0;
+}
+
+void UIObjectUpgradeWindow::setContent(eObjectUpgradeType type, int transportHubId)
+{
+    if (const auto content = UIObjectUpgradeContent::create(m_colonyId, {type, transportHubId})) {
+        m_content = content;
+        setData();
+    }
+}
+
+void UIObjectUpgradeWindow::setData()
+{
+    const auto shown = m_content->load();
+    if (!shown)
+        return;
+    const IObjectUpgradeTable& levels = getObjectUpgradeTable(m_content->type());
+    m_isMaxLevel = shown->level >= levels.maxLevel();
+
+    m_mainTitle.setText(shown->mainTitle);
+    m_subTitle.setText(
+        StringHelper::get("object_upgrade_window_title", StringHelper::get(shown->nameId), shown->level));
+    GameResourceHelper::instance()->setSprite(m_objectIcon, shown->spriteId);
+    m_abilities->initialize({shown->abilities}, m_isMaxLevel);
+    m_laboratoryAbilities->initialize(levels.labAppliedEntityType());
+    m_upgradeSelector->initialize(m_content->upgradeOwnerId(), m_content->type(), shown->level,
+                                  toInt(m_content->selectLevelIndex()), m_abilities);
+    if (m_isMaxLevel)
+        m_upgradeSelector->setMaxLevel();
+}
+
+void UIObjectUpgradeWindow::refreshContent()
+{
+    if (const auto shown = m_content->load()) {
+        m_abilities->refresh({shown->abilities}, m_isMaxLevel);
+        m_laboratoryAbilities->refresh();
+    }
+}
+
+void UIObjectUpgradeWindow::onSelectLevel(int index)
+{
+    m_content->onSelectLevel(static_cast<eUpgradeLevelIndex>(index));
+}
+
+void UIObjectUpgradeWindow::upgrade(UIAutoHoldButton::Completion callback)
+{
+    if (m_upgradeSelector->isEnoughCurrency()) {
+        callback(requestUpgrade());
+        return;
+    }
+    if (!m_isMaxLevel)
+        UIGameToastMsg::createNotEnoughCurrency(eCurrency::Gold);
+    callback(false);
+}
+
+bool UIObjectUpgradeWindow::requestUpgrade()
+{
+    const auto upgraded = m_content->requestUpgrade(m_upgradeSelector->upgradeLevel());
+    if (!upgraded)
+        return false;
+    setData();
+    postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, upgraded->gold); // the next dock's price listens too
+    m_upgradeSelector->setUpgradeRewardResult(upgraded->reward);
+    GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
+    GamePoolHelper::instance()->popLevelUpEffect(m_mainTitle.gameObject());
+    return true;
+}
+
+void UIObjectUpgradeWindow::walk(bool isNext)
+{
+    if (const auto place = m_content->findNeighbour(isNext))
+        moveContent(place->type, place->transportHubId);
+    UIQuestGuideHelper::checkActive();
+}
+
+void UIObjectUpgradeWindow::moveContent(eObjectUpgradeType type, int transportHubId)
+{
+    setContent(type, transportHubId);
+    if (type == eObjectUpgradeType::TransportShip) {
+        postMsg<SnapCameraPositionToTransportHubMsg>(transportHubId);
+        return;
+    }
+    if (type == eObjectUpgradeType::Shaft)
+        postMsg<SnapCameraPositionToShaftMsg>();
+    else
+        postMsg<SnapCameraPositionToCargoShipMsg>();
+    playMoveContentEffect();
+}
+
+void UIObjectUpgradeWindow::playMoveContentEffect()
+{
+    const MoveContentEffect& effect = m_moveContentEffect;
+    const auto setScale = [content = effect.content](float scale, bool) { content->setLocalScale(Vec3(scale)); };
+    startRoutine(CoroutineHelper::coPingPongValue(1, effect.scale, ChangeType::timeType(effect.time), false, setScale));
+}
+
+} // namespace orefall
