@@ -23,7 +23,7 @@
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
 #include "world/colony/ColonyManager.h"
-#include "world/colony/CorePlanet.h"
+#include "world/colony/objects/CorePlanet.h"
 
 namespace orefall {
 

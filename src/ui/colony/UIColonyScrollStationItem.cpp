@@ -95,9 +95,7 @@ void UIColonyScrollStationItem::setCannonDatas(bool isTutorial)
     if (!res)
         return;
     ColonyManager::instance()->loadCannon({.localCannon = res->cannon,
-                                           .cargoShipId = res->cargoShipId,
-                                           .isTutorial = isTutorial,
-                                           .uiCannonPanel = m_cannonPanel.gameObject});
+                                           .uiCannonPanel = m_cannonPanel.gameObject, .cargoShipId = res->cargoShipId, .isTutorial = isTutorial});
     setCannonLevel(res->cannon->level());
 }
 

@@ -3,6 +3,7 @@
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
+#include "data/save/LocalItem.h"
 #include "data/tables/CarrierTables.h"
 #include "model/colony/Colony.h"
 #include "model/colony/NormalPlanet.h"
@@ -47,6 +48,7 @@ void UIColonyScrollView::initialize(const Data& data)
 {
     addStationItem(data);
     addTransportHubItems(data);
+    m_stationItem->node().setSiblingIndex(node().childCount() - 1); // the rows pass beneath its shortcuts
     if (data.snapTransportHubId != 0)
         postMsg<SnapCameraPositionToTransportHubMsg>(data.snapTransportHubId);
 }
@@ -80,5 +82,40 @@ Ref<UIColonyScrollTransportHubItem> UIColonyScrollView::tryGetTransportHubItem(i
     const auto found = std::ranges::find(m_transportHubItems, transportHubId, &TransportHubItems::value_type::first);
     return found != m_transportHubItems.end() ? found->second : nullptr;
 }
+
+/// Keeps the dots of the hubs' rows: a hub's next level is affordable. It has no dot of its own.
+class UITransporthubNotification : public UIComponent {
+public:
+    void describe(Fields& fields) override
+    {
+        fields("m_scrollView", m_scrollView)("m_loopUpdateTime", m_loopUpdateTime);
+        fields("m_transportHubUpdateTime", m_transportHubUpdateTime);
+    }
+
+private:
+    void onEnable() override { startRoutine(coUpdate()); }
+
+    Routine coUpdate()
+    {
+        while (true) {
+            co_await seconds(m_loopUpdateTime);
+            const auto res = tryRequest(Req_GetTransportHubs{.colonyId = ColonyManager::instance()->colonyId()});
+            if (!res)
+                continue;
+            for (const int hubId : res->transportHubs->getMineralSupplyTransportHubIds()) {
+                const int level = res->transportHubs->findMember(hubId)->dock()->level();
+                m_scrollView->tryGetTransportHubItem(hubId)->setActiveNotification(
+                    getTable<TransportShipUpgradeTable>().isEnableUpgrade(hubId, level, res->gold->count()));
+                co_await seconds(m_transportHubUpdateTime);
+            }
+        }
+    }
+
+    Ref<UIColonyScrollView> m_scrollView;
+    float m_loopUpdateTime = 1;
+    /// From one row to the next.
+    float m_transportHubUpdateTime = 0.3f;
+};
+REGISTER_COMPONENT(UITransporthubNotification);
 
 } // namespace orefall
