@@ -70,7 +70,7 @@ private:
             offerShop();
         } else if (const auto res = tryRequest(Req_BuildTransportHub{.transportHubId = m_transportHubId})) {
             GameSoundHelper::instance()->playShare(eSfx::buy_dock);
-            m_scrollItem->setStatus(res->transportShipId, res->transportHub, res->normalPlanet, true, false);
+            m_scrollItem->setStatus(res->transportShipId, res->transportHub, true, false);
             postMsg<SetCurrencyItemMsg>(eCurrencyValueId::Main, res->gold);
         }
     }
@@ -137,7 +137,7 @@ private:
     void onCompleteBuildTransportHub()
     {
         if (const auto res = tryRequest(Req_ReadyForFirstOccupation{.transportHubId = m_transportHubId})) {
-            m_scrollItem->setStatus(res->transportShipId, res->transportHub, res->normalPlanet, true, false);
+            m_scrollItem->setStatus(res->transportShipId, res->transportHub, true, false);
             ColonyManager::instance()->loadLastDock();
         }
     }

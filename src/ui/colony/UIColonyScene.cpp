@@ -51,8 +51,7 @@ void UIColonyScene::onCreate()
                            &UIColonyScene::endPurificationCompleteEvent);
 }
 
-void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, const Ptr<LocalNormalPlanets>& normalPlanets,
-                                   int snapTransportHubId, int transportShipId, bool isTutorial)
+void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId, bool isTutorial)
 {
     const auto battleResult = SceneHelper::instance()->sceneLoadData().cast<ColonySceneLoadData>()->battleResult;
     m_colonyId = localColony->id();
@@ -60,7 +59,7 @@ void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, const Pt
 
     m_colonyScrollView =
         GameResourceHelper::instance()->instantiate<UIColonyScrollView>(eResource::UIColonyScrollView, m_mediumArea);
-    m_colonyScrollView->initialize({localColony, normalPlanets, snapTransportHubId, transportShipId, isTutorial});
+    m_colonyScrollView->initialize({localColony, snapTransportHubId, transportShipId, isTutorial});
 
     if (battleResult) {
         setMainMenu(battleResult);

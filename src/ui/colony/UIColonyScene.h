@@ -10,7 +10,6 @@ class CanvasGroup;
 namespace orefall {
 
 class LocalColony;
-class LocalNormalPlanets;
 class UIColonyMainBottom;
 class UIColonyMainTop;
 class UIColonyScrollStationItem;
@@ -28,8 +27,7 @@ public:
     void expose(Methods& methods) override;
 
     /// Once, when the colony's manager and camera are ready. The rows then create the station, the cannon and the hubs.
-    void initializeLazy(const Ptr<LocalColony>& localColony, const Ptr<LocalNormalPlanets>& normalPlanets,
-                        int snapTransportHubId, int transportShipId, bool isTutorial);
+    void initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId, bool isTutorial);
     /// For a player who came to grow stronger: opens the skill laboratory that has something to offer, if any.
     void checkOpenLabWindow(bool isClickBtn);
     static bool checkIsAvildNuclearOpenCondition();

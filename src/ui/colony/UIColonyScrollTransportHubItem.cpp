@@ -1,7 +1,6 @@
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 
 #include "app/services/GameResourceHelper.h"
-#include "model/colony/NormalPlanet.h"
 #include "model/colony/TransportHubs.h"
 #include "world/colony/ColonyManager.h"
 
@@ -56,25 +55,17 @@ void UIColonyScrollTransportHubItem::initialize(const Data& data)
     m_transportHubId = data.transportHub->id();
     m_colonyId = data.colonyId;
     m_transportHubIndex = data.transportHubIndex;
-    setStatus(data.transportShipId, data.transportHub, data.normalPlanet, false, data.isTutorial);
+    setStatus(data.transportShipId, data.transportHub, false, data.isTutorial);
     node().setActive(data.transportHub->isActivate());
 }
 
 void UIColonyScrollTransportHubItem::setStatus(int transportShipId, const Ptr<LocalTransportHub>& transportHub,
-                                               const Ptr<LocalNormalPlanet>& normalPlanet, bool isShowEffect,
+                                               bool isShowEffect,
                                                bool isTutorial)
 {
     loadItemSync(transportHub->status());
     m_itemSync->initialize({m_rightSync, m_leftSync, this, m_colonyId, transportHub, isShowEffect});
-    ColonyManager::instance()->addTransportHub({.transportHub = transportHub,
-                                                .transportShipId = transportShipId,
-                                                .abilityStatusEffect = normalPlanet->abilityStatusEffect(),
-                                                .transportHubIndex = m_transportHubIndex,
-                                                .normalPlanetMineralStatus = normalPlanet->mineralStatus(),
-                                                .uiLeftSync = m_leftSync,
-                                                .uiRightSync = m_rightSync,
-                                                .isShowEffect = isShowEffect,
-                                                .isTutorial = isTutorial});
+    ColonyManager::instance()->addTransportHub({.transportShipId = transportShipId, .transportHub = transportHub, .transportHubIndex = m_transportHubIndex, .isTutorial = isTutorial, .uiLeftSync = m_leftSync, .uiRightSync = m_rightSync, .isShowEffect = isShowEffect});
 }
 
 void UIColonyScrollTransportHubItem::loadItemSync(eTransportHubStatus status)

@@ -6,7 +6,6 @@
 
 namespace orefall {
 
-class LocalNormalPlanet;
 class LocalTransportHub;
 class UIColonyScrollTransportHubItem;
 
@@ -53,7 +52,6 @@ public:
         int colonyId = 0;
         int transportShipId = 0;
         Ptr<LocalTransportHub> transportHub;
-        Ptr<LocalNormalPlanet> normalPlanet;
         int transportHubIndex = 0;
         bool isTutorial = false;
     };
@@ -63,7 +61,7 @@ public:
     void initialize(const Data& data);
     /// Replaces the variant, which may be the caller, and has the world build the hub anew.
     void setStatus(int transportShipId, const Ptr<LocalTransportHub>& transportHub,
-                   const Ptr<LocalNormalPlanet>& normalPlanet, bool isShowEffect, bool isTutorial);
+                   bool isShowEffect, bool isTutorial);
 
     int transportHubId() const { return m_transportHubId; }
     /// The dock's button, and the button of the first battle. None until the hub is built.

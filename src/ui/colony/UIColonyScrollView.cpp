@@ -6,7 +6,6 @@
 #include "data/save/LocalItem.h"
 #include "data/tables/CarrierTables.h"
 #include "model/colony/Colony.h"
-#include "model/colony/NormalPlanet.h"
 #include "model/colony/TransportHubs.h"
 #include "server/Requests.h"
 #include "server/protocols/DockProtocols.h"
@@ -48,7 +47,7 @@ void UIColonyScrollView::initialize(const Data& data)
 {
     addStationItem(data);
     addTransportHubItems(data);
-    m_stationItem->node().setSiblingIndex(node().childCount() - 1); // the rows pass beneath its shortcuts
+    m_stationItem->node().setAsLastSibling(); // the rows pass beneath its shortcuts
     if (data.snapTransportHubId != 0)
         postMsg<SnapCameraPositionToTransportHubMsg>(data.snapTransportHubId);
 }
@@ -69,9 +68,8 @@ void UIColonyScrollView::addTransportHubItems(const Data& data)
     for (int index = 0; const Ptr<LocalTransportHub>& hub : *res->transportHubs) {
         const auto row = GameResourceHelper::instance()->instantiate<UIColonyScrollTransportHubItem>(
             eResource::UIColonyScrollTransportHubItem, &node());
-        const auto planet = data.normalPlanets->findMember(hub->normalPlanetId());
         row->node().setName(formatText("Hub{0}", index + 1));
-        row->initialize({colonyId, data.transportShipId, hub, planet, index++, data.isTutorial});
+        row->initialize({colonyId, data.transportShipId, hub, index++, data.isTutorial});
         m_transportHubItems.emplace_back(hub->id(), row);
     }
     ColonyManager::instance()->loadLastDock();

@@ -5,7 +5,6 @@
 namespace orefall {
 
 class LocalColony;
-class LocalNormalPlanets;
 class UIColonyScrollStationItem;
 class UIColonyScrollTransportHubItem;
 
@@ -14,7 +13,6 @@ class UIColonyScrollView : public UIComponent {
 public:
     struct Data {
         Ptr<LocalColony> localColony;
-        Ptr<LocalNormalPlanets> normalPlanets;
         int snapTransportHubId = 0; ///< 0 leaves the camera where it is.
         int transportShipId = 0;
         bool isTutorial = false;

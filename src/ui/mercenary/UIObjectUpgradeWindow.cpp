@@ -95,6 +95,7 @@ void UIObjectUpgradeWindow::refreshContent()
 void UIObjectUpgradeWindow::onSelectLevel(int index)
 {
     m_content->onSelectLevel(static_cast<eUpgradeLevelIndex>(index));
+    m_upgradeSelector->onSelectLevel(index);
 }
 
 void UIObjectUpgradeWindow::upgrade(UIAutoHoldButton::Completion callback)

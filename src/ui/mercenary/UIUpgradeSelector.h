@@ -93,7 +93,6 @@ private:
 class UIObjectUpgradeSelector : public UIUpgradeSelector {
 public:
     void describe(Fields& fields) override;
-    void expose(Methods& methods) override { methods("onSelectLevel", &UIObjectUpgradeSelector::onSelectLevel); }
 
     /// The owner is the hub of transport ships, and the colony of the others.
     void initialize(int upgradeOwnerId, eObjectUpgradeType type, int level, int selectLevelIndex,
