@@ -32,6 +32,11 @@ struct UINormalPlanetEntityManagementWindowData : UIGameWindowData {
     int transportHubId = 0;
 };
 
+/// What the occupation window is opened with.
+struct UIOccupationWindowData : UIGameWindowData {
+    int transportHubId = 0;
+};
+
 /// What the defense window is opened with.
 struct UIDefenseWindowData : UIGameWindowData {
     int transportHubId = 0;

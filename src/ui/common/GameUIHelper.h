@@ -103,6 +103,7 @@ public:
                                                            int stageId);
     Ref<UIWindow> openBattleVsWindow(int colonyId, int stageId, int normalPlanetId, eNormalPlanetMode normalPlanetMode,
                                      eNormalPlanetState nextNormalPlanetState);
+    Ref<UIWindow> openOccupationWindow(int transportHubId);
     Ref<UIWindow> openDefenseWindow(int transportHubId, std::int64_t coolTime);
     Ref<UIWindow> openDefenseBattleResultWindow(bool isVictory);
     Ref<UIWindow> openInvasionAlarmWindow(const Ptr<LocalInvasion>& invasion, bool isPlayingColony);

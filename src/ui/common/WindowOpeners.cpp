@@ -122,6 +122,13 @@ Ref<UIWindow> GameUIHelper::openBattleVsWindow(int colonyId, int stageId, int no
     return openGameWindow(data);
 }
 
+Ref<UIWindow> GameUIHelper::openOccupationWindow(int transportHubId)
+{
+    const auto data = makeWindowData<UIOccupationWindowData>(eResource::UIOccupationWindow, eInactiveCurrent::Immediately);
+    data->transportHubId = transportHubId;
+    return openGameWindow(data);
+}
+
 Ref<UIWindow> GameUIHelper::openDefenseWindow(int transportHubId, std::int64_t coolTime)
 {
     const auto data = makeWindowData<UIDefenseWindowData>(eResource::UIDefenseWindow, keepBelow);
