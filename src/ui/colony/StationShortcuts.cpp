@@ -15,7 +15,7 @@
 #include "model/research/ActiveSkills.h"
 #include "model/units/Barracks.h"
 #include "server/protocols/ActiveSkillProtocols.h"
-#include "server/protocols/BattleProtocols.h"
+#include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
 #include "ui/common/Cards.h"

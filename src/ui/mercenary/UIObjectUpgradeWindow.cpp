@@ -4,6 +4,7 @@
 #include "app/services/GameResourceHelper.h"
 #include "app/services/GameSoundHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
+#include "engine/ui/Image.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "ui/common/CurrencyMsgs.h"

@@ -3,6 +3,7 @@
 #include "data/enums/Colony.h"
 #include "data/enums/Item.h"
 #include "framework/numbers/BigMoney.h"
+#include "framework/numbers/Ranges.h"
 #include "framework/ui/widgets/UIGauge.h"
 
 namespace CorvaneHelper {
