@@ -15,8 +15,8 @@
 #include "model/research/ActiveSkills.h"
 #include "model/units/Barracks.h"
 #include "server/protocols/ActiveSkillProtocols.h"
-#include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
+#include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
 #include "ui/common/Cards.h"
 #include "ui/common/GameLocalDataHelper.h"
@@ -159,7 +159,10 @@ private:
         m_nuclearCount.setColor(isOpen && count > 0 ? colors.notEmptyCountColor : colors.emptyCountColor);
     }
 
-    void onOpenNuclearAlarmWindow() { gameUI().openGameWindow(makeShortcutWindowData(eResource::UINuclearAlarmWindow)); }
+    void onOpenNuclearAlarmWindow()
+    {
+        gameUI().openGameWindow(makeShortcutWindowData(eResource::UINuclearAlarmWindow));
+    }
 
     TextSelector m_nuclearCount;
     Ref<Node> m_nuclearSlot, m_manufacturingIcon, m_newNuclearItemAlarm;

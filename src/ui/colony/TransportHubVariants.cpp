@@ -54,7 +54,8 @@ private:
     {
         const BigMoney price = getTable<DockBuildTable>().findRow(m_transportHubId)->m_openGold;
         m_buildBtn->setNeedCurrency(price.toString());
-        const auto prev = tryRequest(Req_GetDock{.transportHubId = getRow<TransportHubRow>(m_transportHubId)->m_prevId});
+        const auto prev =
+            tryRequest(Req_GetDock{.transportHubId = getRow<TransportHubRow>(m_transportHubId)->m_prevId});
         if (!prev)
             return;
         const bool isNextInLine = prev->transportHub->isBuilded();

@@ -51,7 +51,8 @@ void UIColonyScene::onCreate()
                            &UIColonyScene::endPurificationCompleteEvent);
 }
 
-void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId, bool isTutorial)
+void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId,
+                                   bool isTutorial)
 {
     const auto battleResult = SceneHelper::instance()->sceneLoadData().cast<ColonySceneLoadData>()->battleResult;
     m_colonyId = localColony->id();

@@ -27,7 +27,8 @@ public:
     void expose(Methods& methods) override;
 
     /// Once, when the colony's manager and camera are ready. The rows then create the station, the cannon and the hubs.
-    void initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId, bool isTutorial);
+    void initializeLazy(const Ptr<LocalColony>& localColony, int snapTransportHubId, int transportShipId,
+                        bool isTutorial);
     /// For a player who came to grow stronger: opens the skill laboratory that has something to offer, if any.
     void checkOpenLabWindow(bool isClickBtn);
     static bool checkIsAvildNuclearOpenCondition();

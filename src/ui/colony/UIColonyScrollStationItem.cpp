@@ -95,7 +95,9 @@ void UIColonyScrollStationItem::setCannonDatas(bool isTutorial)
     if (!res)
         return;
     ColonyManager::instance()->loadCannon({.localCannon = res->cannon,
-                                           .uiCannonPanel = m_cannonPanel.gameObject, .cargoShipId = res->cargoShipId, .isTutorial = isTutorial});
+                                           .uiCannonPanel = m_cannonPanel.gameObject,
+                                           .cargoShipId = res->cargoShipId,
+                                           .isTutorial = isTutorial});
     setCannonLevel(res->cannon->level());
 }
 

@@ -60,8 +60,7 @@ public:
 
     void initialize(const Data& data);
     /// Replaces the variant, which may be the caller, and has the world build the hub anew.
-    void setStatus(int transportShipId, const Ptr<LocalTransportHub>& transportHub,
-                   bool isShowEffect, bool isTutorial);
+    void setStatus(int transportShipId, const Ptr<LocalTransportHub>& transportHub, bool isShowEffect, bool isTutorial);
 
     int transportHubId() const { return m_transportHubId; }
     /// The dock's button, and the button of the first battle. None until the hub is built.
