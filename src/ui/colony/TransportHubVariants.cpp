@@ -139,7 +139,6 @@ private:
     {
         if (const auto res = tryRequest(Req_ReadyForFirstOccupation{.transportHubId = m_transportHubId})) {
             m_scrollItem->setStatus(res->transportShipId, res->transportHub, true, false);
-            ColonyManager::instance()->loadLastDock();
         }
     }
 

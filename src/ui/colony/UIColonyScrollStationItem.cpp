@@ -75,29 +75,21 @@ void UIColonyScrollStationItem::initialize(const Data& data)
     startRoutine(coUpdateFireStatus());
 }
 
-void UIColonyScrollStationItem::setStationDatas(int corePlanetId)
+void UIColonyScrollStationItem::setStationDatas(int)
 {
     const auto res = tryRequest(Req_GetStation{.colonyId = m_colonyId});
     if (!res)
         return;
-    ColonyManager::instance()->loadStation({.localStation = res->station,
-                                            .corePlanetId = corePlanetId,
-                                            .uiStationPanel = m_stationPanel.gameObject,
-                                            .uiShaftPanel = m_shaftPanel.gameObject});
     setStationStoredMineral(res->station->storedMineral());
     setShaftStoredMineral(res->station->shaft()->storedMineral());
     setStationLevel(res->station->level());
 }
 
-void UIColonyScrollStationItem::setCannonDatas(bool isTutorial)
+void UIColonyScrollStationItem::setCannonDatas(bool)
 {
     const auto res = tryRequest(Req_GetCannon{.colonyId = m_colonyId});
     if (!res)
         return;
-    ColonyManager::instance()->loadCannon({.localCannon = res->cannon,
-                                           .uiCannonPanel = m_cannonPanel.gameObject,
-                                           .cargoShipId = res->cargoShipId,
-                                           .isTutorial = isTutorial});
     setCannonLevel(res->cannon->level());
 }
 

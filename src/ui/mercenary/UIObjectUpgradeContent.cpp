@@ -50,7 +50,6 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeDock, transportHubId(), res->dock->level());
-        ColonyManager::instance()->setTransportShipAbilities(colonyId(), res->transportShipId, res->transportHub);
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
@@ -94,7 +93,6 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeStation, res->station->level());
-        ColonyManager::instance()->setShaftAbilities(res->station->shaft()->lastAbilities());
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
@@ -131,7 +129,6 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeCannon, res->cannon->level());
-        ColonyManager::instance()->setCargoShipAbilities(res->cargoShipId, res->cannon->cargoShips());
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
