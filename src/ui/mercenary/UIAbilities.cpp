@@ -111,6 +111,11 @@ void UIAbilityItem::refresh(const LocalAbility& ability, bool isMaxLevel)
         m_incValueParent->setActive(!isMaxLevel);
 }
 
+void UIAbilityItem::setIncValue(const std::string& value)
+{
+    m_incValue.setText(value.starts_with('0') ? "" : getUIValue(value));
+}
+
 std::string UIAbilityItem::getUIValue(const std::string& value) const
 {
     const bool isRate = m_abilityType == eAbility::TotalLoadCapacity || m_abilityType == eAbility::LoadSpeed;

@@ -20,7 +20,8 @@ public:
 
     virtual void initiaize(const LocalAbility& ability, bool isMaxLevel);
     void refresh(const LocalAbility& ability, bool isMaxLevel);
-    void setIncValue(const std::string& value) { m_incValue.setText(getUIValue(value)); }
+    /// Takes a value with its sign. Zero has none, and leaves the place empty.
+    void setIncValue(const std::string& value);
     void setLaboratoryStatus(bool isLearn);
 
     eAbility abilityType() const { return m_abilityType; }
