@@ -47,6 +47,8 @@ public:
     void registMessage(EnumKey id, ObjectMsgComponentCallback handler);
     bool isRegistedMessage(EnumKey id) const { return m_callbacks.contains(id); }
     void unregistMessages();
+    /// Null while there is none.
+    static MessageBus* bus();
 
     template <class... Data>
     void sendMessage(EnumKey id, const Data&... data) const
@@ -58,8 +60,6 @@ protected:
     void onDestroy() override { unregistMessages(); }
 
 private:
-    static MessageBus* bus();
-
     MessageSubscriptions m_callbacks;
 };
 

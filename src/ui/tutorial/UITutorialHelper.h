@@ -15,6 +15,9 @@ public:
 
     /// In each new scene, once its canvases are known.
     virtual void initialize() = 0;
+    /// Each begins a step: the first of the table, or the one named.
+    virtual void createFirstTrigger() = 0;
+    virtual void createTrigger(eTutorialId tutorialId) = 0;
 
     eTutorialId curId() const { return m_curId; }
     bool isRunning() const { return m_curId != eTutorialId::None; }

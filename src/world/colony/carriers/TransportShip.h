@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/messages/MessageBus.h"
+#include "world/colony/carriers/Carrier.h"
 #include "world/colony/carriers/MineralLabel.h"
 #include "world/planet/entities/Character.h"
 #include "world/planet/entities/CharacterModel.h"
@@ -58,6 +58,7 @@ public:
     void pushRestore() override;
     void setAbilities(const LocalAbilities& abilities,
                       Ptr<const LocalAbilityStatusEffect> abilityStatusEffect) override;
+    void update(float dt) override;
     bool isEnableAttack() const override { return false; }
     void setDead() override;
 
@@ -75,11 +76,12 @@ protected:
     void revive() override;
 
 private:
+    Legs legs() { return {*this, stateFunction()}; }
     bool isInColony() const { return m_transportShipStatus == eTransportShipStatus::InColony; }
     Ref<TransportShipModel> shipModel() const { return model().as<TransportShipModel>(); }
     void dressModel();
     /// None empties it.
-    void showLoad(std::optional<BigMoney> load);
+    void showLoad(const std::optional<BigMoney>& load);
     float getIdleDelay() const;
     bool requestLoadMineralFromNormalPlanetToTransportShip();
     Ptr<const Res_UnloadMineralFromTransportShipToDock> requestUnloadMineralFromTransportShipToDock() const;
@@ -94,7 +96,7 @@ private:
 
     void addPlanetCases();
     void flyOnPlanet(Ref<Node> target, const Curve& curve, float moveTime, bool isTurning, ePlanetCase next);
-    void flyOverStorage(bool isLanding, ePlanetCase next);
+    void flyToWarpZone();
     Routine coLoadAtStorage();
     Routine coVisitDock();
 

@@ -77,6 +77,7 @@ private:
 
     Ref<Camera> m_camera;
     Pose m_oldPose;
+    Vec3 m_oldLocalPosition{0};
 };
 
 } // namespace orefall

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "world/colony/carriers/Carrier.h"
+#include "world/colony/carriers/MineralLabel.h"
+
+namespace orefall {
+
+struct CargoShipData {
+    int colonyId = 0;
+    int cargoShipIndex = 0;
+    int cargoShipId = 0; ///< The row that gives its model.
+    bool isTutorial = false;
+    Ref<Node> hudParent;
+};
+
+/// A cargo ship's look, with its load and its exhaust.
+class CargoShipModel : public PoolObject {
+public:
+    void describe(Fields& fields) override;
+
+    Ref<Node> loadMineralHudPosition() const { return m_loadMineralHudPosition; }
+    void setActiveLoadMineral(bool isActive) { m_loadMineral->setActive(isActive); }
+    void setActiveEngineParticles(bool isActive);
+
+private:
+    Ref<Node> m_loadMineral;
+    Ref<Node> m_loadMineralHudPosition;
+    std::vector<Ref<Node>> m_engineParticles;
+};
+
+/// Shuttles mineral from the station to the cannon, where it becomes gold.
+class CargoShip : public Carrier<CargoShipModel> {
+public:
+    NESTED_ENUM(eState, Idle, MoveFromCannonToStation, LoadMineralFromStation, MoveFromStationToCannon,
+                UnloadMineralToCannon, Stop, Tutorial);
+
+    void initialize(const CargoShipData& data);
+    void stop() { legs().go(eState::Stop); }
+
+protected:
+    void onDispose() override;
+
+private:
+    void loadModel(int cargoShipId, std::function<void()> callback = {});
+    /// None empties it.
+    void showLoad(const std::optional<BigMoney>& load);
+    void setForward(Vec3 forward) { node().setRotation(lookRotation(forward)); }
+    float getIdleDelay() const;
+
+    void initStateFunction(bool isTutorial);
+    void parkAtCannon();
+    void fly(Vec3 heading, Vec3 dest, eState next);
+    Routine coLoadMineralToCargoShip();
+    Routine coUnloadMineralToCannon();
+
+    int m_cargoShipIndex = 0;
+    int m_cargoShipId = 0;
+    MineralLabel m_loadMineralHud;
+};
+
+} // namespace orefall

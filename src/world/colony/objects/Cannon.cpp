@@ -1,0 +1,133 @@
+#include "world/colony/objects/Cannon.h"
+
+#include "app/services/GameResourceHelper.h"
+#include "app/services/GameSoundHelper.h"
+#include "data/tables/ColonyTables.h"
+#include "engine/animation/Animator.h"
+#include "framework/routines/CoroutineHelper.h"
+#include "model/colony/Colony.h"
+#include "server/Requests.h"
+#include "server/protocols/QuestProtocols.h"
+#include "ui/colony/ColonyHuds.h"
+#include "ui/common/SmallWidgets.h"
+#include "world/colony/ColonyManager.h"
+#include "world/colony/objects/CorePlanet.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(CannonModel);
+REGISTER_COMPONENT(Cannon);
+
+void CannonModel::describe(Fields& fields)
+{
+    fields("m_uiCannonPanel", m_uiCannonPanel)("m_animator", m_animator);
+    fields("m_purificationEffectDelay", m_purificationEffectDelay);
+}
+
+void CannonModel::expose(Methods& methods)
+{
+    methods("onCargingAnimationEvent", &CannonModel::onCargingAnimationEvent);
+    methods("onBeamAnimationEvent", &CannonModel::onBeamAnimationEvent);
+    methods("endAimFireAnimationEvent", &CannonModel::endAimFireAnimationEvent);
+}
+
+void CannonModel::initialize(int colonyId, Ref<Node> uiCannonPanel)
+{
+    listen(eObjectMessage::SetPurificationFireAlert, [this](const Args&) { setMotion(eMotion::Alert); });
+    m_colonyId = colonyId;
+    const eMotion motion = checkCurrentMotion();
+    setMotion(motion);
+    m_animator->play(enumName(motion), 1);
+    UISyncPositionToWorldObject::start(uiCannonPanel, m_uiCannonPanel);
+}
+
+CannonModel::eMotion CannonModel::checkCurrentMotion() const
+{
+    const auto res = tryRequest(Req_GetPurification{});
+    if (!res || res->purification->isLastPurificationStep())
+        return eMotion::Default;
+    const auto reached = getTable<PurificationTable>().findRow(m_colonyId, res->purification->purificationMineral());
+    const bool isReady = reached && res->purification->firePurificationStep() < reached->m_purificationStep;
+    return isReady ? eMotion::Alert : eMotion::Default;
+}
+
+void CannonModel::setMotion(eMotion motion)
+{
+    if (m_animator->getInt("motion") != toInt(motion))
+        m_animator->setInt("motion", toInt(motion));
+}
+
+void CannonModel::fire(Callback fireCallback, Callback beamCallback)
+{
+    m_fireCallback = std::move(fireCallback);
+    m_beamCallback = std::move(beamCallback);
+    GameSoundHelper::instance()->playShare(eSfx::CannonMoving);
+    // Entered at once: an alert in this same frame would replace the motion before the animator saw it.
+    setMotion(eMotion::AimFire);
+    m_animator->crossFade("AimFire", 0.1f);
+}
+
+void CannonModel::onCargingAnimationEvent()
+{
+    GameSoundHelper::instance()->playShare(eSfx::CannonCharging);
+}
+
+void CannonModel::onBeamAnimationEvent()
+{
+    m_beamCallback();
+    GameSoundHelper::instance()->playShare(eSfx::CannonShooting);
+    startRoutine(coLoadPurificationEffect());
+}
+
+Routine CannonModel::coLoadPurificationEffect()
+{
+    co_await seconds(m_purificationEffectDelay);
+    ColonyManager::instance()->corePlanet()->loadPurificationEffect();
+}
+
+void CannonModel::endAimFireAnimationEvent()
+{
+    m_fireCallback();
+    setMotion(checkCurrentMotion());
+}
+
+void Cannon::describe(Fields& fields)
+{
+    ModelHolder::describe(fields);
+    fields("m_animator", m_animator)("m_firePurificationEvent", m_firePurificationEvent);
+}
+
+void Cannon::initialize(const CannonData& data)
+{
+    placeUnder(data.parent);
+    swapModel(getRow<CannonRow>(data.cannonId)->m_modelId,
+              [this, data] { model()->initialize(data.colonyId, data.uiCannonPanel); });
+}
+
+void Cannon::fire(int purificationPercent, std::function<void()> callback)
+{
+    const auto showPercent = [this, purificationPercent, callback] {
+        createCorePlanetPurificationPerceent(purificationPercent);
+        callback();
+    };
+    model()->fire(showPercent, [this] { m_animator->play("Fire"); });
+}
+
+void Cannon::createCorePlanetPurificationPerceent(int percent)
+{
+    m_corePlanetPurificationPercent = GameResourceHelper::instance()->instantiate<UICorePlanetPurificationPercent>(
+        eResource::UICorePlanetPurificationPercent);
+    m_corePlanetPurificationPercent->initialize(percent);
+}
+
+Routine Cannon::animationPurificationPercent(int curPercent, int targetPercent)
+{
+    return CoroutineHelper::coChangeValue(static_cast<float>(curPercent), static_cast<float>(targetPercent),
+                                          ChangeType::timeType(m_firePurificationEvent.animationTime),
+                                          [label = m_corePlanetPurificationPercent](float percent, bool) {
+                                              if (label)
+                                                  label->setPercent(static_cast<int>(percent));
+                                          });
+}
+
+} // namespace orefall

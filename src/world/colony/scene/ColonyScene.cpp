@@ -1,0 +1,155 @@
+#include "world/colony/scene/ColonyScene.h"
+
+#include "app/services/GameMsgHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "app/services/scenes/GameSceneHelper.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "model/GrantResults.h"
+#include "model/colony/Colony.h"
+#include "server/Requests.h"
+#include "server/protocols/ColonyProtocols.h"
+#include "server/protocols/IncomeProtocols.h"
+#include "ui/colony/UIColonyScene.h"
+#include "ui/common/GameLocalDataHelper.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/common/UIGameToastMsg.h"
+#include "ui/tutorial/UITutorialHelper.h"
+#include "world/colony/ColonyManager.h"
+#include "world/colony/objects/Cannon.h"
+#include "world/colony/objects/Station.h"
+#include "world/colony/objects/WarpZones.h"
+#include "world/colony/scene/ColonyStates.h"
+#include "world/colony/scene/InvasionScheduler.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(ColonyScene);
+REGISTER_COMPONENT(ColonyMineralUpdater);
+
+void ColonyScene::describe(Fields& fields)
+{
+    GameScene::describe(fields);
+    fields("m_ui", m_ui)("m_panningCamera", m_panningCamera)("m_spaceBg", m_spaceBg);
+}
+
+void ColonyScene::initialize()
+{
+    GameScene::initialize();
+    if (const auto res = tryRequest(Req_GetColony{}))
+        buildColony(*res);
+}
+
+void ColonyScene::buildColony(const Res_GetColony& res)
+{
+    const auto arrival = loadData<ColonySceneLoadData>();
+    const bool isTutorial = arrival->isFirstAppStart && !UITutorialHelper::isInactive();
+
+    m_colonyId = res.colony->id();
+    ColonyManager::instance()->initialize(m_colonyId, m_ui->hudParent());
+    m_panningCamera.initialize(*this);
+    m_ui->initializeLazy(res.colony, res.normalPlanets, arrival->snapTransportHubId, res.transportShipId, isTutorial);
+    m_ui->checkOpenLabWindow(arrival->isClickOpenLab);
+    initStateMachine<ColonyStateMachine>(arrival->isSuccessOccupation() ? eColonyState::OccupationSuccessEvent
+                                                                        : eColonyState::Default);
+    setSpaceBg();
+
+    if (isTutorial)
+        UITutorialHelper::instance()->createFirstTrigger();
+    else
+        showStartWindows();
+    if (!arrival->toastMsg.empty())
+        UIGameToastMsg::create("", arrival->toastMsg, 3.0f);
+}
+
+void ColonyScene::setSpaceBg()
+{
+    m_spaceBg->material()->setMainTexture(GameResourceHelper::instance()->getColonySpaceBgTexture(m_colonyId));
+}
+
+Routine ColonyScene::coShowStartWindows()
+{
+    const auto arrival = loadData<ColonySceneLoadData>();
+    if (arrival->isAppStart) {
+        co_await coOpenLoginGiftWindow();
+        co_await coRequestCalcOfflineGold();
+        requestGetAndResetIsOfflineBattle();
+    } else if (arrival->battleResult && arrival->battleResult->isDefeatDefense()) {
+        gameUI().openDefenseBattleResultWindow(false);
+    }
+    GameResourceHelper::instance()
+        ->instantiate<InvasionScheduler>(eResource::InvasionScheduler, &node())
+        ->start(this, arrival->isDailyLogin);
+}
+
+Routine ColonyScene::coOpenLoginGiftWindow()
+{
+    return coAwaitCallback([](auto done) { gameUI().openLoginGiftWindow(done, true); });
+}
+
+Routine ColonyScene::coRequestCalcOfflineGold()
+{
+    postMsg<SetActiveSceneBlockMsg>(true);
+    co_await seconds(0.5f);
+    postMsg<SetActiveSceneBlockMsg>(false);
+    co_await coAwaitCallback([](auto done) { GameLocalDataHelper::requestCalcOfflineGold([done](bool) { done(); }); });
+}
+
+void ColonyScene::requestGetAndResetIsOfflineBattle()
+{
+    const auto res = tryRequest(Req_GetAndResetIsOfflineBattle{});
+    if (res && (res->offlineBattleVictoryCount > 0 || res->offlineBattleDefeatCount > 0))
+        gameUI().openDefenseBattleResultWindow(res->offlineBattleVictoryCount > 0);
+}
+
+void ColonyScene::updatePanningCamera()
+{
+    if (m_panningCamera.isEnable())
+        m_panningCamera.updateTouch();
+}
+
+void ColonyScene::snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback)
+{
+    if (const auto warpZone = ColonyManager::instance()->findEmptyWarpZone(transportHubId))
+        m_panningCamera.startSnap(*this, warpZone->uiSyncPosition()->position(), std::move(callback));
+}
+
+void ColonyScene::snapCameraPositionToShaft()
+{
+    m_panningCamera.startSnap(*this, ColonyManager::instance()->cannon()->snapPosition());
+}
+
+void ColonyScene::snapCameraPositionToCargoShip()
+{
+    m_panningCamera.startSnap(*this, ColonyManager::instance()->station()->snapPosition());
+}
+
+void ColonyScene::onDispose()
+{
+    // The scene stays until the next one has loaded, and must open and move nothing meanwhile.
+    stopAllRoutines();
+    if (const auto scheduler = node().findInChildren<InvasionScheduler>())
+        scheduler->stopAllRoutines();
+    // An event may have left the camera below an object that is about to go back to its pool.
+    Camera::main()->node().setParent(&node());
+
+    ColonyManager::instance()->Dispose();
+    GameScene::onDispose();
+}
+
+Routine ColonyMineralUpdater::coSave()
+{
+    for (;;) {
+        co_await seconds(m_updateInterval);
+        LocalDataHelper::instance()->saveUsedDatas();
+    }
+}
+
+void ColonyMineralUpdater::onDestroy()
+{
+    if (!LocalDataHelper::isNullInstance() && !LocalDataHelper::isDestroyed())
+        LocalDataHelper::instance()->saveUsedDatas();
+}
+
+} // namespace orefall

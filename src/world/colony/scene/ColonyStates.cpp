@@ -1,0 +1,223 @@
+#include "world/colony/scene/ColonyStates.h"
+
+#include "app/services/GameMsgHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "app/services/GameSoundHelper.h"
+#include "app/services/scenes/GameSceneHelper.h"
+#include "data/enums/UIMessage.h"
+#include "data/settings/GameSettings.h"
+#include "data/tables/ColonyTables.h"
+#include "engine/render/Camera.h"
+#include "framework/routines/CoroutineHelper.h"
+#include "model/GrantResults.h"
+#include "ui/colony/UIColonyScene.h"
+#include "ui/colony/UIColonyScrollTransportHubItem.h"
+#include "ui/common/CurrencyMsgs.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UITutorialHelper.h"
+#include "world/colony/ColonyManager.h"
+#include "world/colony/objects/Cannon.h"
+#include "world/colony/objects/CorePlanet.h"
+#include "world/colony/objects/Docks.h"
+#include "world/colony/scene/ColonyScene.h"
+
+namespace orefall {
+
+REGISTER_COMPONENT(PurificationCompleteEventCameraPath);
+
+Routine coAwaitCallback(std::function<void(std::function<void()> done)> operation)
+{
+    const Ptr<bool> isDone = makePtr<bool>(false);
+    operation([isDone] { *isDone = true; });
+    co_await until([isDone] { return *isDone; });
+}
+
+namespace {
+
+using CameraEvent = GameSettings::Colony::CameraEvent;
+
+/// The steps that the events share. Their routines run on the scene.
+class ColonyStateCase : public StateMachineCase {
+protected:
+    static ColonyScene& scene() { return *ColonyScene::instance(); }
+    static UIColonyScene& ui() { return *scene().ui(); }
+    static ColonyCamera& camera() { return *Camera::main()->node().find<ColonyCamera>(); }
+    static void blockInput(bool isBlock) { postMsg<SetActiveSceneBlockMsg>(isBlock); }
+
+    /// Blocks input, hides the interface and flies the camera to `target`.
+    static Routine coBeginCloseUp(Ref<Node> target, CameraEvent timing)
+    {
+        blockInput(true);
+        co_await coAwaitCallback([&](auto done) { ui().fadeIn(timing.fadeInTime, done); });
+        co_await coAwaitCallback(
+            [&](auto done) { camera().move(target, timing.orthographicSize, timing.moveCameraTime, done); });
+        co_await nextFrame();
+    }
+
+    static Routine coEndCloseUp(CameraEvent timing)
+    {
+        co_await coAwaitCallback([&](auto done) { camera().restore(timing.restoreCameraTime, done); });
+        co_await coAwaitCallback([&](auto done) { ui().fadeOut(timing.fadeOutTime, done); });
+        blockInput(false);
+    }
+};
+
+/// Music, and a camera that follows the finger.
+class ColonyStateDefaultCase : public ColonyStateCase {
+public:
+    void begin(const Args&) override { GameSoundHelper::instance()->playBgm(eBgm::Main); }
+    void update() override { scene().updatePanningCamera(); }
+};
+
+/// On the return from a won occupation, its reward flies from the hub's row to the counters.
+class ColonyStateOccupationSuccessEventCase : public ColonyStateCase {
+public:
+    void begin(const Args&) override
+    {
+        scene().startRoutine(coOccupationSuccessEvent());
+        GameSoundHelper::instance()->playBgm(eBgm::Main);
+    }
+
+private:
+    Routine coOccupationSuccessEvent()
+    {
+        blockInput(true);
+        throwResultReward(*SceneHelper::instance()->sceneLoadData().cast<ColonySceneLoadData>()->battleResult);
+        co_await seconds(1);
+        if (!UITutorialHelper::isInactive())
+            UITutorialHelper::instance()->createTrigger(eTutorialId::ReturnToColony);
+        blockInput(false);
+        setCase(eColonyState::Default);
+    }
+
+    static void throwResultReward(const BattleResult& result)
+    {
+        if (!result.addItemResult)
+            return;
+        const auto row = ui().getTransportHubItem(result.victoryTransportHubId);
+        postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, result.addItemResult,
+                                             row ? row->openTransportHubObject() : nullptr);
+    }
+};
+
+/// The camera watches a dock's occupation ship leave; the end of that flight loads the planet.
+class ColonyStateOccupationStartEventCase : public ColonyStateCase {
+public:
+    void begin(const Args& args) override
+    {
+        scene().startRoutine(coOccupationStartEvent(args.get<int>(0), args.get<eNormalPlanetMode>(1)));
+    }
+
+private:
+    static Routine coOccupationStartEvent(int transportHubId, eNormalPlanetMode mode)
+    {
+        const auto timing = GameSettings::instance()->colony.occupationStartEvent;
+        gameUI().closeAllWindow();
+
+        // Without a ship to wait for, the blocked colony would never be left.
+        const auto dock = ColonyManager::instance()->findDock(transportHubId).as<CompletedDock>();
+        if (!dock || !dock->hasOccupationShip()) {
+            GameSceneHelper::instance()->loadNormalPlanetScene(transportHubId, mode);
+            co_return;
+        }
+        co_await coBeginCloseUp(dock->occupationStartEventCameraPosition(), timing);
+        co_await seconds(timing.waitTime);
+        sendObjectMessage(eObjectMessage::MoveDockOccupationShip, transportHubId, mode);
+    }
+};
+
+/// The cannon fires at the core planet, and the percentage counts up.
+class ColonyStatePurificationEventCase : public ColonyStateCase {
+public:
+    void begin(const Args& args) override
+    {
+        scene().startRoutine(coPurificationEvent(args.get<int>(0), args.get<int>(1)));
+    }
+
+private:
+    Routine coPurificationEvent(int oldStep, int curStep)
+    {
+        const CameraEvent timing = GameSettings::instance()->colony.purificationEvent;
+        const Ref<Cannon> cannon = ColonyManager::instance()->cannon();
+        const int colonyId = ColonyManager::instance()->colonyId();
+        const int oldPercent = getTable<PurificationTable>().purificationStepToPercent(colonyId, oldStep);
+        const int curPercent = getTable<PurificationTable>().purificationStepToPercent(colonyId, curStep);
+
+        co_await coBeginCloseUp(cannon->purificationCameraPosition(), timing);
+        co_await seconds(1);
+        co_await coAwaitCallback([&](auto done) { cannon->fire(oldPercent, done); });
+
+        gameUI().sendMessage(eUIMessage::UpdatePurificationPercent, curPercent);
+        sendObjectMessage(eObjectMessage::UpdatePurificationPercent, colonyId, curPercent, false);
+        co_await cannon->animationPurificationPercent(oldPercent, curPercent);
+        co_await seconds(1);
+
+        co_await coEndCloseUp(timing);
+        gameUI().openPlanetPurificationWindow(colonyId);
+        setCase(eColonyState::Default);
+    }
+};
+
+} // namespace
+
+void ColonyStateMachine::initialize()
+{
+    addCase<ColonyStateDefaultCase>(eColonyState::Default);
+    addCase<ColonyStateOccupationSuccessEventCase>(eColonyState::OccupationSuccessEvent);
+    addCase<ColonyStateOccupationStartEventCase>(eColonyState::OccupationStartEvent);
+    addCase<ColonyStatePurificationEventCase>(eColonyState::PurificationEvent);
+}
+
+void PurificationCompleteEventCameraPath::describe(Fields& fields)
+{
+    BezierPath::describe(fields);
+    fields("m_animationMoveCurve", m_animationMoveCurve)("m_rotationSpeed", m_rotationSpeed)("m_moveTime", m_moveTime);
+}
+
+void PurificationCompleteEventCameraPath::onCreate()
+{
+    MessageBus* bus = ObjectMsgComponent::bus();
+    if (!bus)
+        return;
+    m_subscriptions.add(*bus, eObjectMessage::PurificationCompleteEventCameraStartMove,
+                        [this](const Args& reward) { startRoutine(coMove(reward)); });
+    m_subscriptions.add(*bus, eObjectMessage::PurificationCompleteEventCameraRestoreMove,
+                        [this](const Args&) { restore(); });
+}
+
+void PurificationCompleteEventCameraPath::onDestroy()
+{
+    m_subscriptions.removeAll(ObjectMsgComponent::bus());
+}
+
+Routine PurificationCompleteEventCameraPath::coMove(Args reward)
+{
+    const Vec3 planet = ColonyManager::instance()->corePlanet()->node().position();
+    const Ref<Node> eye = &Camera::main()->node();
+    m_oriCameraPose = {eye->localPosition(), eye->localRotation()};
+    const auto face = [eye](Vec3 forward) { eye->lookAt(eye->position() + forward); };
+
+    co_await CoroutineHelper::coUpdateTime(m_moveTime, [&](float t) {
+        eye->setPosition(getPosition(m_animationMoveCurve.evaluate(t)));
+        face(lerpClamped(eye->forward(), normalized(planet - eye->position()), Time::delta() * m_rotationSpeed));
+    });
+
+    eye->setPosition(endPosition());
+    startRoutine(CoroutineHelper::coChangeVector(eye->forward(), normalized(planet - endPosition()),
+                                                 ChangeType::timeType(0.3f),
+                                                 [face](Vec3 forward, bool) { face(forward); }));
+    const Ref<Node> window = GameResourceHelper::instance()->instantiate(eResource::UIPurificationCompleteEventWindow);
+    window->find<PurificationCompleteEventTarget>()->run(reward.get<int>(0), reward.get<int>(1), reward.get<int>(2),
+                                                         reward.get<int>(3));
+}
+
+void PurificationCompleteEventCameraPath::restore()
+{
+    if (const auto pose = std::exchange(m_oriCameraPose, std::nullopt)) {
+        stopAllRoutines();
+        Camera::main()->node().setLocalPosition(pose->first);
+        Camera::main()->node().setLocalRotation(pose->second);
+    }
+}
+
+} // namespace orefall
