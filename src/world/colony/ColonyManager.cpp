@@ -1,5 +1,6 @@
 #include "world/colony/ColonyManager.h"
 
+#include "engine/core/Time.h"
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GamePoolHelper.h"
 #include "app/services/GameResourceHelper.h"

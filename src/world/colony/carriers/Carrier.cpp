@@ -1,5 +1,6 @@
 #include "world/colony/carriers/Carrier.h"
 
+#include "engine/core/Time.h"
 #include "app/services/GameCoroutineHelper.h"
 #include "ui/colony/ColonyHuds.h"
 #include "world/colony/carriers/MineralLabel.h"

@@ -129,7 +129,7 @@ void TransportShip::dressModel()
     else if (stateFunction().isCurType(eColonyCase::Hide))
         setActiveModel(false);
 
-    if (isDead() || !shipModel())
+    if (!shipModel())
         return;
     m_loadMineralHud.create(shipModel()->loadMineralHudPosition());
     showLoad(std::nullopt);

@@ -1,5 +1,6 @@
 #include "world/colony/objects/CorePlanet.h"
 
+#include "engine/core/Time.h"
 #include "app/services/GameResourceHelper.h"
 #include "data/GameTexts.h"
 #include "data/settings/GameSettings.h"

@@ -1,5 +1,6 @@
 #include "world/colony/scene/ColonyCameras.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/numbers/MathHelper.h"

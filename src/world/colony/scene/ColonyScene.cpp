@@ -49,7 +49,7 @@ void ColonyScene::buildColony(const Res_GetColony& res)
     m_colonyId = res.colony->id();
     ColonyManager::instance()->initialize(m_colonyId, m_ui->hudParent());
     m_panningCamera.initialize(*this);
-    m_ui->initializeLazy(res.colony, res.normalPlanets, arrival->snapTransportHubId, res.transportShipId, isTutorial);
+    m_ui->initializeLazy(res.colony, arrival->snapTransportHubId, res.transportShipId, isTutorial);
     m_ui->checkOpenLabWindow(arrival->isClickOpenLab);
     initStateMachine<ColonyStateMachine>(arrival->isSuccessOccupation() ? eColonyState::OccupationSuccessEvent
                                                                         : eColonyState::Default);

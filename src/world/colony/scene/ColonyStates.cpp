@@ -1,5 +1,6 @@
 #include "world/colony/scene/ColonyStates.h"
 
+#include "engine/core/Time.h"
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/GameSoundHelper.h"
