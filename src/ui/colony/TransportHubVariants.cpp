@@ -139,6 +139,7 @@ private:
     {
         if (const auto res = tryRequest(Req_ReadyForFirstOccupation{.transportHubId = m_transportHubId})) {
             m_scrollItem->setStatus(res->transportShipId, res->transportHub, true, false);
+            ColonyManager::instance()->loadLastDock();
         }
     }
 

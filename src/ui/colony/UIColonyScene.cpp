@@ -145,6 +145,7 @@ std::function<void(float, bool)> UIColonyScene::fadeStep(Callback callback)
 void UIColonyScene::beginPurificationCompleteEvent(int rewardItemId, int rewardItemCount, int purificationStep)
 {
     setActiveBlock(true); // the faded claim button could be tapped again
+    ColonyManager::instance()->corePlanet()->setActiveName(false);
     fadeIn(GameSettings::instance()->colony.purificationCompleteEvent.uiFadeInTime, [=, this] {
         ObjectMsgHelper::instance()->sendMessage(eObjectMessage::PurificationCompleteEventCameraStartMove, m_colonyId,
                                                  rewardItemId, rewardItemCount, purificationStep);

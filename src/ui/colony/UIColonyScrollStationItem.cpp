@@ -75,21 +75,29 @@ void UIColonyScrollStationItem::initialize(const Data& data)
     startRoutine(coUpdateFireStatus());
 }
 
-void UIColonyScrollStationItem::setStationDatas(int)
+void UIColonyScrollStationItem::setStationDatas(int corePlanetId)
 {
     const auto res = tryRequest(Req_GetStation{.colonyId = m_colonyId});
     if (!res)
         return;
+    ColonyManager::instance()->loadStation({.localStation = res->station,
+                                            .corePlanetId = corePlanetId,
+                                            .uiStationPanel = m_stationPanel.gameObject,
+                                            .uiShaftPanel = m_shaftPanel.gameObject});
     setStationStoredMineral(res->station->storedMineral());
     setShaftStoredMineral(res->station->shaft()->storedMineral());
     setStationLevel(res->station->level());
 }
 
-void UIColonyScrollStationItem::setCannonDatas(bool)
+void UIColonyScrollStationItem::setCannonDatas(bool isTutorial)
 {
     const auto res = tryRequest(Req_GetCannon{.colonyId = m_colonyId});
     if (!res)
         return;
+    ColonyManager::instance()->loadCannon({.localCannon = res->cannon,
+                                           .uiCannonPanel = m_cannonPanel.gameObject,
+                                           .cargoShipId = res->cargoShipId,
+                                           .isTutorial = isTutorial});
     setCannonLevel(res->cannon->level());
 }
 

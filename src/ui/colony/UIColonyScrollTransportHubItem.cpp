@@ -59,10 +59,18 @@ void UIColonyScrollTransportHubItem::initialize(const Data& data)
     node().setActive(data.transportHub->isActivate());
 }
 
-void UIColonyScrollTransportHubItem::setStatus(int, const Ptr<LocalTransportHub>& transportHub, bool isShowEffect, bool)
+void UIColonyScrollTransportHubItem::setStatus(int transportShipId, const Ptr<LocalTransportHub>& transportHub,
+                                               bool isShowEffect, bool isTutorial)
 {
     loadItemSync(transportHub->status());
     m_itemSync->initialize({m_rightSync, m_leftSync, this, m_colonyId, transportHub, isShowEffect});
+    ColonyManager::instance()->addTransportHub({.transportShipId = transportShipId,
+                                                .transportHub = transportHub,
+                                                .transportHubIndex = m_transportHubIndex,
+                                                .isTutorial = isTutorial,
+                                                .uiLeftSync = m_leftSync,
+                                                .uiRightSync = m_rightSync,
+                                                .isShowEffect = isShowEffect});
 }
 
 void UIColonyScrollTransportHubItem::loadItemSync(eTransportHubStatus status)

@@ -72,6 +72,7 @@ void UIColonyScrollView::addTransportHubItems(const Data& data)
         row->initialize({colonyId, data.transportShipId, hub, index++, data.isTutorial});
         m_transportHubItems.emplace_back(hub->id(), row);
     }
+    ColonyManager::instance()->loadLastDock();
 }
 
 Ref<UIColonyScrollTransportHubItem> UIColonyScrollView::tryGetTransportHubItem(int transportHubId) const
@@ -96,7 +97,7 @@ private:
     {
         while (true) {
             co_await seconds(m_loopUpdateTime);
-            const auto res = tryRequest(Req_GetTransportHubs{});
+            const auto res = tryRequest(Req_GetTransportHubs{.colonyId = ColonyManager::instance()->colonyId()});
             if (!res)
                 continue;
             for (const int hubId : res->transportHubs->getMineralSupplyTransportHubIds()) {

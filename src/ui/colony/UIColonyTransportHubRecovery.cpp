@@ -54,6 +54,7 @@ void UIColonyTransportHubRecovery::requestRecoveryDock()
     UIGameToastMsg::create("", StringHelper::get("recovery_completed", colonyName, row->getNormalPlanetName()), 3.0f);
     sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
     sendMessage(eUIMessage::RestoreNormalPlanet, res->transportHub);
+    ColonyManager::instance()->restoreDock(res->transportHub);
 }
 
 } // namespace orefall

@@ -50,6 +50,7 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeDock, transportHubId(), res->dock->level());
+        ColonyManager::instance()->setTransportShipAbilities(colonyId(), res->transportShipId, res->transportHub);
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
@@ -93,6 +94,7 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeStation, res->station->level());
+        ColonyManager::instance()->setShaftAbilities(res->station->shaft()->lastAbilities());
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
@@ -129,6 +131,7 @@ public:
         if (!res)
             return std::nullopt;
         gameUI().sendMessage(eUIMessage::UpgradeCannon, res->cannon->level());
+        ColonyManager::instance()->setCargoShipAbilities(res->cargoShipId, res->cannon->cargoShips());
         return Upgraded{res->gold, res->objectUpgradeReward};
     }
 
