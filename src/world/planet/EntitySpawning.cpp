@@ -23,6 +23,9 @@
 #include "world/planet/entities/Fighters.h"
 #include "world/planet/entities/Props.h"
 #include "world/planet/scene/NormalPlanetEntityPositions.h"
+#include "ui/battle/UINormalPlanetScene.h"
+#include "world/colony/carriers/TransportShip.h"
+#include "model/colony/Carriers.h"
 
 namespace orefall {
 
@@ -94,8 +97,21 @@ void NormalPlanetEntityManager::setBrokenTurretFactory()
         m_turretFactory->setBroken();
 }
 
-// SHIPS
-void NormalPlanetEntityManager::loadTransportShips(int, int, const Ptr<LocalTransportShips>&, int) {}
+void NormalPlanetEntityManager::loadTransportShips(int colonyId, int transportHubId,
+                                                   const Ptr<LocalTransportShips>& transportShips, int transportShipId)
+{
+    auto data = makeData<TransportShipData>(eResource::TransportShip, eEntity::TransportShip, eTeam::_1,
+                                            transportShipId, &transportShipPosition()->node(), {});
+    data.hudParent = UIScene::instance<UINormalPlanetScene>()->hudParent();
+    data.transportHubId = transportHubId;
+    data.colonyId = colonyId;
+    data.transportShipStatus = eTransportShipStatus::InNormalPlanet;
+    for (const Ptr<LocalTransportShip>& ship : *transportShips) {
+        showSaved(data, *ship, transportShips->lastAbilities());
+        createEntity<TransportShip>(data);
+        ++data.transportShipIndex;
+    }
+}
 
 void NormalPlanetEntityManager::loadMines(int mineCount)
 {
