@@ -102,7 +102,6 @@ void NormalPlanetEntityManager::loadTransportShips(int colonyId, int transportHu
 {
     auto data = makeData<TransportShipData>(eResource::TransportShip, eEntity::TransportShip, eTeam::_1,
                                             transportShipId, &transportShipPosition()->node(), {});
-    data.hudParent = UIScene::instance<UINormalPlanetScene>()->hudParent();
     data.transportHubId = transportHubId;
     data.colonyId = colonyId;
     data.transportShipStatus = eTransportShipStatus::InNormalPlanet;
