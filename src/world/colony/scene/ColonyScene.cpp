@@ -72,7 +72,6 @@ Routine ColonyScene::coShowStartWindows()
 {
     const auto arrival = loadData<ColonySceneLoadData>();
     if (arrival->isAppStart) {
-        co_await coOpenLoginGiftWindow();
         co_await coRequestCalcOfflineGold();
         requestGetAndResetIsOfflineBattle();
     } else if (arrival->battleResult && arrival->battleResult->isDefeatDefense()) {
