@@ -124,7 +124,8 @@ Ref<UIWindow> GameUIHelper::openBattleVsWindow(int colonyId, int stageId, int no
 
 Ref<UIWindow> GameUIHelper::openOccupationWindow(int transportHubId)
 {
-    const auto data = makeWindowData<UIOccupationWindowData>(eResource::UIOccupationWindow, eInactiveCurrent::Immediately);
+    const auto data =
+        makeWindowData<UIOccupationWindowData>(eResource::UIOccupationWindow, eInactiveCurrent::Immediately);
     data->transportHubId = transportHubId;
     return openGameWindow(data);
 }

@@ -1,11 +1,11 @@
 #include "world/colony/ColonyManager.h"
 
-#include "engine/core/Time.h"
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GamePoolHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/tables/ColonyTables.h"
+#include "engine/core/Time.h"
 #include "model/colony/Colony.h"
 #include "model/colony/TransportHubs.h"
 #include "server/Requests.h"

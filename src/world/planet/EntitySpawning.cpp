@@ -11,11 +11,14 @@
 #include "framework/core/Logx.h"
 #include "framework/ui/UIHelper.h"
 #include "model/battle/AlienSpawnDatas.h"
+#include "model/colony/Carriers.h"
 #include "model/records/GameRecords.h"
 #include "server/Requests.h"
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
+#include "ui/battle/UINormalPlanetScene.h"
+#include "world/colony/carriers/TransportShip.h"
 #include "world/combat/ground/TerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/BaseCamp.h"
@@ -23,9 +26,6 @@
 #include "world/planet/entities/Fighters.h"
 #include "world/planet/entities/Props.h"
 #include "world/planet/scene/NormalPlanetEntityPositions.h"
-#include "ui/battle/UINormalPlanetScene.h"
-#include "world/colony/carriers/TransportShip.h"
-#include "model/colony/Carriers.h"
 
 namespace orefall {
 

@@ -78,7 +78,8 @@ void CargoShip::initStateFunction(bool isTutorial)
         legs().wait(getIdleDelay(), eState::MoveFromCannonToStation);
     });
     legs().add(eState::MoveFromCannonToStation, [this] {
-        fly(-axis::right, ColonyObjectLayout::current().getStationLoadMineralPosition(), eState::LoadMineralFromStation);
+        fly(-axis::right, ColonyObjectLayout::current().getStationLoadMineralPosition(),
+            eState::LoadMineralFromStation);
     });
     legs().add(eState::LoadMineralFromStation, [this] { startRoutine(coLoadMineralToCargoShip()); });
     legs().add(eState::MoveFromStationToCannon, [this] {

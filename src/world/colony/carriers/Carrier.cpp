@@ -1,7 +1,7 @@
 #include "world/colony/carriers/Carrier.h"
 
-#include "engine/core/Time.h"
 #include "app/services/GameCoroutineHelper.h"
+#include "engine/core/Time.h"
 #include "ui/colony/ColonyHuds.h"
 #include "world/colony/carriers/MineralLabel.h"
 

@@ -34,7 +34,8 @@ void ShaftModel::setStoredMineral(const BigInteger& payLoad, const BigMoney& sto
     else if (isFull || storedMineral.value() >= payLoad)
         setActiveStoredMinerals(pieces);
     else
-        setActiveStoredMinerals(std::max(1, static_cast<int>(MathHelper::divide(storedMineral.value(), payLoad) * pieces)));
+        setActiveStoredMinerals(
+            std::max(1, static_cast<int>(MathHelper::divide(storedMineral.value(), payLoad) * pieces)));
 }
 
 void ShaftModel::setActiveStoredMinerals(int count)
@@ -106,7 +107,8 @@ Routine Shaft::coFindVisitToNextDock()
 Routine Shaft::coLoadMineralFromDock()
 {
     const int hubId = m_transportHubIds.at(m_curVisitDockIndex);
-    const auto time = tryRequest(Req_GetLoadMineralTimeFromDockToShaft{.colonyId = m_colonyId, .transportHubId = hubId});
+    const auto time =
+        tryRequest(Req_GetLoadMineralTimeFromDockToShaft{.colonyId = m_colonyId, .transportHubId = hubId});
     if (!time)
         co_return;
     if (time->loadTime > 0) {

@@ -210,17 +210,17 @@ void TransportShip::registMessages()
 {
     MessageBus& bus = *ObjectMsgComponent::bus();
     m_subscriptions.add(bus, eObjectMessage::UpgradeDock, bound([this](const Args& data) {
-        if (data.get<int>(1) != m_transportHubId)
-            return;
-        changeId(data.get<int>(2));
-        loadModel(id(), {});
-    }));
+                            if (data.get<int>(1) != m_transportHubId)
+                                return;
+                            changeId(data.get<int>(2));
+                            loadModel(id(), {});
+                        }));
     m_subscriptions.add(bus, eObjectMessage::ChangeTransportShip,
                         bound([this](const Args& data) { loadModel(data.get<int>(0), {}); }));
     m_subscriptions.add(bus, eObjectMessage::SetDefenseSimulationBattleResult, bound([this](const Args& data) {
-        if (data.get<Ptr<LocalTransportHub>>(0)->id() == m_transportHubId && !data.get<bool>(1))
-            legs().go(eColonyCase::Hide);
-    }));
+                            if (data.get<Ptr<LocalTransportHub>>(0)->id() == m_transportHubId && !data.get<bool>(1))
+                                legs().go(eColonyCase::Hide);
+                        }));
 }
 
 void TransportShip::addColonyCases()
@@ -308,7 +308,8 @@ void TransportShip::addPlanetCases()
     });
     legs().add(Landing, [this] {
         if (const auto pad = storage())
-            flyOnPlanet(pad->landing(), settings().normalPlanet.curveToLanding, m_normalPlanetData.landingTime, false, Load);
+            flyOnPlanet(pad->landing(), settings().normalPlanet.curveToLanding, m_normalPlanetData.landingTime, false,
+                        Load);
     });
     legs().add(Load, [this] { startRoutine(coLoadAtStorage()); });
     legs().add(TakeOff, [this] {

@@ -1,9 +1,9 @@
 #include "world/colony/objects/CorePlanet.h"
 
-#include "engine/core/Time.h"
 #include "app/services/GameResourceHelper.h"
 #include "data/GameTexts.h"
 #include "data/settings/GameSettings.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "framework/graphics/GraphicHelper.h"

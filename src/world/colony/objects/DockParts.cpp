@@ -71,14 +71,14 @@ void DockRepairRobotSystem::initialize(int transportHubId, bool isStartRepair)
         stopAllRoutines();
         startRoutine(coReturnToStart());
     });
-    GamePoolHelper::instance()->pop<DockRepairRobot>(
-        eResource::DockRepairBot, &node(), [this, isStartRepair](Ref<DockRepairRobot> robot) {
-            m_repairRobot = robot;
-            robot->node().setPosition(m_notBuildRobotPosition->position());
-            robot->stand(DockRepairRobot::eMotion::Idle);
-            if (isStartRepair)
-                startRoutine(coRepair());
-        });
+    GamePoolHelper::instance()->pop<DockRepairRobot>(eResource::DockRepairBot, &node(),
+                                                     [this, isStartRepair](Ref<DockRepairRobot> robot) {
+                                                         m_repairRobot = robot;
+                                                         robot->node().setPosition(m_notBuildRobotPosition->position());
+                                                         robot->stand(DockRepairRobot::eMotion::Idle);
+                                                         if (isStartRepair)
+                                                             startRoutine(coRepair());
+                                                     });
 }
 
 Vec3 DockRepairRobotSystem::findRepairPosition() const

@@ -29,7 +29,8 @@ void StationRobotArm::setLoadingCargoShipCount(int count)
 {
     m_loadingCargoShipCount = std::max(count, 0);
     m_dropMineralEffect->setActive(count > 0);
-    if (const int motion = toInt(count > 0 ? eMotion::DropMineral : eMotion::Idle); motion != m_animator->getInt("motion"))
+    if (const int motion = toInt(count > 0 ? eMotion::DropMineral : eMotion::Idle);
+        motion != m_animator->getInt("motion"))
         m_animator->setInt("motion", motion);
 }
 
@@ -53,8 +54,8 @@ void StationModel::initialize(Ref<Node> uiStationPanel)
 void StationModel::loadRobotArm()
 {
     if (!m_robotArm) {
-        m_robotArm =
-            GameResourceHelper::instance()->instantiate<StationRobotArm>(eResource::StationRobotArm, m_robotArmPosition);
+        m_robotArm = GameResourceHelper::instance()->instantiate<StationRobotArm>(eResource::StationRobotArm,
+                                                                                  m_robotArmPosition);
     }
     m_robotArm->node().resetLocalPose();
     m_robotArm->initialize();

@@ -1,6 +1,5 @@
 #include "world/colony/scene/ColonyStates.h"
 
-#include "engine/core/Time.h"
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/GameSoundHelper.h"
@@ -8,6 +7,7 @@
 #include "data/enums/UIMessage.h"
 #include "data/settings/GameSettings.h"
 #include "data/tables/ColonyTables.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "model/GrantResults.h"
