@@ -11,7 +11,6 @@ namespace {
 
 using eSetting = GameSettingRow::eType;
 
-constexpr int gemsPerSale = 10;
 constexpr std::ptrdiff_t middleSlot = Define::MAX_DEPLOY_MERCENARY_COUNT / 2;
 
 void undeployIfDeployed(Uuid uuid)
@@ -279,7 +278,7 @@ Res_SellBarracksItems LocalProtocolSellBarracksItem::answer(const Req_SellBarrac
     int gems = 0;
     for (const Uuid uuid : req.uuids) {
         if (dismiss(uuid))
-            gems += gemsPerSale;
+            gems += Req_SellBarracksItems::gemsPerSale;
     }
 
     Res_SellBarracksItems res;

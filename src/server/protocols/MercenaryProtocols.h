@@ -232,6 +232,8 @@ struct Res_SellBarracksItems : Res_GameData {
     void describe(Fields& fields) { fields("gem", gem); }
 };
 struct Req_SellBarracksItems : Request<eLocalProtocol::SellBarracksItems, Res_SellBarracksItems> {
+    static constexpr int gemsPerSale = 10;
+
     std::vector<Uuid> uuids;
 
     void describe(Fields& fields) { fields("uuids", uuids); }

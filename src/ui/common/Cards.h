@@ -52,6 +52,10 @@ public:
     bool isDead() const { return m_isDead; }
     float showRecoveryEffectTime() const { return m_recoveryEffect.showTime; }
 
+protected:
+    /// Hiding ends the routine that would put the effect out.
+    void onDisable() override { setActiveRecoveryEffect(false); }
+
 private:
     struct RecoveryEffect {
         Ref<Node> gameObject;

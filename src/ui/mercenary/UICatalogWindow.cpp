@@ -1,0 +1,230 @@
+#include "app/services/GamePoolHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "data/GameTexts.h"
+#include "data/tables/UnitTables.h"
+#include "framework/ui/widgets/UIInteractableButton.h"
+#include "framework/ui/widgets/UIScrollView.h"
+#include "server/protocols/MercenaryProtocols.h"
+#include "ui/common/Cards.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/common/KitWidgets.h"
+#include "ui/common/SmallWidgets.h"
+#include "ui/mercenary/MercenaryActions.h"
+#include "world/planet/entities/FighterModels.h"
+
+namespace orefall {
+
+namespace {
+
+/// One entry of the catalog: grey and deaf until it is collected.
+class UICatalogScrollItem : public UIScrollItem {
+public:
+    void describe(Fields& fields) override { fields("m_parentitem", m_parentitem)("m_button", m_button); }
+
+    void setEntry(const CatalogRow& row, bool isCollected)
+    {
+        m_catalogItem = UICatalogItem::create(m_parentitem, row.m_catalogType, row.m_objectId);
+        m_catalogItem->checkAcquired(!isCollected);
+        m_button->setInteractable(isCollected);
+    }
+
+    void onClick() override { gameUI().openCatalogInfoWindow(m_catalogItem->objectId(), m_catalogItem->objectType()); }
+
+private:
+    Ref<Node> m_parentitem;
+    Ref<UIInteractableButton> m_button;
+    Ref<UICatalogItem> m_catalogItem;
+};
+REGISTER_COMPONENT(UICatalogScrollItem);
+
+/// The entries of one type under their title. A type without entries takes no room.
+class UIObjectCatalogScrollView : public UIScrollView {
+public:
+    void describe(Fields& fields) override
+    {
+        UIScrollView::describe(fields);
+        fields("m_title", m_title);
+    }
+
+    void setCatalog(eCatalog catalog, const LocalCatalogs& collected)
+    {
+        m_title.setText(StringHelper::getCatalogTitle(catalog));
+        m_title.setColor(StringHelper::getCatalogTitleColor(catalog));
+        for (const auto& row : getTable<CatalogTable>().sortById(catalog))
+            addItem<UICatalogScrollItem>()->setEntry(*row, collected.isExistMember(row->m_objectId));
+        node().setActive(!isEmpty());
+    }
+
+private:
+    TextSelector m_title;
+};
+REGISTER_COMPONENT(UIObjectCatalogScrollView);
+
+/// The book of everything that the player has met, where each new entry is worth gems.
+class UICatalogWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_collectedCount", m_collectedCount)("m_catalogViewParent", m_catalogViewParent);
+        fields("m_rewardGauge", m_rewardGauge);
+    }
+
+    void expose(Methods& methods) override
+    {
+        UIGameWindow::expose(methods);
+        methods("onGetAllRewardValue", &UICatalogWindow::onGetAllRewardValue);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        const auto res = tryRequest(Req_GetCatalogs{});
+        if (!res)
+            return;
+        m_catalogs = {{eCatalog::Mercenary, res->mercenaryCatalogs},
+                      {eCatalog::TransportShip, res->transportShipCatalogs},
+                      {eCatalog::Doctor, res->doctorCatalogs},
+                      {eCatalog::LastBossAlien, res->lastBossAlienCatalogs},
+                      {eCatalog::Alien, res->alineCatalogs}};
+        int collectedCount = 0;
+        for (const auto& [catalog, collected] : m_catalogs) {
+            GameResourceHelper::instance()
+                ->instantiate<UIObjectCatalogScrollView>(eResource::UICatalogPannel, m_catalogViewParent)
+                ->setCatalog(catalog, *collected);
+            collectedCount += collected->memberCount();
+        }
+        setCollectedCount(collectedCount);
+    }
+
+private:
+    void setCollectedCount(int count)
+    {
+        const int total = static_cast<int>(getRows<CatalogRow>().size());
+        m_collectedCount.setText(StringHelper::toRatio(count, total));
+        m_rewardGauge->setValue(static_cast<float>(count), static_cast<float>(total));
+    }
+
+    void onGetAllRewardValue()
+    {
+        for (const auto& [catalog, collected] : m_catalogs) {
+            for (const auto& row : getTable<CatalogTable>().sortById(catalog)) {
+                if (collected->isExistMember(row->m_objectId))
+                    claimNewCatalogReward(catalog, row->m_objectId);
+            }
+        }
+    }
+
+    TextSelector m_collectedCount;
+    Ref<Node> m_catalogViewParent;
+    Ref<UIGauge> m_rewardGauge;
+    std::map<eCatalog, Ptr<LocalCatalogs>> m_catalogs;
+};
+REGISTER_COMPONENT(UICatalogWindow);
+
+template <class Row>
+std::string nameOfRow(int id)
+{
+    const auto row = getRow<Row>(id);
+    if constexpr (std::is_same_v<Row, MercenaryRow>)
+        return row ? row->m_name : "";
+    else
+        return row ? StringHelper::get(row->m_nameId) : "";
+}
+
+std::string nameOfEntry(int objectId, eCatalog catalog)
+{
+    switch (catalog) {
+    case eCatalog::TransportShip: return nameOfRow<TransportShipRow>(objectId);
+    case eCatalog::LastBossAlien:
+    case eCatalog::Alien: return nameOfRow<AlienRow>(objectId);
+    case eCatalog::Mercenary:
+    case eCatalog::Doctor: return nameOfRow<MercenaryRow>(objectId);
+    default: return "";
+    }
+}
+
+/// The name and the model of a catalog entry.
+class UIObjectInfoCatalog : public UIComponent {
+public:
+    void describe(Fields& fields) override
+    {
+        fields("m_objectTitle", m_objectTitle)("m_objectName", m_objectName)("m_stage", m_stage);
+        fields("m_dragRotator", m_dragRotator);
+    }
+
+    void setObject(int objectId, eCatalog catalog)
+    {
+        const std::string name = nameOfEntry(objectId, catalog);
+        m_objectTitle.setText(name);
+        m_objectName.setText(name);
+        m_objectName.setColor(StringHelper::getCatalogTitleColor(catalog));
+        m_dragRotator->setEnabled(catalog != eCatalog::Doctor);
+        GamePoolHelper::instance()->pop<CharacterModel>(getTable<CatalogTable>().getRow(catalog, objectId)->m_modelId,
+                                                        bound([this](Ref<CharacterModel> model) { show(model); }));
+    }
+
+protected:
+    void onDispose() override
+    {
+        if (const Ref<CharacterModel> model = std::exchange(m_characterModel, nullptr))
+            model->Dispose();
+    }
+
+private:
+    void show(Ref<CharacterModel> model)
+    {
+        if (!model)
+            return;
+        m_characterModel = model;
+        // A pooled one still wears the trim of whoever had it last.
+        if (const auto mercenary = model.as<MercenaryModel>())
+            mercenary->setGrade(eGrade::D);
+        model->setTempLayer(windowModelLayer);
+        m_stage->place(&model->node());
+    }
+
+    TextSelector m_objectTitle, m_objectName;
+    Ref<UIModelStage> m_stage;
+    Ref<UIDragRotator> m_dragRotator;
+    Ref<CharacterModel> m_characterModel;
+};
+REGISTER_COMPONENT(UIObjectInfoCatalog);
+
+/// Shows one collected entry of the catalog.
+class UICatalogInfoWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_infoObject", m_infoObject);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        const auto entry = dataAs<UICatalogInfoWindowData>();
+        m_infoObject->setObject(entry->objectId, entry->catalog);
+    }
+
+    void onClose() override
+    {
+        m_infoObject->Dispose();
+        UIGameWindow::onClose();
+    }
+
+protected:
+    void onDispose() override
+    {
+        m_infoObject->Dispose();
+        UIGameWindow::onDispose();
+    }
+
+private:
+    Ref<UIObjectInfoCatalog> m_infoObject;
+};
+REGISTER_COMPONENT(UICatalogInfoWindow);
+
+} // namespace
+
+} // namespace orefall
