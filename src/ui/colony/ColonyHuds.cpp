@@ -12,6 +12,7 @@
 namespace orefall {
 
 REGISTER_COMPONENT(UIMineralHud);
+REGISTER_COMPONENT(UIScaleWithColony);
 REGISTER_COMPONENT(UICorePlanetPurificationPercent);
 
 Ref<UIMineralHud> UIMineralHud::create(Ref<Node> parent, Ref<Node> positionObject)
@@ -71,6 +72,15 @@ void UICorePlanetPurificationPercent::initialize(int purificationPercent)
 void UICorePlanetPurificationPercent::setPercent(int purificationPercent)
 {
     m_percent.setText(StringHelper::toPercent(purificationPercent));
+}
+
+void UIScaleWithColony::onUpdate()
+{
+    constexpr float layoutWidth = 720, maxScale = 4.0f / 3;
+    const float width = UIHelper::instance()->canvasGroup().getFirstCanvas().rtCanvas()->size().x;
+    const Vec3 scale(std::min(width / layoutWidth, maxScale));
+    if (node().localScale() != scale)
+        node().setLocalScale(scale);
 }
 
 } // namespace orefall

@@ -60,4 +60,10 @@ private:
     TextSelector m_percent;
 };
 
+/// Scales a panel with the colony, which always fills the screen's width, so that its parts stay beside their objects.
+class UIScaleWithColony : public Component {
+protected:
+    void onUpdate() override;
+};
+
 } // namespace orefall
