@@ -119,7 +119,7 @@ bool UIObjectUpgradeWindow::requestUpgrade()
     postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, upgraded->gold); // the next dock's price listens too
     m_upgradeSelector->setUpgradeRewardResult(upgraded->reward);
     GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
-    GamePoolHelper::instance()->popLevelUpEffect(m_mainTitle.gameObject());
+    GamePoolHelper::instance()->popLevelUpEffect(m_subTitle.gameObject());
     return true;
 }
 

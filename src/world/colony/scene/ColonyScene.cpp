@@ -110,8 +110,9 @@ void ColonyScene::updatePanningCamera()
 
 void ColonyScene::snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback)
 {
+    const Vec3 aboveWindow(0, 4.5f, 0); // the upgrade window covers the middle of the screen
     if (const auto warpZone = ColonyManager::instance()->findEmptyWarpZone(transportHubId))
-        m_panningCamera.startSnap(*this, warpZone->uiSyncPosition()->position(), std::move(callback));
+        m_panningCamera.startSnap(*this, warpZone->uiSyncPosition()->position() - aboveWindow, std::move(callback));
 }
 
 void ColonyScene::snapCameraPositionToShaft()
