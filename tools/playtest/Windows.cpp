@@ -2,6 +2,7 @@
 
 #include "app/services/scenes/GameSceneHelper.h"
 #include "framework/scenes/Scene.h"
+#include "framework/time/DateTime.h"
 #include "model/GrantResults.h"
 #include "playtest/Player.h"
 #include "ui/common/GameUIHelper.h"
@@ -69,6 +70,37 @@ const Command planet("planet MODE HUB_OR_STAGE", "Enters a planet: Mining, Occup
                              throw Failure("the planet was not loaded");
                          player.step();
                      });
+
+void openWindow(Player&, Words& words)
+{
+    using enum eResource;
+    const auto id = readEnum<eResource>(words);
+    const int a = static_cast<int>(words.numberOr(0));
+    const int b = static_cast<int>(words.numberOr(0));
+    const int c = static_cast<int>(words.numberOr(0));
+    const auto ignore = [](const auto&) {};
+    GameUIHelper& ui = gameUI();
+    switch (id) {
+    case UIOfflineGoldWindow: ui.openOfflineGoldWindow(a, b, c, ignore); break;
+    case UIPlanetPurificationWindow: ui.openPlanetPurificationWindow(a); break;
+    case UIPlanetPurificationClaimRewardWindow: ui.openPlanetPurificationClaimRewardWindow(a, b, c); break;
+    case UIOccupationWindow: ui.openOccupationWindow(a); break;
+    case UIDefenseWindow: ui.openDefenseWindow(a, DateTime::now().addSeconds(b).ticks()); break;
+    case UIDefenseBattleResultWindow: ui.openDefenseBattleResultWindow(a != 0); break;
+    case UIWormHoleMapWindow: ui.openWormHoleMapWindow(); break;
+    case UIBarracksWindow: ui.openBarracksWindow(); break;
+    case UIMercenarySelectWindow: ui.openMercenarySelectWindow(a, b, c, ignore); break;
+    case UIMercenaryInfoWindow: ui.openMercenaryInfoWindow(a, Uuid(b), static_cast<eMercenaryInfoLocation>(c)); break;
+    case UICatalogInfoWindow: ui.openCatalogInfoWindow(a, static_cast<eCatalog>(b)); break;
+    case UIObjectUpgradeWindow: ui.openObjectUpgradeWindow(static_cast<eObjectUpgradeType>(a), b, c); break;
+    case UIShopWindow: ui.openShopWindow(static_cast<eShopTab>(std::max(a, 1)), static_cast<eShopRewardType>(b)); break;
+    case UIGotoShopWindow: ui.openGoToShopWindow(static_cast<eCurrency>(a)); break;
+    default: ui.openGameWindow(id, GameUIHelper::getSceneMediumLayerByAuto());
+    }
+}
+
+const Command open("open WINDOW [NUMBER...]", "Calls that window's opener with these arguments, or opens it plainly",
+                   openWindow);
 
 } // namespace
 } // namespace playtest

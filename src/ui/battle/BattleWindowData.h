@@ -9,6 +9,13 @@ namespace orefall {
 class LocalInvasion;
 struct BattleResult;
 
+/// What the win by ticket is opened with.
+struct UIBattleClearingWindowData : UIGameWindowData {
+    int battlePlanetId = 0; ///< A hub or a wormhole stage.
+    int useTicketCount = 0;
+    eNormalPlanetMode battleMode = eNormalPlanetMode::Mining;
+};
+
 /// What the victory and defeat windows are opened with.
 struct UINormalPlanetBattleResultWindowData : UIGameWindowData {
     eNormalPlanetMode normalPlanetMode = eNormalPlanetMode::Mining;

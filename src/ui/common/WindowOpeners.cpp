@@ -124,8 +124,7 @@ Ref<UIWindow> GameUIHelper::openBattleVsWindow(int colonyId, int stageId, int no
 
 Ref<UIWindow> GameUIHelper::openOccupationWindow(int transportHubId)
 {
-    const auto data =
-        makeWindowData<UIOccupationWindowData>(eResource::UIOccupationWindow, eInactiveCurrent::Immediately);
+    const auto data = makeWindowData<UIOccupationWindowData>(eResource::UIOccupationWindow, keepBelow);
     data->transportHubId = transportHubId;
     return openGameWindow(data);
 }

@@ -50,4 +50,9 @@ struct UIStorageUpgradeWindowData : UIGameWindowData {
     int transportHubId = 0;
 };
 
+/// What a planet's turrets are opened with.
+struct UITurretBuyWindowBuyData : UIGameWindowData {
+    int transportHubId = 0;
+};
+
 } // namespace orefall

@@ -21,6 +21,11 @@ struct UIGoToShopWindowData : UIGameWindowData {
     eCurrency currencyType = eCurrency::None;
 };
 
+/// What the way to the shop for a lacking ticket is opened with.
+struct UIGoToTicketShopData : UIGameWindowData {
+    eTicket ticketType = eTicket::None;
+};
+
 /// What the list of claimed items is opened with.
 struct UIClaimItemResultWindowData : UIGameWindowData {
     Ptr<LocalAddItemResult> addItemResult;

@@ -37,6 +37,9 @@ public:
     template <class T>
     using Loaded = std::function<void(Ref<T>)>;
 
+    static constexpr eEntity aliens = eEntity::BossAlien | eEntity::NormalAlien;
+    static constexpr eEntity defenders = eEntity::Mercenary | eEntity::Turret | eEntity::Drone;
+
     struct BattlePower {
         std::int64_t total = 0;
         std::int64_t alive = 0;
@@ -203,9 +206,6 @@ public:
 
 private:
     using Uuids = std::set<Uuid>;
-
-    static constexpr eEntity aliens = eEntity::BossAlien | eEntity::NormalAlien;
-    static constexpr eEntity defenders = eEntity::Mercenary | eEntity::Turret | eEntity::Drone;
 
     void createEntity(Ptr<EntityData> data, Loaded<Entity> callback);
     void registerEntity(Ref<Entity> entity);

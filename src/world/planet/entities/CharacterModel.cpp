@@ -1,12 +1,13 @@
 #include "world/planet/entities/CharacterModel.h"
 
-#include "app/services/GameOptionHelper.h"
 #include "data/settings/GameSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/Logx.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/widgets/UIGauge.h"
+#include "ui/battle/UINormalPlanetScene.h"
+#include "ui/battle/planet/CharacterHuds.h"
 #include "world/combat/Damage.h"
 #include "world/combat/skills/Skill.h"
 #include "world/combat/weapons/BulletMachine.h"
@@ -222,7 +223,7 @@ Vec3 CharacterModel::getHitPosition(Vec3 attackPosition) const
 void CharacterModel::setDamage(const Damage& damage)
 {
     m_materialDamageEffecter.runDamageEffect(*this, damage.isCritical);
-    // DAMAGETEXT
+    UIDamageText::pop(m_damage ? m_damage : center(), damage);
 }
 
 void CharacterModel::showShield(bool isShown)
@@ -309,26 +310,58 @@ void CharacterModel::setHpGauge(float hp, float maxHp)
     }
 }
 
-// HUD
-void CharacterModel::initHpGaugeHud(float, float, Uuid, Uuid localUuid, eEntity)
+void CharacterModel::initHpGaugeHud(float hp, float maxHp, Uuid uuid, Uuid localUuid, eEntity type)
 {
+    Logx::check(!m_gaugeHud, "m_gaugeHud is not null");
+    disposeGaugeHud();
+    if (const auto ui = UIScene::instance<UINormalPlanetScene>(); ui && m_gaugeHudPosition)
+        m_gaugeHud = UICharacterGaugeHud::create(ui->hudParent(), m_gaugeHudPosition, uuid, hp, maxHp, type);
     m_hpGauges = getHpGauges(localUuid);
 }
+
 CharacterModel::Gauges CharacterModel::getHpGauges(Uuid) const
 {
-    return {};
+    return m_gaugeHud ? Gauges{m_gaugeHud->hpGauge()} : Gauges{};
 }
+
 CharacterModel::Gauges CharacterModel::getSkillCoolTimeGauges(Uuid) const
 {
-    return {};
+    return m_gaugeHud ? Gauges{m_gaugeHud->skillCoolTimeGauge()} : Gauges{};
 }
-void CharacterModel::setLevelHud(int) {}
-void CharacterModel::setNameHud(const std::string&) {}
-void CharacterModel::setModelHUDVisible(bool) {}
-void CharacterModel::fadeOutHud() {}
+
+void CharacterModel::setLevelHud(int level)
+{
+    if (m_gaugeHud)
+        m_gaugeHud->setLevel(level);
+}
+
+void CharacterModel::setNameHud(const std::string& name)
+{
+    if (m_gaugeHud)
+        m_gaugeHud->setName(name);
+}
+
+void CharacterModel::setModelHUDVisible(bool isVisible)
+{
+    if (!m_gaugeHud)
+        return;
+    if (isVisible)
+        m_gaugeHud->setHUDVisible();
+    else
+        m_gaugeHud->setHUDInvisible();
+}
+
+void CharacterModel::fadeOutHud()
+{
+    if (m_gaugeHud)
+        m_gaugeHud->fadeOut();
+}
+
 void CharacterModel::disposeGaugeHud()
 {
     m_hpGauges.clear();
+    if (const Ref<UICharacterGaugeHud> hud = std::exchange(m_gaugeHud, nullptr))
+        hud->Dispose();
 }
 
 } // namespace orefall

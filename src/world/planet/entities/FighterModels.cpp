@@ -7,6 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/widgets/UIGauge.h"
+#include "ui/battle/UINormalPlanetScene.h"
 
 namespace orefall {
 
@@ -123,7 +125,10 @@ void MercenaryModel::setActiveGroundMark(bool isActive)
 CharacterModel::Gauges MercenaryModel::getSkillCoolTimeGauges(Uuid localUuid) const
 {
     Gauges gauges = CharacterModel::getSkillCoolTimeGauges(localUuid);
-    // BARGAUGE
+    if (const auto ui = UIScene::instance<UINormalPlanetScene>()) {
+        if (const Ref<UIGauge> barGauge = ui->getMercenarySkillCooltimeGauge(localUuid))
+            gauges.push_back(barGauge);
+    }
     return gauges;
 }
 

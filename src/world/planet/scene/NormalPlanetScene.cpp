@@ -89,6 +89,7 @@ void NormalPlanetScene::requestEnterNormalPlanet()
     m_colonyId = hubRow->m_colonyId;
     m_normalPlanetId = hubRow->m_normalPlanetId;
     m_mineralStatus = res->normalPlanet->mineralStatus();
+    m_ui->initializeLazy(m_transportHubId, res->mercenaries, m_normalPlanetMode);
     startVisit(hubRow->m_normalPlanetEnvironmentId, Args::of(res->normalPlanet));
 }
 
@@ -99,6 +100,7 @@ void NormalPlanetScene::requestEnterWormHole()
         return;
 
     res->wormHole->setStartBattle();
+    m_ui->initializeLazy(m_stageId, res->mercenaries, m_normalPlanetMode);
     startVisit(getRow<WormHoleRow>(res->wormHole->stageId())->m_normalPlanetEinvironmentId, {});
 }
 

@@ -12,7 +12,6 @@
 #include "ui/battle/UINormalPlanetScene.h"
 #include "ui/common/GameUIHelper.h"
 #include "world/planet/NormalPlanetEntityManager.h"
-#include "world/planet/camera/NormalPlanetCamera.h"
 #include "world/planet/entities/CharacterModel.h"
 #include "world/planet/scene/NormalPlanetScene.h"
 #include "world/planet/states/NormalPlanetStateMachine.h"
@@ -40,7 +39,7 @@ void NormalPlanetStateBattleCase::end(int)
 
 void NormalPlanetStateBattleCase::startAutoFollow(float delay)
 {
-    scene().doDelay(delay, whileCurrent([] { scene().normalPlanetCameraController()->startAutoFollowCamera(1); }));
+    scene().doDelay(delay, whileCurrent([] { ui().sceneManager()->bottom()->onClickAutoFollowCamMode(); }));
 }
 
 void NormalPlanetStateBattleCase::updateAlienPicking()

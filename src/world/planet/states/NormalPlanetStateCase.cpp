@@ -45,6 +45,7 @@ void NormalPlanetStateCase::fadeIntoBattle(Callback callback)
 {
     const auto announce = [callback = std::move(callback)] {
         GameSoundHelper::instance()->playBgm(eBgm::Battle);
+        ui().setPlanetBattleInfo(scene().normalPlanetMode());
         callback();
     };
     ui().hideBattleTextInfo();
