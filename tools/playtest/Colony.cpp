@@ -1,0 +1,27 @@
+// What goes on in the colony scene.
+
+#include "engine/scene/Node.h"
+#include "model/colony/Colony.h"
+#include "playtest/Player.h"
+#include "server/Requests.h"
+#include "server/protocols/QuestProtocols.h"
+
+
+using namespace orefall;
+
+namespace playtest {
+namespace {
+
+const Command deliver("deliver MINERAL", "Adds to the cannon's mineral; the screen shows it with the next cargo",
+                      [](Player&, Words& words) {
+                          tryRequest(Req_GetPurification{})->purification->purificationMineral() +=
+                              BigMoney(static_cast<std::int64_t>(words.number()));
+                      });
+
+const Condition panned("panned Y", "The colony's camera has glided to that height, within 0.2", [](Words& words) {
+    const float height = Node::findByName("World")->findChild("Rig")->position().y;
+    return Verdict{std::abs(height - words.number()) < 0.2, fmt::format("it is at {:.2f}", height)};
+});
+
+} // namespace
+} // namespace playtest
