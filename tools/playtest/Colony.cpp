@@ -1,5 +1,7 @@
 // What goes on in the colony scene.
 
+#include "app/services/GameMsgHelper.h"
+#include "app/services/scenes/SceneMsgs.h"
 #include "engine/scene/Node.h"
 #include "model/colony/Colony.h"
 #include "playtest/Player.h"
@@ -17,6 +19,13 @@ const Command deliver("deliver MINERAL", "Adds to the cannon's mineral; the scre
                           tryRequest(Req_GetPurification{})->purification->purificationMineral() +=
                               BigMoney(static_cast<std::int64_t>(words.number()));
                       });
+
+const Command depart("depart HUB", "Sends that hub's occupation ship off, as the battle button does",
+                     [](Player&, Words& words) {
+                         const int hubId = static_cast<int>(words.number());
+                         postMsg<SetColonyStateMsg>(eColonyState::OccupationStartEvent,
+                                                    Args::of(hubId, eNormalPlanetMode::Occupation));
+                     });
 
 const Condition panned("panned Y", "The colony's camera has glided to that height, within 0.2", [](Words& words) {
     const float height = Node::findByName("World")->findChild("Rig")->position().y;
