@@ -1,13 +1,12 @@
 // What goes on in the colony scene.
 
+#include "model/colony/Colony.h"
 #include "app/services/GameMsgHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "engine/scene/Node.h"
-#include "model/colony/Colony.h"
 #include "playtest/Player.h"
 #include "server/Requests.h"
 #include "server/protocols/QuestProtocols.h"
-
 
 using namespace orefall;
 
@@ -20,12 +19,11 @@ const Command deliver("deliver MINERAL", "Adds to the cannon's mineral; the scre
                               BigMoney(static_cast<std::int64_t>(words.number()));
                       });
 
-const Command depart("depart HUB", "Sends that hub's occupation ship off, as the battle button does",
-                     [](Player&, Words& words) {
-                         const int hubId = static_cast<int>(words.number());
-                         postMsg<SetColonyStateMsg>(eColonyState::OccupationStartEvent,
-                                                    Args::of(hubId, eNormalPlanetMode::Occupation));
-                     });
+const Command
+    depart("depart HUB", "Sends that hub's occupation ship off, as the battle button does", [](Player&, Words& words) {
+        const int hubId = static_cast<int>(words.number());
+        postMsg<SetColonyStateMsg>(eColonyState::OccupationStartEvent, Args::of(hubId, eNormalPlanetMode::Occupation));
+    });
 
 const Condition panned("panned Y", "The colony's camera has glided to that height, within 0.2", [](Words& words) {
     const float height = Node::findByName("World")->findChild("Rig")->position().y;
