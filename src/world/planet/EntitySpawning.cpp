@@ -104,6 +104,7 @@ void NormalPlanetEntityManager::loadTransportShips(int colonyId, int transportHu
                                             transportShipId, &transportShipPosition()->node(), {});
     data.transportHubId = transportHubId;
     data.colonyId = colonyId;
+    data.hudParent = UIScene::instance<UINormalPlanetScene>()->hudParent();
     data.transportShipStatus = eTransportShipStatus::InNormalPlanet;
     for (const Ptr<LocalTransportShip>& ship : *transportShips) {
         showSaved(data, *ship, transportShips->lastAbilities());
