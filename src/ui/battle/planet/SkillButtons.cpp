@@ -107,6 +107,12 @@ void UINormalPlanetActiveSkill::showDragHand()
     m_dragHand->initialize(&node(), bound([this] { m_dragHand = nullptr; }));
 }
 
+void UINormalPlanetActiveSkill::hideDragHand()
+{
+    if (m_dragHand)
+        m_dragHand->node().destroy();
+}
+
 void UINormalPlanetAttackSkill::describe(Fields& fields)
 {
     UINormalPlanetActiveSkill::describe(fields);
@@ -150,6 +156,7 @@ void UINormalPlanetAttackSkill::OnDragBegin(PointerEvent pointer)
     if (!m_skillDropWindow)
         return;
     setAiming(true);
+    hideDragHand();
     m_skillDropWindow->OnDragBegin(pointer);
     m_oldPosition = pointer.pressPosition;
     NormalPlanetScene::instance()->panningZoomingCamera().setEnable(false);

@@ -56,6 +56,7 @@ protected:
     /// At the player's level of it.
     float abilityValue(eActiveSkillAbility ability) const;
     virtual void onEndActiveSkillCoolTime() { setActiveButton(true); }
+    void hideDragHand();
 
 private:
     struct SkillCoolTime {

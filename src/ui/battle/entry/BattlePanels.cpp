@@ -1,0 +1,129 @@
+#include "ui/battle/entry/BattlePanels.h"
+
+#include "app/services/GameResourceHelper.h"
+#include "data/GameTexts.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/ColonyTables.h"
+#include "data/tables/UnitTables.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/widgets/UICoolTime.h"
+#include "model/battle/AlienSpawnDatas.h"
+#include "model/colony/NormalPlanet.h"
+#include "model/records/GameRecords.h"
+
+namespace orefall {
+
+namespace {
+
+int defenseLevelOf(const LocalNormalPlanet& normalPlanet)
+{
+    return normalPlanet.getDefenseLevel(getTable<DefenseTable>().rowCount());
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIBattleWindowReward);
+REGISTER_COMPONENT(UIBattlePlanetInfo);
+REGISTER_COMPONENT(UINormalPlanetAlienInfo);
+
+std::vector<IdCount> BattleRewards::ofOccupation(int transportHubId)
+{
+    const auto hub = getRow<TransportHubRow>(transportHubId);
+    const auto battle = getTable<OccupationTable>().findRowByPlanetIds(hub->m_colonyId, hub->m_normalPlanetId);
+    return battle->m_occupationVictoryRewardItems;
+}
+
+std::vector<IdCount> BattleRewards::ofInvasion(const LocalNormalPlanet& normalPlanet)
+{
+    return getTable<DefenseTable>().findRowByLevels(defenseLevelOf(normalPlanet))->m_defenseVictoryRewardItems;
+}
+
+std::vector<IdCount> BattleRewards::ofWormHole(int stageId)
+{
+    return getTable<WormHoleRewardTable>().getRowByStageId(stageId)->m_clearRewardItems;
+}
+
+void UIBattleWindowReward::RewardItem::describe(Fields& fields)
+{
+    fields("gameObject", gameObject)("itemCount", itemCount)("itemIcon", itemIcon);
+}
+
+void UIBattleWindowReward::describe(Fields& fields)
+{
+    fields("m_items", m_items);
+}
+
+void UIBattleWindowReward::add(const std::vector<IdCount>& rewards)
+{
+    m_count.insert(m_count.end(), rewards.begin(), rewards.end());
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i].gameObject->setActive(i < m_count.size());
+        if (i >= m_count.size())
+            continue;
+        m_items[i].itemCount.setText(std::to_string(m_count[i].count));
+        m_items[i].itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(m_count[i].id));
+    }
+}
+
+void UIBattlePlanetInfo::describe(Fields& fields)
+{
+    fields("m_planetIcon", m_planetIcon)("m_planetName", m_planetName);
+    fields.optional("m_coolTime", m_coolTime);
+    fields.optional("m_planetInfo", m_planetInfo);
+    fields.optional("m_defenseLevel", m_defenseLevel);
+}
+
+void UIBattlePlanetInfo::showPlanet(int transportHubId)
+{
+    m_planetIcon->setSprite(GameResourceHelper::instance()->getNormalPlanetSprite(transportHubId));
+    m_planetName.setText(StringHelper::getNormalPlanetName(transportHubId));
+}
+
+void UIBattlePlanetInfo::initForOccupation(int transportHubId)
+{
+    showPlanet(transportHubId);
+    m_defenseLevel.setActive(false);
+}
+
+void UIBattlePlanetInfo::initForInvasion(const LocalNormalPlanet& normalPlanet)
+{
+    showPlanet(normalPlanet.transportHubId());
+    m_planetInfo.setText(StringHelper::get("battle_alien_attack_level", defenseLevelOf(normalPlanet)));
+    setDefenseLevel(normalPlanet);
+}
+
+void UIBattlePlanetInfo::setDefenseLevel(const LocalNormalPlanet& normalPlanet)
+{
+    m_defenseLevel.setText(StringHelper::get("invasion_level_value", defenseLevelOf(normalPlanet)));
+}
+
+void UIBattlePlanetInfo::startDefenseCoolTime(std::int64_t coolTime, std::function<void()> endCallback)
+{
+    m_coolTime->start(coolTime, std::move(endCallback), StringHelper::getMsCoolTime);
+}
+
+void UINormalPlanetAlienInfo::describe(Fields& fields)
+{
+    fields("m_totalBattlePower", m_totalBattlePower)("m_bossAlienIcon", m_bossAlienIcon);
+    fields("m_bossAlienBattleHealth", m_bossAlienBattleHealth)("m_bossAlienBattleName", m_bossAlienBattleName);
+}
+
+void UINormalPlanetAlienInfo::initialize(int transportHubId, eNormalPlanetMode normalPlanetMode)
+{
+    const auto hub = getRow<TransportHubRow>(transportHubId);
+    const auto plan = GameRecords::getAlienSpawnDatas(hub->m_colonyId, hub->m_normalPlanetId, normalPlanetMode);
+    const AlienSpawnDatas::Data& group = plan->getMaxBossAlienBattlePowerData();
+    const bool hasBoss = group.bossAlienCount != 0;
+    const auto custom = getRow<AlienCustomRow>(hasBoss ? group.bossAlienCustomId : group.normalAlienCustomId);
+    const LocalAbilities& abilities = hasBoss ? group.bossAlienAbilities : group.normalAlienAbilities;
+
+    const auto alien = getRow<AlienRow>(custom->m_alienId);
+    GameResourceHelper::instance()->setSprite(m_bossAlienIcon, alien->m_spriteId);
+    m_bossAlienBattleName.setText(StringHelper::get(alien->m_nameId));
+    m_bossAlienBattleHealth.setText(abilities.getValue(eAbility::Health).value_or(""));
+    m_totalBattlePowerValue = plan->recommendedBattlePower;
+    m_totalBattlePower.setText(
+        StringHelper::get("total_battle_power", StringHelper::toStr(m_totalBattlePowerValue, true)));
+}
+
+} // namespace orefall

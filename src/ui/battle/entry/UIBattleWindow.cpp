@@ -1,0 +1,104 @@
+#include "ui/battle/entry/UIBattleWindow.h"
+
+#include "app/services/scenes/GameSceneHelper.h"
+#include "app/services/scenes/SceneMsgs.h"
+#include "data/tables/ColonyTables.h"
+#include "framework/text/StringHelper.h"
+#include "framework/ui/TextSelector.h"
+#include "model/units/DeployedMercenaryHelper.h"
+#include "server/Requests.h"
+#include "server/protocols/ColonyProtocols.h"
+#include "ui/common/GameUIHelper.h"
+#include "world/colony/ColonyManager.h"
+
+namespace orefall {
+
+namespace {
+
+void enterOccupation(int transportHubId)
+{
+    Logx::check(transportHubId > 0, "Failed UIOccupationWindow onBattle());");
+    const int colonyId = getRow<TransportHubRow>(transportHubId)->m_colonyId;
+    if (colonyId == ColonyManager::instance()->colonyId())
+        postMsg<SetColonyStateMsg>(eColonyState::OccupationStartEvent,
+                                   Args::of(transportHubId, eNormalPlanetMode::Occupation));
+    else if (tryRequest(Req_EnterColony{.colonyId = colonyId}))
+        GameSceneHelper::instance()->loadNormalPlanetScene(transportHubId, eNormalPlanetMode::Occupation);
+}
+
+} // namespace
+
+void UIBattleWindow::initialize(const Ptr<UIWidgetData>& data)
+{
+    UIGameSubCurrencyWindow::initialize(data);
+    DeployedMercenaryHelper::undeployAll();
+}
+
+bool UIBattleWindow::isLackAllyBattlePower(std::int64_t allyPower, std::int64_t enemyPower)
+{
+    return allyPower <= 0 || enemyPower <= 0 || allyPower < enemyPower;
+}
+
+void UIBattleWindow::enterBattle(eNormalPlanetMode mode, int id)
+{
+    sendMessage(eUIMessage::CloseSubCurrencyUI);
+    if (mode == eNormalPlanetMode::Occupation)
+        enterOccupation(id);
+    else
+        GameSceneHelper::instance()->loadNormalPlanetScene(id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
+}
+
+void UIBattleWindow::warnOrEnterBattle(eNormalPlanetMode mode, int id, std::int64_t allyPower, std::int64_t enemyPower)
+{
+    if (!isLackAllyBattlePower(allyPower, enemyPower))
+        return enterBattle(mode, id);
+    const auto data = GameUIHelper::makeWindowData<UINormalPlanetLowBattlePowerWindowData>(
+        eResource::UILowPowerCaution, GameUIHelper::eInactiveCurrent::None);
+    (mode == eNormalPlanetMode::WormHole ? data->stageId : data->transportHubId) = id;
+    data->allyTotalBattlePower = allyPower;
+    data->enemiesTotalBattlePower = enemyPower;
+    data->mode = mode;
+    gameUI().openGameWindow(data);
+}
+
+/// Asks a player whose squad is the weaker side whether to fight anyway.
+class NormalPlanetLowBattlePowerWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_allyTotalBattlePower", m_allyTotalBattlePower);
+        fields("m_enemiesTotalBattlePower", m_enemiesTotalBattlePower);
+    }
+
+    void expose(Methods& methods) override
+    {
+        UIGameWindow::expose(methods);
+        methods("onBattle", &NormalPlanetLowBattlePowerWindow::onBattle);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        m_allyTotalBattlePower.setText(StringHelper::toStr(battle()->allyTotalBattlePower, true));
+        m_enemiesTotalBattlePower.setText(StringHelper::toStr(battle()->enemiesTotalBattlePower, true));
+    }
+
+    void onBattle()
+    {
+        const bool isWormHole = battle()->mode == eNormalPlanetMode::WormHole;
+        UIBattleWindow::enterBattle(battle()->mode, isWormHole ? battle()->stageId : battle()->transportHubId);
+    }
+
+private:
+    Ptr<UINormalPlanetLowBattlePowerWindowData> battle() const
+    {
+        return dataAs<UINormalPlanetLowBattlePowerWindowData>();
+    }
+
+    TextSelector m_allyTotalBattlePower, m_enemiesTotalBattlePower;
+};
+
+REGISTER_COMPONENT(NormalPlanetLowBattlePowerWindow);
+
+} // namespace orefall
