@@ -1,0 +1,128 @@
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
+#include "model/records/GameRecords.h"
+#include "model/records/ProgressRecords.h"
+#include "model/units/DeployedMercenaryHelper.h"
+#include "support/game/GameTest.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/mercenary/UIBarracksScrollView.h"
+#include "ui/mercenary/UICharacterInfoAbility.h"
+
+namespace orefall {
+namespace {
+
+class MercenaryWindows : public GameTest {
+protected:
+    static Ptr<LocalMercenary> recruit(int id)
+    {
+        Ptr<LocalAddMercenaryResult> result;
+        return recordOf<LocalBarracksData>()->barracks()->addMercenary(
+            id, recordOf<LocalCatalogData>()->mercenaryCatalogs(), nullptr, result);
+    }
+
+    template <class T>
+    static Ref<T> find(const Node& root, std::string_view name)
+    {
+        for (const Ref<T>& component : root.findAllInChildren<T>(Node::eSearch::HiddenToo)) {
+            if (component->node().name() == name)
+                return component;
+        }
+        return nullptr;
+    }
+
+    static void press(const Node& root, std::string_view name) { find<Button>(root, name)->onClick.invoke(); }
+};
+
+TEST_F(MercenaryWindows, ADrawInSellModeTakesTheMarksAwayButNotTheMode)
+{
+    const Node& window = gameUI().openBarracksWindow()->node();
+    const auto list = window.findInChildren<UIBarracksMercenaryScrollView>();
+    const auto total = find<Image>(window, "Total")->node().findInChildren<Label>(Node::eSearch::HiddenToo);
+    press(window, "Sell");
+    list->clickItem(0);
+    list->clickItem(1);
+    ASSERT_EQ(total->text(), "20");
+
+    const Uuid drawn = recruit(201)->uuid();
+    gameUI().sendMessage(eUIMessage::UpdateBarracksInfo);
+    EXPECT_EQ(total->text(), "0");
+    list->itemOf(drawn)->onClick();
+    EXPECT_EQ(total->text(), "10");
+    EXPECT_EQ(list->getSelectItemUuids(), std::vector{drawn});
+}
+
+TEST_F(MercenaryWindows, TheBarracksGlideToTheLastDeadMercenary)
+{
+    for (int index = 0; index < 60; ++index)
+        recruit(105);
+    recruit(101)->setEntityDead();
+    const auto list = gameUI().openBarracksWindow()->node().findInChildren<ScrollRect>();
+    step();
+
+    bool hasArrived = false;
+    gameUI().sendMessage(eUIMessage::SnapToLastDeadMercenary, std::function<void()>([&] { hasArrived = true; }));
+    EXPECT_FALSE(hasArrived);
+    for (int frame = 0; frame < 150 && !hasArrived; ++frame)
+        step();
+    EXPECT_TRUE(hasArrived);
+    EXPECT_NEAR(list->normalizedPosition().y, 0, 0.01);
+}
+
+TEST_F(MercenaryWindows, TheOpenerHearsOfADeploymentAndOfAWithdrawal)
+{
+    const Uuid strongest = recruit(107)->uuid();
+    std::vector<Uuid> heard;
+    for (const char* button : {"Deploy", "Undeploy"}) {
+        const auto hear = [&](const Ptr<LocalMercenary>& mercenary) { heard.push_back(mercenary->uuid()); };
+        const Node& window = gameUI().openMercenarySelectWindow(3, 1, 0, hear)->node();
+        window.findInChildren<UIScrollView>()->clickItem(0);
+        press(window, button);
+        EXPECT_EQ(DeployedMercenaryHelper::getDeployedIndex(strongest), heard.size() == 1 ? 3 : -1);
+        gameUI().closeAllWindow();
+        step();
+    }
+    EXPECT_EQ(heard, std::vector(2, strongest));
+}
+
+TEST_F(MercenaryWindows, AMercenaryThatIsNotOwnedCanOnlyBeHired)
+{
+    const Node& window = gameUI().openMercenaryInfoWindow(203, Uuid(9999), eMercenaryInfoLocation::Common)->node();
+    EXPECT_TRUE(find<Button>(window, "Hire")->node().isActive());
+    EXPECT_FALSE(find<Button>(window, "LevelUp")->node().isActive());
+    EXPECT_FALSE(find<Button>(window, "Repair")->node().isActive());
+}
+
+TEST_F(MercenaryWindows, APercentAbilityShowsBothValuesAsPercents)
+{
+    LocalAbilities current, next;
+    current.setAbility(eAbility::CriticalProbability, "0.12");
+    next.setAbility(eAbility::CriticalProbability, "0.13");
+    const Ref<Node> root = instantiate("use: UI/Mercenary/UICharacterInfoAbility");
+    const auto row = root->find<UICharacterInfoAbility>();
+    row->setAbility(eAbility::CriticalProbability, current, next, false);
+    EXPECT_EQ(find<Label>(*root, "Value")->text(), "12.00%");
+    EXPECT_EQ(row->nextValue().text(), "13.00%");
+}
+
+/// Listens to a sort dropdown.
+class SortListener : public Component {
+public:
+    void expose(Methods& methods) override { methods("onSort", &SortListener::onSort); }
+    void onSort(eMercenarySort sortType) { heard.push_back(sortType); }
+
+    std::vector<eMercenarySort> heard;
+};
+REGISTER_COMPONENT(SortListener);
+
+TEST_F(MercenaryWindows, TheSortDropdownReportsWhatItsOptionStandsFor)
+{
+    const Ref<Node> root = instantiate("{use: UI/Mercenary/Parts/SortDropdown, with: {change: onSort}, SortListener: {}}");
+    root->find<Dropdown>()->setIndex(3);
+    root->find<Dropdown>()->setIndex(0);
+    EXPECT_EQ(root->find<SortListener>()->heard, (std::vector{eMercenarySort::Supportive, eMercenarySort::All}));
+}
+
+} // namespace
+} // namespace orefall
