@@ -115,21 +115,5 @@ private:
 
 REGISTER_COMPONENT(KitSample);
 
-void openWindow(Player&, Words& words)
-{
-    const std::string name = words.text();
-    if (const std::optional<eResource> resource = parseEnum<eResource>(name)) {
-        gameUI().openGameWindow(*resource, GameUIHelper::getSceneMediumLayerByAuto());
-        return;
-    }
-    const auto data = makePtr<UIWindowData>();
-    data->name = data->resPath = name;
-    data->layer = GameUIHelper::getSceneMediumLayerByAuto();
-    gameUI().openWindow(data);
-}
-
-const Command open("open WINDOW", "Opens a window that needs no data, by its resource's name or its template's path",
-                   openWindow);
-
 } // namespace
 } // namespace playtest

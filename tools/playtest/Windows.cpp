@@ -71,16 +71,26 @@ const Command planet("planet MODE HUB_OR_STAGE", "Enters a planet: Mining, Occup
                          player.step();
                      });
 
+void openTemplate(const std::string& path)
+{
+    const auto data = makePtr<UIWindowData>();
+    data->name = data->resPath = path;
+    data->layer = GameUIHelper::getSceneMediumLayerByAuto();
+    gameUI().openWindow(data);
+}
+
 void openWindow(Player&, Words& words)
 {
     using enum eResource;
-    const auto id = readEnum<eResource>(words);
+    const std::string name = words.text();
+    const eResource id = parseEnum<eResource>(name).value_or(None);
     const int a = static_cast<int>(words.numberOr(0));
     const int b = static_cast<int>(words.numberOr(0));
     const int c = static_cast<int>(words.numberOr(0));
     const auto ignore = [](const auto&) {};
     GameUIHelper& ui = gameUI();
     switch (id) {
+    case None: openTemplate(name); break;
     case UIOfflineGoldWindow: ui.openOfflineGoldWindow(a, b, c, ignore); break;
     case UIPlanetPurificationWindow: ui.openPlanetPurificationWindow(a); break;
     case UIPlanetPurificationClaimRewardWindow: ui.openPlanetPurificationClaimRewardWindow(a, b, c); break;
@@ -99,7 +109,7 @@ void openWindow(Player&, Words& words)
     }
 }
 
-const Command open("open WINDOW [NUMBER...]", "Calls that window's opener with these arguments, or opens it plainly",
+const Command open("open WINDOW [NUMBER...]", "Calls its opener with these arguments; a template's path opens plainly",
                    openWindow);
 
 } // namespace

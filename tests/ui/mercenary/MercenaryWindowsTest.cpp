@@ -118,7 +118,8 @@ REGISTER_COMPONENT(SortListener);
 
 TEST_F(MercenaryWindows, TheSortDropdownReportsWhatItsOptionStandsFor)
 {
-    const Ref<Node> root = instantiate("{use: UI/Mercenary/Parts/SortDropdown, with: {change: onSort}, SortListener: {}}");
+    const Ref<Node> root =
+        instantiate("{use: UI/Mercenary/Parts/SortDropdown, with: {change: onSort}, SortListener: {}}");
     root->find<Dropdown>()->setIndex(3);
     root->find<Dropdown>()->setIndex(0);
     EXPECT_EQ(root->find<SortListener>()->heard, (std::vector{eMercenarySort::Supportive, eMercenarySort::All}));
