@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include "autoplayer/StoredClock.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,18 +14,13 @@
 
 #include <unistd.h>
 
-#include <fstream>
-
 using namespace engine;
+using autoplay::restoreClock;
+using autoplay::storeClock;
 
 namespace playtest {
 
 namespace {
-
-/// 2026-01-15 12:00:00.
-constexpr std::int64_t firstTicks = 639'040'752'000'000'000;
-/// Kept beside the save, so that time never runs backwards between two runs on it.
-constexpr const char* clockFile = "playtest-clock";
 
 std::string firstWord(std::string_view usage)
 {
@@ -99,8 +95,13 @@ int Player::run()
     std::vector<ScriptLine> script;
     try {
         script = readScript(m_options.script);
+        // It fills the folder, which the device then holds locked.
+        if (m_options.firstLine == 0 && !script.empty() && script.front().words.front().text == "progress") {
+            perform(script.front());
+            ++m_line;
+        }
         platform::Device::open(m_options.dataFolder);
-        restoreClock();
+        restoreClock(m_options.dataFolder);
         play(script);
         return 0;
     } catch (const std::exception& failure) {
@@ -120,7 +121,7 @@ void Player::play(const std::vector<ScriptLine>& script)
             perform(script[m_line]);
     }
     Frame::quit();
-    storeClock();
+    storeClock(m_options.dataFolder);
     checkLog();
     checkAnnouncedCame();
 }
@@ -210,18 +211,6 @@ void Player::checkAnnouncedCame() const
     }
 }
 
-void Player::restoreClock() const
-{
-    std::int64_t ticks = 0;
-    std::ifstream(m_options.dataFolder / clockFile) >> ticks;
-    Clock::simulate(ticks > 0 ? ticks : firstTicks);
-}
-
-void Player::storeClock() const
-{
-    std::ofstream(m_options.dataFolder / clockFile) << Clock::now();
-}
-
 void Player::restart(bool isKilled, double absentSeconds)
 {
     if (!isKilled)
@@ -229,7 +218,7 @@ void Player::restart(bool isKilled, double absentSeconds)
     checkLog();
     checkAnnouncedCame();
     Clock::advance(absentSeconds);
-    storeClock();
+    storeClock(m_options.dataFolder);
 
     std::vector<std::string> arguments{"playtest",
                                        m_options.script.string(),

@@ -42,6 +42,8 @@ public:
     void loadScene(const std::string& name);
     /// Excuses the error and exception entries that contain the text; at least one must come.
     void announce(std::string text) { m_announced.emplace(std::move(text), 0); }
+    const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
+    bool isAtFirstCommand() const { return m_line == 0; }
     /// Opened at the first use: most scripts draw nothing.
     engine::Display& display();
     /// Goes on with the next command in a new process.
@@ -53,8 +55,6 @@ private:
     void noteError(const std::string& text);
     void checkLog();
     void checkAnnouncedCame() const;
-    void restoreClock() const;
-    void storeClock() const;
 
     Options m_options;
     std::size_t m_line = 0;

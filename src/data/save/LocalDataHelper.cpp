@@ -208,6 +208,23 @@ Value LocalDataHelper::requestByFields(int pid, const Value& fields)
     return answer;
 }
 
+Value LocalDataHelper::getRequestFields(int pid) const
+{
+    const auto found = m_protocols.find(pid);
+    if (found == m_protocols.end())
+        return {};
+    return found->second.requestFields(*found->second.readRequest(Value(Value::Map())));
+}
+
+void LocalDataHelper::withOneSave(const std::function<void()>& requests)
+{
+    {
+        const ChangeScope scope(m_changeDepth);
+        requests();
+    }
+    saveUsedDatas();
+}
+
 std::string LocalDataHelper::errorToText(int error) const
 {
     return std::to_string(error);

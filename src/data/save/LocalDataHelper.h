@@ -80,6 +80,10 @@ public:
     /// For tools: sends the request of that id with these fields. Gives the answer's `error` and its fields, or null
     /// when there is no answer. Throws `DataError` for fields that the request does not have.
     Value requestByFields(int pid, const Value& fields);
+    /// For tools: the fields of that request with their default values, or null when it has no handler.
+    Value getRequestFields(int pid) const;
+    /// For tools: the saves of all the requests that `requests` sends are put off until it returns.
+    void withOneSave(const std::function<void()>& requests);
 
     virtual std::string errorToText(int error) const;
 
