@@ -11,6 +11,7 @@
 #include "server/Requests.h"
 #include "server/protocols/LoginProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
+#include "ui/tutorial/UITutorialHelper.h"
 
 namespace orefall {
 
@@ -52,6 +53,8 @@ void StartScene::initialize()
 void StartScene::requestLogin()
 {
     if (const auto res = tryRequest(Req_Login{})) {
+        if (res->isFirstAppStart)
+            UITutorialHelper::create();
         GameSceneHelper::instance()->LoadFirstColonyScene(res->isFirstAppStart, res->isDailyLogin,
                                                           loadData<StartSceneLoadData>()->isAppStart);
     }

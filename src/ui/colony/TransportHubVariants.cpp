@@ -21,6 +21,7 @@
 #include "ui/colony/UIColonyTransportHubRecovery.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/colony/ColonyManager.h"
@@ -162,6 +163,19 @@ public:
     void setAddMineral(const BigMoney& value) override { m_occupied.addValueEffect->play(value); }
     void setActiveOpenTransportHubButton(bool isActive) override { m_occupied.openTransportHub->setActive(isActive); }
     void setActiveNotification(bool isActive) override { m_occupied.notification->setActive(isActive); }
+    void setActiveUpgradeTransportShipQuestGuide(bool isActive, int questId, int questDescIndex) override
+    {
+        m_questGuides.upgradeTransportShipArrow->setActive(isActive, questId, questDescIndex);
+    }
+    void setActiveUpgradeStorageFacilityQuestGuide(bool isActive, int questId, int questDescIndex) override
+    {
+        m_questGuides.upgradeStorageFacilityArrow->setActive(isActive, questId, questDescIndex);
+    }
+    void setActiveOccupationQuestGuide(bool isActive, int questId, int questDescIndex) override
+    {
+        m_questGuides.firstOccupationArrow->setActive(isActive, questId, questDescIndex);
+        m_questGuides.reOccupationArrow->setActive(isActive, questId, questDescIndex);
+    }
 
 private:
     struct Occupied {
@@ -185,6 +199,18 @@ private:
         void describe(Fields& fields) { fields("gameObjects", gameObjects)("desc", desc); }
     };
 
+    struct QuestGuides {
+        Ref<UIQuestGuideArrow> upgradeTransportShipArrow, upgradeStorageFacilityArrow;
+        Ref<UIQuestGuideArrow> firstOccupationArrow, reOccupationArrow;
+
+        void describe(Fields& fields)
+        {
+            fields("upgradeTransportShipArrow", upgradeTransportShipArrow);
+            fields("upgradeStorageFacilityArrow", upgradeStorageFacilityArrow);
+            fields("firstOccupationArrow", firstOccupationArrow)("reOccupationArrow", reOccupationArrow);
+        }
+    };
+
     void registMessages();
     void setDockLevel(int level) { m_occupied.dockLevel.setText(std::to_string(level)); }
     void setStatus(eTransportHubStatus status, bool isShowEffect = false);
@@ -198,6 +224,7 @@ private:
     }
 
     Occupied m_occupied;
+    QuestGuides m_questGuides;
     Ref<UIColonyTransportHubRecovery> m_recovery;
     Ref<Node> m_readyForFirstOccupation;
     ReadyForReOccupation m_readyForReOccupation;
@@ -211,7 +238,7 @@ void UIColonyScrollTransportHubItemCompleted::describe(Fields& fields)
 {
     UIColonyScrollTransportHubItemSync::describe(fields);
     fields("m_occupied", m_occupied)("m_recovery", m_recovery)("m_readyForFirstOccupation", m_readyForFirstOccupation);
-    fields("m_readyForReOccupation", m_readyForReOccupation);
+    fields("m_readyForReOccupation", m_readyForReOccupation)("m_questGuides", m_questGuides);
     fields("m_occupationNormalPlanetName", m_occupationNormalPlanetName);
     fields("m_readyForFirstOccupationWaitTime", m_readyForFirstOccupationWaitTime);
 }

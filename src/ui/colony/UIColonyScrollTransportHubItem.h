@@ -33,6 +33,9 @@ public:
     virtual void setAddMineral(const BigMoney&) {}
     virtual void setActiveOpenTransportHubButton(bool) {}
     virtual void setActiveNotification(bool) {}
+    virtual void setActiveUpgradeTransportShipQuestGuide(bool, int, int) {}
+    virtual void setActiveUpgradeStorageFacilityQuestGuide(bool, int, int) {}
+    virtual void setActiveOccupationQuestGuide(bool, int, int) {}
 
 protected:
     /// Takes both parts with it.
@@ -71,6 +74,18 @@ public:
     void setAddMineral(const BigMoney& value) { m_itemSync->setAddMineral(value); }
     void setActiveOpenTransportHubButton(bool isActive) { m_itemSync->setActiveOpenTransportHubButton(isActive); }
     void setActiveNotification(bool isActive) { m_itemSync->setActiveNotification(isActive); }
+    void setActiveUpgradeTransportShipQuestGuide(bool isActive, int questId, int questDescIndex)
+    {
+        m_itemSync->setActiveUpgradeTransportShipQuestGuide(isActive, questId, questDescIndex);
+    }
+    void setActiveUpgradeStorageFacilityQuestGuide(bool isActive, int questId, int questDescIndex)
+    {
+        m_itemSync->setActiveUpgradeStorageFacilityQuestGuide(isActive, questId, questDescIndex);
+    }
+    void setActiveOccupationQuestGuide(bool isActive, int questId, int questDescIndex)
+    {
+        m_itemSync->setActiveOccupationQuestGuide(isActive, questId, questDescIndex);
+    }
 
 protected:
     void onDispose() override;

@@ -69,6 +69,7 @@ void UIColonyScrollView::addTransportHubItems(const Data& data)
         const auto row = GameResourceHelper::instance()->instantiate<UIColonyScrollTransportHubItem>(
             eResource::UIColonyScrollTransportHubItem, &node());
         row->node().setName(formatText("Hub{0}", index + 1));
+        row->node().setAsFirstSibling(); // a quest's hint hangs over the rows below its own
         row->initialize({colonyId, data.transportShipId, hub, index++, data.isTutorial});
         m_transportHubItems.emplace_back(hub->id(), row);
     }

@@ -168,7 +168,7 @@ REGISTER_COMPONENT(UIQuestGuide);
 
 void UIQuestGuide::describe(Fields& fields)
 {
-    fields("m_datas", m_datas)("m_guideArrow", m_guideArrow);
+    fields("m_datas", m_datas).optional("m_guideArrow", m_guideArrow);
 }
 
 void UIQuestGuide::onCreate()

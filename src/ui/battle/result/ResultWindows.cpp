@@ -12,6 +12,7 @@
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIGameTutorial.h"
 
 #include <algorithm>
 
@@ -112,6 +113,8 @@ void UINormalPlanetBattleResultVictoryWindow::initialize(const Ptr<UIWidgetData>
     UINormalPlanetBattleResultWindow::initialize(data);
     const bool isWormHole = normalPlanetMode() == eNormalPlanetMode::WormHole;
     m_rewardPanel->initialize(isWormHole ? stageId() : transportHubId(), normalPlanetMode());
+    if (UITutorialHelper::isAtStep(eTutorialId::EndOccupation))
+        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation);
 }
 
 Routine UINormalPlanetBattleResultVictoryWindow::coShowOutcome()

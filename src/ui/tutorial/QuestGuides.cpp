@@ -1,0 +1,91 @@
+// The quest guides of the colony's rows and of the two windows that they lead to.
+
+#include "model/progress/Progress.h"
+#include "ui/battle/entry/UIOccupationWindow.h"
+#include "ui/colony/UIColonyScrollTransportHubItem.h"
+#include "ui/colony/UIColonyScrollView.h"
+#include "ui/mercenary/UIObjectUpgradeWindow.h"
+#include "ui/tutorial/UIQuestGuide.h"
+
+namespace orefall {
+
+/// On the shaft's button.
+class UIShaftQuestGuide : public UIQuestGuide {};
+REGISTER_COMPONENT(UIShaftQuestGuide);
+
+/// Sets the arrows of the row of the quest's hub. A turret may be built on any planet.
+class UITransportHubQuestGuide : public UIQuestGuide {
+public:
+    void describe(Fields& fields) override
+    {
+        UIQuestGuide::describe(fields);
+        fields("m_scrollView", m_scrollView);
+    }
+
+private:
+    void setActive(bool isActive, int questId) override
+    {
+        for (const auto& [hubId, row] : m_scrollView->e_transportHubItems()) {
+            row->setActiveUpgradeTransportShipQuestGuide(isActive, questId, 0);
+            row->setActiveUpgradeStorageFacilityQuestGuide(isActive, questId, 0);
+            row->setActiveOccupationQuestGuide(isActive, questId, 0);
+        }
+    }
+
+    void refresh(const LocalQuest& quest) override
+    {
+        const int questId = quest.questId();
+        const bool isAnyPlanet = quest.typeArg() == 0 && quest.questType() == eQuest::BuyTurret;
+        for (const auto& [hubId, row] : m_scrollView->e_transportHubItems()) {
+            const eQuest type = quest.typeArg() == hubId ? quest.questType() : eQuest::None;
+            row->setActiveUpgradeTransportShipQuestGuide(type == eQuest::UpgradeTransportShip, questId, 0);
+            row->setActiveUpgradeStorageFacilityQuestGuide(isAnyPlanet || type == eQuest::UpgradeStorageFacility, questId,
+                                                           isAnyPlanet ? -1 : 0);
+            row->setActiveOccupationQuestGuide(type == eQuest::Occupation, questId, 0);
+        }
+    }
+
+    Ref<UIColonyScrollView> m_scrollView;
+};
+REGISTER_COMPONENT(UITransportHubQuestGuide);
+
+namespace {
+
+/// A guide that asks the window above it whether to show.
+template <class Window>
+class WindowQuestGuide : public UIQuestGuide {
+    virtual bool isPointing(const Window& window, const LocalQuest& quest) const = 0;
+    void refresh(const LocalQuest& quest) override
+    {
+        setActive(isPointing(*node().template findInParents<Window>(), quest), quest.questId());
+    }
+};
+
+} // namespace
+
+/// While the window shows the quest's carrier.
+class UIObjectUpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeWindow> {
+    bool isPointing(const UIObjectUpgradeWindow& window, const LocalQuest& quest) const override
+    {
+        switch (quest.questType()) {
+        case eQuest::UpgradeShaft: return window.contentType() == eObjectUpgradeType::Shaft;
+        case eQuest::UpgradeCargoShip: return window.contentType() == eObjectUpgradeType::CargoShip;
+        default: return window.getTransportHubId() == quest.typeArg();
+        }
+    }
+};
+REGISTER_COMPONENT(UIObjectUpgradeWindowQuestGuide);
+
+/// Until somebody is deployed.
+class UIOccupationWindowAutoDeployQuestGuide : public WindowQuestGuide<UIOccupationWindow> {
+    bool isPointing(const UIOccupationWindow& window, const LocalQuest&) const override { return !window.isDeployed(); }
+};
+REGISTER_COMPONENT(UIOccupationWindowAutoDeployQuestGuide);
+
+/// Once somebody is deployed.
+class UIOccupationWindowBattleQuestGuide : public WindowQuestGuide<UIOccupationWindow> {
+    bool isPointing(const UIOccupationWindow& window, const LocalQuest&) const override { return window.isDeployed(); }
+};
+REGISTER_COMPONENT(UIOccupationWindowBattleQuestGuide);
+
+} // namespace orefall
