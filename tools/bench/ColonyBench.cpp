@@ -9,6 +9,7 @@
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/DockProtocols.h"
 #include "server/protocols/UpgradeProtocols.h"
+#include "ui/tutorial/UITutorialHelper.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -47,6 +48,7 @@ void thrivingColony(benchmark::State& state)
     Clock::simulate(Clock::now());
     Scenes::load("Logo");
     play(20);
+    UITutorialHelper::instance()->setActiveTutorial(false);
     upgradeEverything();
     GameSceneHelper::instance()->loadColonyScene();
     play(30);
