@@ -3,9 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/Player.h"
 #include "server/LocalGameServer.h"
+#include "server/protocols/PlayerProtocols.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/tutorial/UIGameTutorial.h"
-#include "server/protocols/PlayerProtocols.h"
 
 using namespace orefall;
 

@@ -72,10 +72,13 @@ int playingColonyId()
     return request(Req_GetCurrency{})->colonyId;
 }
 
-Req_GetNormalPlanet shownPlanet()
+/// None once the next scene is loading, behind whose screen the planet lives on.
+Verdict askShownPlanet(bool (*test)(const Res_GetNormalPlanet&))
 {
-    const auto loadData = SceneHelper::instance()->sceneLoadData().cast<NormalPlanetSceneLoadData>();
-    return {.transportHubId = loadData->transportHubId, .isMinimumData = true};
+    const auto loadData = SceneHelper::instance()->sceneLoadData().as<NormalPlanetSceneLoadData>();
+    if (!loadData)
+        return {};
+    return ask(Req_GetNormalPlanet{.transportHubId = loadData->transportHubId, .isMinimumData = true}, test);
 }
 
 bool canUpgradeStorage(const Res_GetNormalPlanet& res)
@@ -204,7 +207,7 @@ public:
     UIStorageFacilityNotification() : UIPollingNotification(2) {}
 
 private:
-    Verdict decide() override { return ask(shownPlanet(), canUpgradeStorage); }
+    Verdict decide() override { return askShownPlanet(canUpgradeStorage); }
 };
 REGISTER_COMPONENT(UIStorageFacilityNotification);
 
@@ -214,7 +217,7 @@ public:
     UITurretNotification() : UIPollingNotification(2) {}
 
 private:
-    Verdict decide() override { return ask(shownPlanet(), canBuildOrUpgradeTurret); }
+    Verdict decide() override { return askShownPlanet(canBuildOrUpgradeTurret); }
 };
 REGISTER_COMPONENT(UITurretNotification);
 

@@ -39,8 +39,8 @@ private:
         for (const auto& [hubId, row] : m_scrollView->e_transportHubItems()) {
             const eQuest type = quest.typeArg() == hubId ? quest.questType() : eQuest::None;
             row->setActiveUpgradeTransportShipQuestGuide(type == eQuest::UpgradeTransportShip, questId, 0);
-            row->setActiveUpgradeStorageFacilityQuestGuide(isAnyPlanet || type == eQuest::UpgradeStorageFacility, questId,
-                                                           isAnyPlanet ? -1 : 0);
+            row->setActiveUpgradeStorageFacilityQuestGuide(isAnyPlanet || type == eQuest::UpgradeStorageFacility,
+                                                           questId, isAnyPlanet ? -1 : 0);
             row->setActiveOccupationQuestGuide(type == eQuest::Occupation, questId, 0);
         }
     }

@@ -35,7 +35,7 @@ private:
         float fadeTime = 0.5f;
         RoutineHandle coFade;
 
-        void describe(Fields& fields) ;
+        void describe(Fields& fields);
     };
 
     void setActiveChilds(bool isActive) override;

@@ -304,8 +304,9 @@ void UITutorialHelper::openSkipMsgBox()
         m_skipMsgBox = nullptr;
         skip();
     };
-    m_skipMsgBox = gameUI().openOkCancelMsgBox(StringHelper::get("tutorial_title"), StringHelper::get("tutorial_skip_ok"),
-                                               bound(confirm), bound([this] { m_skipMsgBox = nullptr; }));
+    m_skipMsgBox =
+        gameUI().openOkCancelMsgBox(StringHelper::get("tutorial_title"), StringHelper::get("tutorial_skip_ok"),
+                                    bound(confirm), bound([this] { m_skipMsgBox = nullptr; }));
 }
 
 void UITutorialHelper::closeSkipWindow()
