@@ -33,6 +33,8 @@ public:
     virtual bool isReady(eKind kind, const std::string& unitId) const = 0;
     /// Ends in `DisplayFailed`, or in `Hidden` after one app pause and resume.
     virtual void show(eKind kind, const std::string& unitId) = 0;
+    /// Whether the player lives where consent to adverts must be revocable.
+    virtual bool isRegulatedRegion() const = 0;
     virtual void showConsentForm() = 0;
     virtual void showDebugger() = 0;
 };

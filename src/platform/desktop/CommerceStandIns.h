@@ -11,13 +11,14 @@ namespace platform {
 /// Adverts that always have a panel to show, unless told otherwise.
 class LocalAdverts final : public Adverts, public StandIn {
 public:
-    LocalAdverts() : StandIn("adverts", {"fail", "display-fail", "skip"}) {}
+    LocalAdverts() : StandIn("adverts", {"fail", "display-fail", "skip", "regulated"}) {}
 
     void start(std::function<void()> onReady) override;
     void listen(eKind kind, const std::string& unitId, Listener listener) override;
     void load(eKind kind, const std::string& unitId) override;
     bool isReady(eKind kind, const std::string& unitId) const override;
     void show(eKind kind, const std::string& unitId) override;
+    bool isRegulatedRegion() const override { return isTold("regulated"); }
     void showConsentForm() override;
     void showDebugger() override;
 

@@ -391,6 +391,12 @@ void UIScrollView::setPosition(int axis, float position)
         scrollRect()->setVerticalPosition(position);
 }
 
+void UIScrollView::addSection(int axis, float start, int tabId)
+{
+    std::vector<Section>& sections = m_axes[axis].sections;
+    sections.push_back({start, tabId != 0 ? tabId : static_cast<int>(sections.size()) + 1});
+}
+
 void UIScrollView::wakeTabSync(int axis)
 {
     if (!m_axes[axis].tabSync.isRunning())
@@ -421,14 +427,14 @@ Routine UIScrollView::coSyncTab(int axis)
 void UIScrollView::selectTabOnScreen(int axis, float screenShare)
 {
     constexpr float tolerance = 0.01f;
-    const std::vector<float>& starts = m_axes[axis].sectionStarts;
+    const std::vector<Section>& sections = m_axes[axis].sections;
     const float position = fromStart(axis, scrollRect()->normalizedPosition()[axis]);
     const float screenEnd = position + screenShare;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const float start = fromStart(axis, starts[i]);
-        const bool reachesScreenEnd = i + 1 == starts.size() || screenEnd <= fromStart(axis, starts[i + 1]);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const float start = fromStart(axis, sections[i].start);
+        const bool reachesScreenEnd = i + 1 == sections.size() || screenEnd <= fromStart(axis, sections[i + 1].start);
         if (position - tolerance >= start ? reachesScreenEnd : screenEnd > start) {
-            m_axes[axis].tab->selectTab(static_cast<int>(i) + 1);
+            m_axes[axis].tab->selectTab(sections[i].tabId);
             return;
         }
     }

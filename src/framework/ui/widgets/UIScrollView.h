@@ -222,9 +222,10 @@ public:
     float calcItemHorizontalNormalizeAt(int index) const { return normalize(0, coordinateOf(0, index)); }
     float calcItemVerticalNormalizeAt(int index) const { return normalize(1, coordinateOf(1, index)); }
 
-    /// Where the next tab's section begins. The tabs' ids are 1, 2, ... in this order.
-    void addTabHorizontalScrollNormalized(float position) { m_axes[0].sectionStarts.push_back(position); }
-    void addTabVerticalScrollNormalized(float position) { m_axes[1].sectionStarts.push_back(position); }
+    /// Where the next tab's section begins. Without a `tabId`, the tabs' ids are 1, 2, ... in this order.
+    void addTabHorizontalScrollNormalized(float position, int tabId = 0) { addSection(0, position, tabId); }
+    void addTabVerticalScrollNormalized(float position, int tabId = 0) { addSection(1, position, tabId); }
+    void clearTabVerticalScrollNormalized() { m_axes[1].sections.clear(); }
     /// A list with a tab bar calls these itself.
     void onHorizontalValueChanged() { wakeTabSync(0); }
     void onVerticalValueChanged() { wakeTabSync(1); }
@@ -243,13 +244,19 @@ protected:
     std::vector<Ref<UIScrollItem>> m_items;
 
 private:
+    /// The part of the list that one tab stands for.
+    struct Section {
+        float start = 0;
+        int tabId = 0;
+    };
+
     /// What the list keeps for each of its two directions.
     struct Axis {
         RoutineHandle glide;
         Ref<UITab> tab;
         RoutineHandle tabSync;
         float tabSyncDelay = 0;
-        std::vector<float> sectionStarts;
+        std::vector<Section> sections;
     };
 
     Ref<UIScrollItem> createItem(const ItemData& data) const;
@@ -266,6 +273,7 @@ private:
     Routine coGlide(int axis, float target, Callback done);
     void setPosition(int axis, float position);
 
+    void addSection(int axis, float start, int tabId);
     void wakeTabSync(int axis);
     void startTabSync(int axis);
     Routine coSyncTab(int axis);

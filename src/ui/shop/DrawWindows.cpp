@@ -1,0 +1,239 @@
+#include "ui/shop/DrawWindows.h"
+
+#include "app/services/GameResourceHelper.h"
+#include "data/GameTexts.h"
+#include "data/settings/GameSettings.h"
+#include "data/tables/GameTableHelper.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/ShopTables.h"
+#include "engine/ui/Image.h"
+#include "framework/time/TimeHelper.h"
+#include "framework/ui/widgets/UIScrollView.h"
+#include "server/protocols/CurrencyProtocols.h"
+#include "server/protocols/ShopProtocols.h"
+#include "ui/common/GameLocalDataHelper.h"
+
+namespace orefall {
+
+std::string toBoostDuration(int seconds)
+{
+    const TimeParts time = TimeHelper::secondToTime(seconds);
+    return StringHelper::getItemBoostCoolTime(time.d, time.h, time.m, time.s);
+}
+
+void UIShopDrawButton::describe(Fields& fields)
+{
+    fields("m_title", m_title)("m_icon", m_icon)("m_value", m_value);
+}
+
+void UIShopDrawButton::set(const ChestShopRow& chest, eShopDrawCount drawCount, const BigMoney& gems)
+{
+    m_price = chest.getPurchaseGem(drawCount);
+    m_title.setText(StringHelper::get("draw_times", toInt(drawCount)));
+    m_icon->setSprite(GameResourceHelper::instance()->getGemSprite());
+    m_value.setText(StringHelper::toStr(m_price, true));
+    checkEnoughCurrency(gems);
+}
+
+void UIShopDrawButton::checkEnoughCurrency(const BigMoney& gems)
+{
+    if (!m_oriValueColor)
+        m_oriValueColor = m_value.color();
+    m_value.setColor(gems < m_price ? GameSettings::instance()->ui.currency.notEnoughColor : *m_oriValueColor);
+}
+
+/// Shows a chest and the price of its draws, and starts them.
+class UIDrawWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_title", m_title)("m_itemIcon", m_itemIcon)("m_drawCount", m_drawCount)("m_draw", m_draw);
+    }
+
+    void expose(Methods& methods) override
+    {
+        UIGameWindow::expose(methods);
+        methods("onDraw", &UIDrawWindow::onDraw);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        m_drawCount.setText(StringHelper::get("draw_times", toInt(drawCount())));
+        const auto res = tryRequest(Req_GetAllItems{});
+        if (!res)
+            return;
+        const auto chest = getRow<ChestShopRow>(chestShopId());
+        m_title.setText(StringHelper::get(chest->m_nameId));
+        GameResourceHelper::instance()->setSprite(m_itemIcon, chest->m_iconId);
+        m_draw->set(*chest, drawCount(), res->gem->count());
+    }
+
+protected:
+    static constexpr int gemItemId = static_cast<int>(eCurrency::Gem);
+
+    virtual void onDraw() = 0;
+
+    int chestShopId() const { return dataAs<UIDrawWindowData>()->chestShopId; }
+    eShopDrawCount drawCount() const { return dataAs<UIDrawWindowData>()->shopDrawCountType; }
+
+private:
+    TextSelector m_title, m_drawCount;
+    Ref<Image> m_itemIcon;
+    Ref<UIShopDrawButton> m_draw;
+};
+
+/// Confirms a draw of mercenaries, with a tip for ten.
+class UIMercenaryDrawWindow : public UIDrawWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIDrawWindow::describe(fields);
+        fields("m_tip2", m_tip2);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIDrawWindow::initialize(data);
+        const int grade = tables().getGameSettingValueInt(GameSettingRow::eType::GuaranteedGradeInTenDraw);
+        m_tip2.setActive(drawCount() == eShopDrawCount::Ten);
+        m_tip2.setText(
+            StringHelper::get("guarangeed_acqusition_mercenary_grade", StringHelper::get(static_cast<eGrade>(grade))));
+    }
+
+private:
+    void onDraw() override
+    {
+        GameLocalDataHelper::requestDrawMercenaryShopItem(chestShopId(), gemItemId, drawCount(), [this](const auto&) {
+            onClose();
+            sendMessage(eUIMessage::UpdateBarracksInfo);
+        });
+    }
+
+    TextSelector m_tip2;
+};
+
+/// Confirms a draw of boosters.
+class UIBoosterDrawWindow : public UIDrawWindow {
+    void onDraw() override
+    {
+        GameLocalDataHelper::requestDrawBoosterShopItem(chestShopId(), gemItemId, drawCount(),
+                                                        [this](const auto&) { onClose(); });
+    }
+};
+
+/// One outcome of a chest, with its chance.
+class UIShopProbabiltyScrollItem : public UIScrollItem {
+public:
+    void describe(Fields& fields) override { fields("m_probability", m_probability); }
+
+protected:
+    void setProbability(const Decimal& probability)
+    {
+        const Decimal percent = probability * 100;
+        node().setActive(probability > 0);
+        m_probability.setText(percent >= 1 ? StringHelper::toPercent(static_cast<int>(percent.toDouble()))
+                                           : formatText("{0:0.00}%", percent));
+    }
+
+private:
+    TextSelector m_probability;
+};
+
+/// The chance of a grade.
+class UIShopProbabiltyMercenaryScrollItem : public UIShopProbabiltyScrollItem {
+public:
+    void describe(Fields& fields) override
+    {
+        UIShopProbabiltyScrollItem::describe(fields);
+        fields("m_bg", m_bg)("m_grade", m_grade);
+    }
+
+    void setGrade(eGrade grade)
+    {
+        // Every chest draws from the first row.
+        setProbability(getRow<MercenaryShopProbabilityRow>(1)->getProbability(grade));
+        m_grade->setSprite(GameResourceHelper::instance()->getSprite(grade));
+        m_bg->setSprite(GameResourceHelper::instance()->getChestGradeBg(grade));
+    }
+
+private:
+    Ref<Image> m_bg, m_grade;
+};
+
+/// The chance of a booster.
+class UIShopProbabiltyBoostScrollItem : public UIShopProbabiltyScrollItem {
+public:
+    void describe(Fields& fields) override
+    {
+        UIShopProbabiltyScrollItem::describe(fields);
+        fields("m_itemIcon", m_itemIcon)("m_duration", m_duration)("m_multiple", m_multiple);
+    }
+
+    void setBoost(int probabilityId)
+    {
+        const auto& table = getTable<BoosterShopProbabilityTable>();
+        const auto boost = getRow<BoostRow>(table.getRow(probabilityId)->m_itemId);
+        m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(boost->m_itemId));
+        m_multiple.setText(StringHelper::toMultiple(boost->m_multiple));
+        m_duration.setText(toBoostDuration(boost->m_duration));
+        setProbability(table.getProbability(probabilityId));
+    }
+
+private:
+    Ref<Image> m_itemIcon;
+    TextSelector m_duration, m_multiple;
+};
+
+/// Lists the chance of every outcome of a chest.
+class UIShopProbabilityWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_shopIcon", m_shopIcon)("m_shopName", m_shopName)("m_scrollView", m_scrollView);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        const auto chest = getRow<ChestShopRow>(dataAs<UIShopProbabilityWindowData>()->chestShopId);
+        GameResourceHelper::instance()->setSprite(m_shopIcon, chest->m_iconId);
+        m_shopName.setText(StringHelper::get(chest->m_nameId));
+        if (chest->m_drawItemType == eDrawItemType::Mercenary)
+            initMercenaryItems();
+        else if (chest->m_drawItemType == eDrawItemType::Booster)
+            initBoosterItems();
+    }
+
+private:
+    void initMercenaryItems()
+    {
+        for (const eGrade grade : enumValues<eGrade>()) {
+            if (grade != eGrade::None)
+                m_scrollView->addItem<UIShopProbabiltyMercenaryScrollItem>()->setGrade(grade);
+        }
+    }
+
+    void initBoosterItems()
+    {
+        const auto data = makePtr<UIScrollItemData>();
+        data->itemTemplateIndex = 1;
+        for (const int id : getTable<BoosterShopProbabilityTable>().getSortIds())
+            m_scrollView->addItem<UIShopProbabiltyBoostScrollItem>(data)->setBoost(id);
+    }
+
+    Ref<Image> m_shopIcon;
+    TextSelector m_shopName;
+    Ref<UIScrollView> m_scrollView;
+};
+
+REGISTER_COMPONENT(UIShopDrawButton);
+REGISTER_COMPONENT(UIMercenaryDrawWindow);
+REGISTER_COMPONENT(UIBoosterDrawWindow);
+REGISTER_COMPONENT(UIShopProbabiltyMercenaryScrollItem);
+REGISTER_COMPONENT(UIShopProbabiltyBoostScrollItem);
+REGISTER_COMPONENT(UIShopProbabilityWindow);
+
+} // namespace orefall

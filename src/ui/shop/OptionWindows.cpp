@@ -1,0 +1,252 @@
+#include "app/services/GameOptionHelper.h"
+#include "app/services/GameResourceHelper.h"
+#include "app/services/GameSoundHelper.h"
+#include "app/services/scenes/GameSceneHelper.h"
+#include "data/PlayerPrefsHelper.h"
+#include "data/settings/GameSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "framework/core/SystemHelper.h"
+#include "framework/text/StringHelper.h"
+#include "framework/ui/widgets/UIButtons.h"
+#include "model/records/PlayerRecords.h"
+#include "platform/Device.h"
+#include "server/protocols/PlayerProtocols.h"
+#include "ui/common/GameLocalDataHelper.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/shop/ColonyOptionCloudData.h"
+#include "ui/tutorial/UITutorialHelper.h"
+
+namespace orefall {
+
+/// The switches that the colony and the planets have in common.
+class UIOptionWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_bgm", m_bgm)("m_sfx", m_sfx)("m_damageText", m_damageText)("m_battleEffect", m_battleEffect);
+    }
+
+    void expose(Methods& methods) override
+    {
+        UIGameWindow::expose(methods);
+        methods("onBgm", &UIOptionWindow::onBgm)("onSfx", &UIOptionWindow::onSfx);
+        methods("onDamageText", &UIOptionWindow::onDamageText)("onBattleEffect", &UIOptionWindow::onBattleEffect);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        GameLocalDataHelper::requestGetGameOption([this](const Ptr<LocalGameOption>& option) { setOption(option); });
+    }
+
+protected:
+    virtual void setOption(const Ptr<LocalGameOption>& option)
+    {
+        m_localGameOption = option;
+        m_bgm->initialize(option->isBgmOn());
+        m_sfx->initialize(option->isSfxOn());
+        m_damageText->initialize(option->isDamageTextOn());
+        m_battleEffect->initialize(option->isBattleEffectOn());
+    }
+
+    void requestSetGameOption()
+    {
+        if (const auto res = tryRequest(Req_SetGameOption{.localGameOption = m_localGameOption}))
+            m_localGameOption = res->localGameOption;
+        GameOptionHelper::instance()->setGameOption(*m_localGameOption);
+    }
+
+    Ptr<LocalGameOption> m_localGameOption;
+
+private:
+    void onBgm(bool isOn)
+    {
+        m_localGameOption->setBgmOn(isOn);
+        GameSoundHelper::instance()->setBgmVolume(isOn ? 1 : 0);
+        requestSetGameOption();
+    }
+
+    void onSfx(bool isOn)
+    {
+        m_localGameOption->setSfxOn(isOn);
+        GameSoundHelper::instance()->setSfxVolume(isOn ? 1 : 0);
+        requestSetGameOption();
+    }
+
+    void onDamageText(bool isOn)
+    {
+        m_localGameOption->setDamageTextOn(isOn);
+        requestSetGameOption();
+    }
+
+    void onBattleEffect(bool isOn)
+    {
+        m_localGameOption->setBattleEffectOn(isOn);
+        requestSetGameOption();
+    }
+
+    Ref<UIToggleButton> m_bgm, m_sfx, m_damageText, m_battleEffect;
+};
+
+/// The options on a planet, with a way to leave it.
+class UINormalPlanetOptionWindow : public UIOptionWindow {
+public:
+    void expose(Methods& methods) override
+    {
+        UIOptionWindow::expose(methods);
+        methods("onQuitBattle", &UINormalPlanetOptionWindow::onQuitBattle);
+    }
+
+private:
+    void onQuitBattle()
+    {
+        if (!UITutorialHelper::isInactive())
+            return;
+        const auto mode = SceneHelper::instance()->sceneLoadData().cast<NormalPlanetSceneLoadData>()->normalPlanetMode;
+        if (mode == eNormalPlanetMode::Mining) {
+            GameLocalDataHelper::requestLeaveNormalPlanet();
+            return;
+        }
+        onCloseImmediately();
+        gameUI().openEndBattleMsgBox(mode);
+    }
+};
+
+/// All the options: also graphics, language, the cloud save, privacy and contact.
+class UIColonyOptionWindow : public UIOptionWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIOptionWindow::describe(fields);
+        fields("m_graphicQuality", m_graphicQuality)("m_umpPrivacyOptionsForm", m_umpPrivacyOptionsForm);
+        fields("m_language", m_language)("m_version", m_version);
+    }
+
+    void expose(Methods& methods) override
+    {
+        using Self = UIColonyOptionWindow;
+        UIOptionWindow::expose(methods);
+        methods("onGraphicQuality", &Self::onGraphicQuality)("onLanguage", &Self::onLanguage);
+        methods("onSaveCloudData", &Self::onSaveCloudData)("onLoadCloudData", &Self::onLoadCloudData);
+        methods("onPrivacy", &Self::onPrivacy)("onContactUs", &Self::onContactUs)("onDebugMax", &Self::onDebugMax);
+        methods("onShowUmpPrivacyOptionsForm", &Self::onShowUmpPrivacyOptionsForm);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIOptionWindow::initialize(data);
+        m_umpPrivacyOptionsForm->setActive(platform::Device::adverts().isRegulatedRegion());
+    }
+
+    void onClose() override
+    {
+        if (m_localGameOption->graphicQuality() == m_oriGraphicQuality) {
+            UIOptionWindow::onClose();
+            return;
+        }
+        gameUI().openCenterMsgBox(StringHelper::get("information"), StringHelper::get("change_quality_game_restart"),
+                                  bound([this] { UIOptionWindow::onClose(); }));
+    }
+
+private:
+    void setOption(const Ptr<LocalGameOption>& option) override
+    {
+        UIOptionWindow::setOption(option);
+        m_oriGraphicQuality = option->graphicQuality();
+        m_graphicQuality->initialize(toInt(m_oriGraphicQuality));
+        m_language.setText(StringHelper::get(LanguageHelper::language()));
+        m_version.setText(StringHelper::getVersion());
+    }
+
+    void onGraphicQuality(int index)
+    {
+        m_localGameOption->setGraphicQuality(static_cast<eGraphicQuality>(index));
+        Screen::setQuality(static_cast<eQuality>(index));
+        requestSetGameOption();
+    }
+
+    static void openOver(eResource window)
+    {
+        gameUI().openGameWindow(GameUIHelper::makeWindowData(window, UIWindowData::eInactiveCurrent::None));
+    }
+
+    void onLanguage() { openOver(eResource::UISelectLanguageWindow); }
+    void onContactUs() { openOver(eResource::UIContactUsWindow); }
+    void onPrivacy() { SystemHelper::openUrl(GameSettings::instance()->app.privacyUrl); }
+    void onSaveCloudData() { ColonyOptionCloudData::askSave(); }
+    void onLoadCloudData() { ColonyOptionCloudData::askLoad(); }
+    void onShowUmpPrivacyOptionsForm() { platform::Device::adverts().showConsentForm(); }
+    void onDebugMax() { platform::Device::adverts().showDebugger(); }
+
+    Ref<UIToggleButtonGroup> m_graphicQuality;
+    Ref<Node> m_umpPrivacyOptionsForm;
+    TextSelector m_language, m_version;
+    /// As it was when the window opened.
+    eGraphicQuality m_oriGraphicQuality = eGraphicQuality::Medium;
+};
+
+/// A language's button, which restarts the game in it after asking.
+class UISelectLanguageItem : public UIComponent {
+public:
+    void describe(Fields& fields) override { fields("m_bg", m_bg)("m_languageName", m_languageName); }
+    void expose(Methods& methods) override { methods("onClick", &UISelectLanguageItem::onClick); }
+
+    void initialize(eLanguage language, Color bgColor)
+    {
+        m_language = language;
+        node().setName(std::string(enumName(language)));
+        m_languageName.setText(StringHelper::get(language));
+        m_bg->setColor(bgColor);
+    }
+
+private:
+    void onClick()
+    {
+        const auto restart = [language = m_language] {
+            LanguageHelper::setLanguage(language);
+            PlayerPrefsHelper::instance()->setInt(PlayerPrefsKey::Language, toInt(language));
+            gameUI().openRestartWindow(true);
+        };
+        gameUI().openOkCancelMsgBox(StringHelper::get("information"), StringHelper::get("change_language_game_restart"),
+                                    restart);
+    }
+
+    Ref<Image> m_bg;
+    TextSelector m_languageName;
+    eLanguage m_language = eLanguage::None;
+};
+
+/// Lists every language, with the current one marked.
+class UISelectLanguageWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_itemParent", m_itemParent)("m_selectBgColor", m_selectBgColor)("m_unselectBgColor", m_unselectBgColor);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        for (const eLanguage language : enumValues<eLanguage>()) {
+            if (language == eLanguage::None)
+                continue;
+            GameResourceHelper::instance()
+                ->instantiate<UISelectLanguageItem>(eResource::UISelectLanguageItem, m_itemParent)
+                ->initialize(language, language == LanguageHelper::language() ? m_selectBgColor : m_unselectBgColor);
+        }
+    }
+
+private:
+    Ref<Node> m_itemParent;
+    Color m_selectBgColor, m_unselectBgColor;
+};
+
+REGISTER_COMPONENT(UINormalPlanetOptionWindow);
+REGISTER_COMPONENT(UIColonyOptionWindow);
+REGISTER_COMPONENT(UISelectLanguageItem);
+REGISTER_COMPONENT(UISelectLanguageWindow);
+
+} // namespace orefall
