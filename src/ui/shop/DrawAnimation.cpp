@@ -146,7 +146,7 @@ public:
         GameResourceHelper& resources = *GameResourceHelper::instance();
         const auto drawn = result.cast<LocalAddMercenaryResult>();
         const auto row = getRow<MercenaryRow>(drawn->mercenaryId);
-        setFace(row->m_spriteId, row->m_grade, StringHelper::get(row->m_name));
+        setFace(row->m_spriteId, row->m_grade, row->m_name);
         m_gradeIcon->setSprite(resources.getSprite(row->m_grade));
         m_attackType->setSprite(resources.getSprite(row->m_attackType));
         m_attackRangeType->setSprite(resources.getSprite(row->m_attackRangeType));
