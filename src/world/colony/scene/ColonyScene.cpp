@@ -72,6 +72,7 @@ Routine ColonyScene::coShowStartWindows()
 {
     const auto arrival = loadData<ColonySceneLoadData>();
     if (arrival->isAppStart) {
+        co_await coOpenLoginGiftWindow();
         co_await coRequestCalcOfflineGold();
         requestGetAndResetIsOfflineBattle();
     } else if (arrival->battleResult && arrival->battleResult->isDefeatDefense()) {
