@@ -20,7 +20,8 @@ void forgoLoginGift(Player&, Words&)
         window->onCloseImmediately();
 }
 
-const Command forgoGift("forgo-gift", "Today's login gift counts as taken, unpaid, and its window goes", forgoLoginGift);
+const Command forgoGift("forgo-gift", "Today's login gift counts as taken, unpaid, and its window goes",
+                        forgoLoginGift);
 
 } // namespace
 } // namespace playtest

@@ -28,8 +28,9 @@ void setBlock(bool isBlock)
 
 void save(const Ptr<SocialCloud>& cloud)
 {
-    cloud->save(
-        [](eResult result) { tell(StringHelper::get(result == eResult::SUCCESS ? "data_save_ok" : "data_save_error")); });
+    cloud->save([](eResult result) {
+        tell(StringHelper::get(result == eResult::SUCCESS ? "data_save_ok" : "data_save_error"));
+    });
 }
 
 void onLoaded(eResult result)

@@ -149,8 +149,8 @@ private:
             return;
         const BigMoney price = m_offer.price();
         const bool isAffordable = buyType() == eBuyType::Gold
-                                      ? res->gold->isEnough(price)
-                                      : buyType() == eBuyType::Gem && res->gem->isEnough(price) && !m_offer.isSoldOut();
+                                    ? res->gold->isEnough(price)
+                                    : buyType() == eBuyType::Gem && res->gem->isEnough(price) && !m_offer.isSoldOut();
         m_button.useCurrecnyIcon->setSprite(GameResourceHelper::instance()->getSprite(buyType()));
         m_button.currencyBtn->setCurrencyAvaliable(isAffordable, true);
         m_button.currencyBtn->setNeedCurrency(price.toString());
@@ -261,7 +261,8 @@ protected:
     void addOffers(eItem kind, eResource offerTemplate)
     {
         for (const ShopOffer& offer : ShopOffer::findOnSale(kind, rewardType())) {
-            m_scrollItems.push_back(GameResourceHelper::instance()->instantiate<UIShopCurrencyItem>(offerTemplate, m_parent));
+            m_scrollItems.push_back(
+                GameResourceHelper::instance()->instantiate<UIShopCurrencyItem>(offerTemplate, m_parent));
             m_scrollItems.back()->initialize(offer);
         }
         registMessage(eUIMessage::GoOverLimitBuyCurrencyShopCount, &UIShopSectionScrollItem::removeOffer);
@@ -290,7 +291,9 @@ public:
         UIShopSectionScrollItem::initialize(scrollView, data, index);
         switch (rewardType()) {
         case eShopRewardType::Gem: fill("gem", eResource::UIShopCurrencyScrollItem_gem); break;
-        case eShopRewardType::DNAnEnergyCore: fill("dna_and_energy_core", eResource::UIShopCurrencyScrollItem_dna); break;
+        case eShopRewardType::DNAnEnergyCore:
+            fill("dna_and_energy_core", eResource::UIShopCurrencyScrollItem_dna);
+            break;
         case eShopRewardType::Gold: fill("gold", eResource::UIShopCurrencyScrollItem_gold); break;
         default: setTitle("etc", Color(), GameResourceHelper::getCurrencyShopTitleBgColor(rewardType()));
         }

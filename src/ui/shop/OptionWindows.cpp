@@ -224,7 +224,8 @@ public:
     void describe(Fields& fields) override
     {
         UIGameWindow::describe(fields);
-        fields("m_itemParent", m_itemParent)("m_selectBgColor", m_selectBgColor)("m_unselectBgColor", m_unselectBgColor);
+        fields("m_itemParent", m_itemParent)("m_selectBgColor", m_selectBgColor)("m_unselectBgColor",
+                                                                                 m_unselectBgColor);
     }
 
     void initialize(const Ptr<UIWidgetData>& data) override

@@ -45,8 +45,9 @@ ShopOffer ShopOffer::findByAd(eItem kind, int subType)
 std::vector<ShopOffer> ShopOffer::findOnSale(eItem kind, eShopRewardType rewardType)
 {
     std::vector<ShopOffer> offers = all(kind);
-    std::erase_if(offers,
-                  [=](const ShopOffer& offer) { return offer.row().m_shopRewardType != rewardType || offer.isSoldOut(); });
+    std::erase_if(offers, [=](const ShopOffer& offer) {
+        return offer.row().m_shopRewardType != rewardType || offer.isSoldOut();
+    });
     return offers;
 }
 

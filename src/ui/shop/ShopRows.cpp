@@ -96,7 +96,8 @@ private:
 
     void openDrawWindow(eShopDrawCount drawCount)
     {
-        const auto data = GameUIHelper::makeWindowData<UIDrawWindowData>(drawWindow(), UIWindowData::eInactiveCurrent::None);
+        const auto data =
+            GameUIHelper::makeWindowData<UIDrawWindowData>(drawWindow(), UIWindowData::eInactiveCurrent::None);
         data->chestShopId = rowId();
         data->shopDrawCountType = drawCount;
         gameUI().openGameWindow(data);
@@ -120,10 +121,11 @@ class UIShopWindowMercenaryScrollItem : public UIShopWindowDrawItemScrollItem {
 
     void requestAdDraw() override
     {
-        GameLocalDataHelper::requestDrawMercenaryShopItem(rowId(), paidByAd, eShopDrawCount::One, [this](const auto& res) {
-            m_adButton->setCoolTime(res.adCoolTime);
-            sendMessage(eUIMessage::UpdateBarracksInfo);
-        });
+        GameLocalDataHelper::requestDrawMercenaryShopItem(rowId(), paidByAd, eShopDrawCount::One,
+                                                          [this](const auto& res) {
+                                                              m_adButton->setCoolTime(res.adCoolTime);
+                                                              sendMessage(eUIMessage::UpdateBarracksInfo);
+                                                          });
     }
 };
 
@@ -134,7 +136,8 @@ class UIShopWindowBoosterScrollItem : public UIShopWindowDrawItemScrollItem {
     void requestAdDraw() override
     {
         GameLocalDataHelper::requestDrawBoosterShopItem(
-            rowId(), paidByAd, eShopDrawCount::One, [this](const auto& res) { m_adButton->setCoolTime(res.adCoolTime); });
+            rowId(), paidByAd, eShopDrawCount::One,
+            [this](const auto& res) { m_adButton->setCoolTime(res.adCoolTime); });
     }
 };
 

@@ -27,7 +27,8 @@ Ref<UIClaimItemResultWindowItem> UIClaimItemResultWindowItem::createLine(Ref<Nod
                                                                          std::string_view countText)
 {
     GameResourceHelper& resources = *GameResourceHelper::instance();
-    const auto line = resources.instantiate<UIClaimItemResultWindowItem>(eResource::UIClaimItemResultWindowItem, parent);
+    const auto line =
+        resources.instantiate<UIClaimItemResultWindowItem>(eResource::UIClaimItemResultWindowItem, parent);
     line->m_itemName.setText(StringHelper::get(getRow<ItemRow>(itemId)->m_nameId));
     line->m_itemIcon->setSprite(resources.getItemSprite(itemId));
     line->m_itemCount.setText(StringHelper::toX(countText));

@@ -19,8 +19,8 @@ bool isOnSale(const PackageShopRow& package)
     if (package.isNoAds() && GameInAppHelper::instance()->isNoAds())
         return false;
     const auto res = tryRequest(Req_GetPackageShopData{.packageShopId = package.m_id});
-    return res &&
-           (package.m_buyLimitCount == 0 || (res->packageShopItem && res->packageShopItem->availedPurchaseCount() > 0));
+    return res
+        && (package.m_buyLimitCount == 0 || (res->packageShopItem && res->packageShopItem->availedPurchaseCount() > 0));
 }
 
 bool beginsSection(eRow row, eShopTab tab)
