@@ -1,5 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
@@ -59,6 +61,29 @@ TEST_F(GraphicUtilities, ACircleOfFourArcsIsAClosedSquare)
     ASSERT_EQ(line->pointCount(), 5);
     EXPECT_NEAR(line->point(2).x, -1, 1e-5);
     EXPECT_EQ(line->point(4), line->point(0));
+}
+
+TEST_F(GraphicUtilities, APartOfANameFindsTheFirstClipThatHasIt)
+{
+    const auto animator =
+        instantiate("Animator: {states: {SkillAttack: {length: 2}, Attack: {length: 0.5}}}")->find<Animator>();
+    EXPECT_EQ(getLength(animator, "Attack"), 0.5f);
+    EXPECT_EQ(getLengthContainClipName(animator, "Attack"), 2);
+    EXPECT_EQ(getLength(animator, "Skill"), 0);
+}
+
+TEST_F(GraphicUtilities, AParticleFadeThinsBothStartColours)
+{
+    const auto sparks = instantiate("ParticleSystem: {}")->find<ParticleSystem>();
+    sparks->setStartColor({Color{1, 0, 0, 1}, Color{0, 0, 1, 1}});
+    int ends = 0;
+    CoroutineHelper::instance()->start(CoroutineHelper::coParticleFadeOut({sparks}, 1, [&] { ++ends; }));
+    advance(0.5f);
+    EXPECT_NEAR(sparks->startColor().max.a, 0.5f, 0.1f);
+    advance(0.7f);
+    EXPECT_EQ(sparks->startColor().min, (Color{1, 0, 0, 0}));
+    EXPECT_EQ(sparks->startColor().max, (Color{0, 0, 1, 0}));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(GraphicUtilities, ADownloadAlwaysAnswersOnce)

@@ -68,6 +68,21 @@ TEST_F(Tweens, APauseStopsOnlyScaledOnesAndNotTheWallClock)
     EXPECT_EQ(take(), "0.5 1 1! ");
 }
 
+TEST_F(Tweens, ATimerOnSmoothedTimeStopsDeadAtAPause)
+{
+    float share = 0;
+    step();
+    CoroutineHelper::instance()->start(CoroutineHelper::coUpdateTime(1, [&](float t) { share = t; }));
+    advance(0.3f);
+    const float atPause = share;
+    TimeHelper::pause();
+    advance(1);
+    EXPECT_EQ(share, atPause);
+    TimeHelper::resume();
+    advance(0.8f);
+    EXPECT_EQ(share, 1);
+}
+
 TEST_F(Tweens, DisposalStopsOnlyThoseOnTheHelper)
 {
     helper->changeValue(0, 2, ChangeType::timeType(0.5f), record);

@@ -362,8 +362,7 @@ SoundHelper::Clip SoundHelper::loadClip(int soundId)
 {
     const std::string path = getClipPath(soundId);
     const Clip clip = AudioClip::find(path);
-    if (!clip)
-        Logx::warn("Failed load audio clip {0}", path);
+    Logx::check(clip != nullptr, "Failed load audio clip {0}", path);
     return clip;
 }
 

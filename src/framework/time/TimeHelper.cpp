@@ -12,6 +12,7 @@ namespace {
 struct Pace {
     std::optional<float> oldTimeScale;
     int pauseReferenceCount = 0;
+    /// Unscaled, so that a pause stops the smoothed time at once.
     std::optional<float> smoothDelta;
 };
 
@@ -20,7 +21,8 @@ Pace pace;
 void smoothFrameTime()
 {
     constexpr float newestFrameWeight = 0.2f;
-    pace.smoothDelta = std::lerp(smoothDeltaTime(), Time::delta(), newestFrameWeight);
+    const float newest = Time::unscaledDelta();
+    pace.smoothDelta = std::lerp(pace.smoothDelta.value_or(newest), newest, newestFrameWeight);
 }
 
 [[maybe_unused]] const bool isResetAdded = Frame::addResetHook([] { pace = {}; });
@@ -53,7 +55,7 @@ std::int64_t coolTimeFrom(DateTime start, double seconds)
 
 float smoothDeltaTime()
 {
-    return pace.smoothDelta.value_or(Time::delta());
+    return pace.smoothDelta.value_or(Time::unscaledDelta()) * Time::scale();
 }
 
 void setTimeScale(float scale)
