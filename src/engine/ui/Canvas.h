@@ -27,6 +27,9 @@ public:
     Ref<Camera> camera() const;
     void setCamera(Ref<Camera> camera);
     void setMatch(eMatch match);
+    /// Of a screen canvas from its camera.
+    float distance() const { return m_distance; }
+    void setDistance(float distance) { m_distance = distance; }
     /// Of a screen canvas.
     float pixelsPerUnit() const;
     /// Projects the world as this canvas is seen; divide by w.

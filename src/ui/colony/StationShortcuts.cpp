@@ -18,6 +18,7 @@
 #include "server/protocols/MercenaryProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
+#include "ui/colony/AskAgain.h"
 #include "ui/common/Cards.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
@@ -29,13 +30,6 @@ namespace {
 Ptr<UIGameWindowData> makeShortcutWindowData(eResource window)
 {
     return GameUIHelper::makeWindowData(window, UIWindowData::eInactiveCurrent::None);
-}
-
-/// In the very tick of its end a countdown is over, but the rules still see it running: asking at once would not end.
-Routine coAskAgain(std::function<void()> ask)
-{
-    co_await nextFrame();
-    ask();
 }
 
 std::string getBoosterMultiple(int itemId)

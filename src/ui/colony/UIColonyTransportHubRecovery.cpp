@@ -22,6 +22,7 @@ void UIColonyTransportHubRecovery::describe(Fields& fields)
 
 void UIColonyTransportHubRecovery::setStatus(int colonyId, int transportHubId)
 {
+    m_coolTime->start(0); // once shown, it would report the end of the last repair again
     node().setActive(true);
     m_transportHubId = transportHubId;
     if (const auto res = tryRequest(Req_GetRecoveryCoolTime{.colonyId = colonyId, .transportHubId = transportHubId}))
