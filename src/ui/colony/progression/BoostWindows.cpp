@@ -2,7 +2,7 @@
 
 #include "app/services/GameResourceHelper.h"
 #include "app/services/device/GameAdHelper.h"
-#include "data/save/LocalItems.h"
+#include "data/save/LocalItem.h"
 #include "data/settings/GameSettings.h"
 #include "data/tables/GameTableHelper.h"
 #include "data/tables/ItemTables.h"

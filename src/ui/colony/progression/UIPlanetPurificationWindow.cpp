@@ -3,7 +3,7 @@
 #include "data/GameTexts.h"
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTableHelper.h"
-#include "engine/graphics/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/widgets/UIGauge.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
