@@ -382,7 +382,7 @@ void UIItemBoostOwnItemsScrollView::requestGetAllItems()
     if (!res)
         return;
     std::vector<Ptr<const BoostRow>> rows;
-    for (const Ptr<LocalItem>& item : res->items->items()) {
+    for (const Ptr<LocalItem>& item : *res->items) {
         if (item->type().main == toInt(eItem::Boost) && item->count() > 0)
             rows.push_back(getRow<BoostRow>(item->id()));
     }
