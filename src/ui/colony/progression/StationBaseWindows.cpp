@@ -8,6 +8,9 @@
 #include "ui/colony/progression/ProgressionWindowData.h"
 #include "ui/colony/progression/UICorePlanetWindow.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
+#include "data/tables/ResearchTables.h"
+#include "model/progress/Progress.h"
 
 namespace orefall {
 
@@ -51,6 +54,26 @@ private:
     Ref<Node> m_exploreContent;
 };
 REGISTER_COMPONENT(UIColonyStationBaseWindow);
+
+/// On an entry of the station's menu, while the quest's skill is of a type that this entry leads to.
+class UIActiveSkillStationBaseQuestGuide : public UIQuestGuide {
+public:
+    void describe(Fields& fields) override
+    {
+        UIQuestGuide::describe(fields);
+        fields("m_activeSkillTypes", m_activeSkillTypes);
+    }
+
+private:
+    void refresh(const LocalQuest& quest) override
+    {
+        const eActiveSkill type = getRow<ActiveSkillRow>(quest.typeArg())->m_activeSkillType;
+        setActive(std::ranges::count(m_activeSkillTypes, type) > 0, quest.questId());
+    }
+
+    std::vector<eActiveSkill> m_activeSkillTypes;
+};
+REGISTER_COMPONENT(UIActiveSkillStationBaseQuestGuide);
 
 /// Leads to the nuclear laboratory, or tells which dock unlocks that.
 class UINuclearAlarmWindow : public UIGameWindow {

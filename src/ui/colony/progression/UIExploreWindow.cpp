@@ -14,6 +14,7 @@
 #include "ui/colony/progression/UIExploreColonyItem.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
 
@@ -178,6 +179,15 @@ void UIExploreColonyItem::requestReload()
     if (const auto res = tryRequest(Req_RefreshExploreReward{.colonyId = m_colonyId}))
         setRewardItems(res->rewardIds);
 }
+
+/// Shows only on the first card.
+class UIExploreColonyItemQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        setActive(node().findInParents<UIExploreColonyItem>()->itemIndex() == 0, quest.questId());
+    }
+};
+REGISTER_COMPONENT(UIExploreColonyItemQuestGuide);
 
 /// A card for every colony's expedition.
 class UIExploreWindow : public UIGameSubCurrencyWindow {
