@@ -202,8 +202,9 @@ private:
     {
         co_await CoroutineHelper::coFadeOut(ChangeType::timeType(m_canvas.fadeOutTime),
                                             [this](float alpha, bool) { m_canvas.canvasGroup->setAlpha(alpha); });
-        co_await CoroutineHelper::coChangeValue(0, 100, ChangeType::timeType(m_purificationGauge.animationTime),
-                                                [this](float value, bool) { m_purificationGauge.gauge->setValue(value); });
+        co_await CoroutineHelper::coChangeValue(
+            0, 100, ChangeType::timeType(m_purificationGauge.animationTime),
+            [this](float value, bool) { m_purificationGauge.gauge->setValue(value); });
         co_await coFlash();
         m_purificationComplete.gameObject->setActive(true);
         co_await seconds(m_purificationComplete.waitingTime / 2);

@@ -2,15 +2,15 @@
 
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTableHelper.h"
+#include "data/tables/ResearchTables.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/TextSelector.h"
+#include "model/progress/Progress.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/colony/progression/ProgressionWindowData.h"
 #include "ui/colony/progression/UICorePlanetWindow.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/UIQuestGuide.h"
-#include "data/tables/ResearchTables.h"
-#include "model/progress/Progress.h"
 
 namespace orefall {
 

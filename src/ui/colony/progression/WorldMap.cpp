@@ -184,7 +184,8 @@ private:
 
     void setStatus(const Ptr<LocalTransportHub>& transportHub)
     {
-        for (const Ref<Node>& panel : {m_status, m_noramlPlanetMining, m_readyForOccupation, m_invasion, m_miningAbility})
+        for (const Ref<Node>& panel :
+             {m_status, m_noramlPlanetMining, m_readyForOccupation, m_invasion, m_miningAbility})
             panel->setActive(false);
         m_recovery->node().setActive(false);
 
