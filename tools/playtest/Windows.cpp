@@ -6,6 +6,7 @@
 #include "model/GrantResults.h"
 #include "playtest/Player.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/battle/invasion/InvasionNotices.h"
 
 using namespace orefall;
 
@@ -90,7 +91,12 @@ void openWindow(Player&, Words& words)
     const auto ignore = [](const auto&) {};
     GameUIHelper& ui = gameUI();
     switch (id) {
-    case None: openTemplate(name); break;
+    case None:
+        if (name == "UIInvasionResultToastWindow")
+            ui.openWindow(makePtr<UIInvasionResultToastWindowData>(a != 0));
+        else
+            openTemplate(name);
+        break;
     case UIOfflineGoldWindow: ui.openOfflineGoldWindow(a, b, c, ignore); break;
     case UIPlanetPurificationWindow: ui.openPlanetPurificationWindow(a); break;
     case UIPlanetPurificationClaimRewardWindow: ui.openPlanetPurificationClaimRewardWindow(a, b, c); break;

@@ -25,6 +25,8 @@
 #include "ui/tutorial/UIQuestGuideHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/colony/ColonyManager.h"
+#include "ui/battle/invasion/InvasionNotices.h"
+#include "ui/common/UIGameHud.h"
 
 namespace orefall {
 
@@ -214,6 +216,7 @@ private:
     void registMessages();
     void setDockLevel(int level) { m_occupied.dockLevel.setText(std::to_string(level)); }
     void setStatus(eTransportHubStatus status, bool isShowEffect = false);
+    void loadInvasionWarning(const LocalInvasion& invasion);
     Routine coShowReadyForFirstOccupation();
 
     void onDock() { gameUI().openObjectUpgradeWindow(eObjectUpgradeType::TransportShip, m_colonyId, m_transportHubId); }
@@ -229,6 +232,7 @@ private:
     Ref<Node> m_readyForFirstOccupation;
     ReadyForReOccupation m_readyForReOccupation;
     TextSelector m_occupationNormalPlanetName;
+    Ref<UIInvasionTransportHubItemWarning> m_invasionWarning;
     float m_readyForFirstOccupationWaitTime = 1.3f;
     int m_colonyId = 0;
 };
@@ -272,8 +276,10 @@ void UIColonyScrollTransportHubItemCompleted::registMessages()
             setDockLevel(level);
     });
     registMessage(eUIMessage::SetReadyForInvasion, [this](const Ptr<LocalInvasion>& invasion) {
-        if (invasion->transportHubId() == m_transportHubId)
+        if (invasion->transportHubId() == m_transportHubId) {
             setStatus(eTransportHubStatus::ReadyForInvasion);
+            loadInvasionWarning(*invasion);
+        }
     });
     registMessage(eUIMessage::SetDefenseSimulationBattleResult, [this](const Ptr<LocalTransportHub>& hub) {
         if (hub->id() == m_transportHubId)
@@ -304,6 +310,16 @@ void UIColonyScrollTransportHubItemCompleted::setStatus(eTransportHubStatus stat
     m_recovery->node().setActive(false);
     if (status == Repair)
         m_recovery->setStatus(m_colonyId, m_transportHubId);
+
+    if (m_invasionWarning)
+        std::exchange(m_invasionWarning, nullptr)->node().destroy();
+}
+
+void UIColonyScrollTransportHubItemCompleted::loadInvasionWarning(const LocalInvasion& invasion)
+{
+    m_invasionWarning =
+        UIGameHud::create<UIInvasionTransportHubItemWarning>(right(), eResource::UIInvasionTransportHubItemWarning);
+    m_invasionWarning->initialize(invasion);
 }
 
 Routine UIColonyScrollTransportHubItemCompleted::coShowReadyForFirstOccupation()

@@ -10,6 +10,8 @@
 #include "model/battle/AlienSpawnDatas.h"
 #include "model/colony/NormalPlanet.h"
 #include "model/records/GameRecords.h"
+#include "server/Requests.h"
+#include "server/protocols/PlanetProtocols.h"
 
 namespace orefall {
 
@@ -43,6 +45,14 @@ std::vector<IdCount> BattleRewards::ofWormHole(int stageId)
     return getTable<WormHoleRewardTable>().getRowByStageId(stageId)->m_clearRewardItems;
 }
 
+std::vector<IdCount> BattleRewards::of(eNormalPlanetMode mode, int id)
+{
+    if (mode != eNormalPlanetMode::Defense)
+        return mode == eNormalPlanetMode::WormHole ? ofWormHole(id) : ofOccupation(id);
+    const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = id});
+    return res ? ofInvasion(*res->normalPlanet) : std::vector<IdCount>();
+}
+
 void UIBattleWindowReward::RewardItem::describe(Fields& fields)
 {
     fields("gameObject", gameObject)("itemCount", itemCount)("itemIcon", itemIcon);
@@ -63,6 +73,14 @@ void UIBattleWindowReward::add(const std::vector<IdCount>& rewards)
         m_items[i].itemCount.setText(std::to_string(m_count[i].count));
         m_items[i].itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(m_count[i].id));
     }
+}
+
+void UIBattleWindowReward::setAmounts(const std::vector<IdCount>& rewards)
+{
+    m_count.clear();
+    add(rewards);
+    for (std::size_t i = 0; i < std::min(m_items.size(), rewards.size()); ++i)
+        m_items[i].itemCount.setText(StringHelper::toX(rewards[i].count));
 }
 
 void UIBattlePlanetInfo::describe(Fields& fields)
@@ -111,8 +129,20 @@ void UINormalPlanetAlienInfo::describe(Fields& fields)
 void UINormalPlanetAlienInfo::initialize(int transportHubId, eNormalPlanetMode normalPlanetMode)
 {
     const auto hub = getRow<TransportHubRow>(transportHubId);
-    const auto plan = GameRecords::getAlienSpawnDatas(hub->m_colonyId, hub->m_normalPlanetId, normalPlanetMode);
-    const AlienSpawnDatas::Data& group = plan->getMaxBossAlienBattlePowerData();
+    showPlan(*GameRecords::getAlienSpawnDatas(hub->m_colonyId, hub->m_normalPlanetId, normalPlanetMode));
+    m_totalBattlePower.setText(
+        StringHelper::get("total_battle_power", StringHelper::toStr(m_totalBattlePowerValue, true)));
+}
+
+void UINormalPlanetAlienInfo::initForWormHole(int stageId)
+{
+    showPlan(*GameRecords::getAlienSpawnDatasInSatgeDungeon(stageId));
+    m_totalBattlePower.setText(StringHelper::toStr(m_totalBattlePowerValue, true));
+}
+
+void UINormalPlanetAlienInfo::showPlan(const AlienSpawnDatas& plan)
+{
+    const AlienSpawnDatas::Data& group = plan.getMaxBossAlienBattlePowerData();
     const bool hasBoss = group.bossAlienCount != 0;
     const auto custom = getRow<AlienCustomRow>(hasBoss ? group.bossAlienCustomId : group.normalAlienCustomId);
     const LocalAbilities& abilities = hasBoss ? group.bossAlienAbilities : group.normalAlienAbilities;
@@ -121,9 +151,7 @@ void UINormalPlanetAlienInfo::initialize(int transportHubId, eNormalPlanetMode n
     GameResourceHelper::instance()->setSprite(m_bossAlienIcon, alien->m_spriteId);
     m_bossAlienBattleName.setText(StringHelper::get(alien->m_nameId));
     m_bossAlienBattleHealth.setText(abilities.getValue(eAbility::Health).value_or(""));
-    m_totalBattlePowerValue = plan->recommendedBattlePower;
-    m_totalBattlePower.setText(
-        StringHelper::get("total_battle_power", StringHelper::toStr(m_totalBattlePowerValue, true)));
+    m_totalBattlePowerValue = plan.recommendedBattlePower;
 }
 
 } // namespace orefall

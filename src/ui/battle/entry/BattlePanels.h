@@ -15,6 +15,7 @@ class UICoolTime;
 namespace orefall {
 
 class LocalNormalPlanet;
+struct AlienSpawnDatas;
 
 /// What the tables promise for a victory.
 namespace BattleRewards {
@@ -22,16 +23,19 @@ std::vector<IdCount> ofOccupation(int transportHubId);
 /// At the planet's present defense level.
 std::vector<IdCount> ofInvasion(const LocalNormalPlanet& normalPlanet);
 std::vector<IdCount> ofWormHole(int stageId);
+/// `id` is the hub's, or the stage's for a wormhole.
+std::vector<IdCount> of(eNormalPlanetMode mode, int id);
 } // namespace BattleRewards
 
-/// A strip of a battle's rewards. Each `initFor` adds to those that it shows already.
+/// A strip of a battle's rewards.
 class UIBattleWindowReward : public Component {
 public:
     void describe(Fields& fields) override;
 
-    void initForOccupation(int transportHubId) { add(BattleRewards::ofOccupation(transportHubId)); }
-    void initForInvasion(const LocalNormalPlanet& normalPlanet) { add(BattleRewards::ofInvasion(normalPlanet)); }
-    void initForWormHole(int stageId) { add(BattleRewards::ofWormHole(stageId)); }
+    /// Adds to those that it shows already, in plain digits.
+    void add(const std::vector<IdCount>& rewards);
+    /// Shows only these, as "X 5".
+    void setAmounts(const std::vector<IdCount>& rewards);
 
 private:
     struct RewardItem {
@@ -41,8 +45,6 @@ private:
 
         void describe(Fields& fields);
     };
-
-    void add(const std::vector<IdCount>& rewards);
 
     std::vector<RewardItem> m_items;
     std::vector<IdCount> m_count;
@@ -72,9 +74,12 @@ public:
     void describe(Fields& fields) override;
 
     void initialize(int transportHubId, eNormalPlanetMode normalPlanetMode);
+    void initForWormHole(int stageId);
     std::int64_t totalBattlePowerValue() const { return m_totalBattlePowerValue; }
 
 private:
+    void showPlan(const AlienSpawnDatas& plan);
+
     TextSelector m_totalBattlePower;
     Ref<Image> m_bossAlienIcon;
     TextSelector m_bossAlienBattleHealth, m_bossAlienBattleName;

@@ -10,6 +10,8 @@
 #include "server/protocols/ColonyProtocols.h"
 #include "ui/common/GameUIHelper.h"
 #include "world/colony/ColonyManager.h"
+#include "framework/ui/widgets/UIInteractableButton.h"
+#include "ui/battle/entry/UIMercenaryDeployPanel.h"
 
 namespace orefall {
 
@@ -28,6 +30,24 @@ void enterOccupation(int transportHubId)
 
 } // namespace
 
+void UIBattleWindow::describe(Fields& fields)
+{
+    UIGameSubCurrencyWindow::describe(fields);
+    fields("m_mercenaryDeployPanel", m_mercenaryDeployPanel)("m_battle", m_battle);
+    fields("m_enermyStrongIcon", m_enermyStrongIcon)("m_allyStrongIcon", m_allyStrongIcon);
+}
+
+void UIBattleWindow::expose(Methods& methods)
+{
+    UIGameSubCurrencyWindow::expose(methods);
+    methods("onBattle", &UIBattleWindow::onBattle);
+}
+
+void UIBattleWindow::initMessage()
+{
+    registMessage(eUIMessage::ModifiedDeployedMercenary, &UIBattleWindow::refreshDeployState);
+}
+
 void UIBattleWindow::initialize(const Ptr<UIWidgetData>& data)
 {
     UIGameSubCurrencyWindow::initialize(data);
@@ -39,6 +59,25 @@ bool UIBattleWindow::isLackAllyBattlePower(std::int64_t allyPower, std::int64_t 
     return allyPower <= 0 || enemyPower <= 0 || allyPower < enemyPower;
 }
 
+bool UIBattleWindow::hasLivingSquad() const
+{
+    return m_mercenaryDeployPanel->getAliveDeployedMercenaryCount() > 0;
+}
+
+void UIBattleWindow::showReadiness(bool isWeakAlly)
+{
+    m_battle->setInteractable(hasLivingSquad());
+    m_enermyStrongIcon->setActive(isWeakAlly);
+    m_allyStrongIcon->setActive(!isWeakAlly);
+}
+
+void UIBattleWindow::compareSquadWith(std::int64_t enemyPower)
+{
+    const bool isWeak = isLackAllyBattlePower(m_mercenaryDeployPanel->totalBattlePower(), enemyPower);
+    m_mercenaryDeployPanel->setCompareTotalBattlePower(isWeak);
+    showReadiness(isWeak);
+}
+
 void UIBattleWindow::enterBattle(eNormalPlanetMode mode, int id)
 {
     sendMessage(eUIMessage::CloseSubCurrencyUI);
@@ -48,14 +87,20 @@ void UIBattleWindow::enterBattle(eNormalPlanetMode mode, int id)
         GameSceneHelper::instance()->loadNormalPlanetScene(id, mode, mode == eNormalPlanetMode::WormHole ? id : 0);
 }
 
-void UIBattleWindow::warnOrEnterBattle(eNormalPlanetMode mode, int id, std::int64_t allyPower, std::int64_t enemyPower)
+void UIBattleWindow::warnOrEnterBattle(eNormalPlanetMode mode, int id, std::int64_t enemyPower) const
 {
-    if (!isLackAllyBattlePower(allyPower, enemyPower))
-        return enterBattle(mode, id);
+    if (isLackAllyBattlePower(m_mercenaryDeployPanel->totalBattlePower(), enemyPower))
+        openLowPowerWarning(mode, id, enemyPower);
+    else
+        enterBattle(mode, id);
+}
+
+void UIBattleWindow::openLowPowerWarning(eNormalPlanetMode mode, int id, std::int64_t enemyPower) const
+{
     const auto data = GameUIHelper::makeWindowData<UINormalPlanetLowBattlePowerWindowData>(
         eResource::UILowPowerCaution, GameUIHelper::eInactiveCurrent::None);
     (mode == eNormalPlanetMode::WormHole ? data->stageId : data->transportHubId) = id;
-    data->allyTotalBattlePower = allyPower;
+    data->allyTotalBattlePower = m_mercenaryDeployPanel->totalBattlePower();
     data->enemiesTotalBattlePower = enemyPower;
     data->mode = mode;
     gameUI().openGameWindow(data);

@@ -3,7 +3,13 @@
 #include "data/enums/Colony.h"
 #include "ui/common/UIGameWindow.h"
 
+namespace CorvaneHelper {
+class UIInteractableButton;
+}
+
 namespace orefall {
+
+class UIMercenaryDeployPanel;
 
 /// A battle that is about to be entered, and what the warning of a weak squad is opened with.
 struct UINormalPlanetLowBattlePowerWindowData : UIGameWindowData {
@@ -17,16 +23,35 @@ struct UINormalPlanetLowBattlePowerWindowData : UIGameWindowData {
 /// The base of the windows from which a battle is entered. Each opens with nobody deployed.
 class UIBattleWindow : public UIGameSubCurrencyWindow {
 public:
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
     void initialize(const Ptr<UIWidgetData>& data) override;
+    virtual void onBattle() = 0;
 
     /// Leaves for the planet with the deployed squad. `id` is the hub's, or the stage's for a wormhole.
     static void enterBattle(eNormalPlanetMode mode, int id);
 
 protected:
+    void initMessage() override;
+    /// After every change of the squad, its first showing included.
+    virtual void refreshDeployState() = 0;
+
     /// Also while either power is unknown.
     static bool isLackAllyBattlePower(std::int64_t allyPower, std::int64_t enemyPower);
+    bool hasLivingSquad() const;
+    /// Marks the stronger side, and lets a living squad go.
+    void showReadiness(bool isWeakAlly);
+    /// `showReadiness` where the squad fights alone.
+    void compareSquadWith(std::int64_t enemyPower);
     /// `enterBattle`, after a warning if the squad is the weaker side.
-    static void warnOrEnterBattle(eNormalPlanetMode mode, int id, std::int64_t allyPower, std::int64_t enemyPower);
+    void warnOrEnterBattle(eNormalPlanetMode mode, int id, std::int64_t enemyPower) const;
+    void openLowPowerWarning(eNormalPlanetMode mode, int id, std::int64_t enemyPower) const;
+
+    Ref<UIMercenaryDeployPanel> m_mercenaryDeployPanel;
+    Ref<UIInteractableButton> m_battle;
+
+private:
+    Ref<Node> m_enermyStrongIcon, m_allyStrongIcon;
 };
 
 } // namespace orefall

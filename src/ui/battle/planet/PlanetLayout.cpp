@@ -19,6 +19,8 @@
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
 #include "world/planet/scene/NormalPlanetScene.h"
+#include "ui/battle/wormhole/WormHoleMissions.h"
+#include "ui/common/UIGameHud.h"
 
 namespace orefall {
 
@@ -68,6 +70,10 @@ void UINormalPlanetSceneTop::initialize(int transportHubId)
 void UINormalPlanetSceneTop::onShow(eNormalPlanetMode mode)
 {
     m_battleInfo->setNormalPlanetMode(mode);
+    // The bar is shown more than once in a battle. In a wormhole the hub's id is the stage's.
+    if (mode == eNormalPlanetMode::WormHole && m_wormHoleBattlePanetParant->childCount() == 0)
+        UIGameHud::create<UIWormHoleMissionPanel>(m_wormHoleBattlePanetParant, eResource::UIWormHoleMissionPanel)
+            ->initialize(m_transportHubId);
     UINormalPlanetSceneBar::onShow(mode);
 }
 

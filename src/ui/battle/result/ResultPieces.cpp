@@ -17,6 +17,7 @@
 #include "ui/common/UIGameHud.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Fighters.h"
+#include "ui/battle/wormhole/WormHoleMissions.h"
 
 namespace orefall {
 
@@ -131,17 +132,14 @@ void UINormalPlanetDungeonClearMissionWindow::initialize(int stageId)
     const auto res = tryRequest(Req_GetWormHole{.stageId = stageId});
     if (!res || !res->wormHole)
         return;
-    const auto reward = getTable<WormHoleRewardTable>().getRowByStageId(stageId);
-    // The saved missions leave out the table's empty positions.
-    int position = 0;
-    for (int index = 0; const dungeonMission& row : m_missions) {
-        while (position < reward->m_missionCount && !reward->isExistMission(position))
-            ++position;
-        row.gameObject->setActive(position < reward->m_missionCount);
-        if (position >= reward->m_missionCount)
+    const std::vector<std::string> descriptions = UIWormHoleMissionList::getDescriptions(stageId);
+    for (int index = 0; index < std::ssize(m_missions); ++index) {
+        const dungeonMission& row = m_missions[index];
+        row.gameObject->setActive(index < std::ssize(descriptions));
+        if (index >= std::ssize(descriptions))
             continue;
-        const bool isClear = res->wormHole->isMissionClear(index++);
-        row.missionDesc.setText(tables().getWrmHoleRewradDesc(reward->m_id, position++));
+        const bool isClear = res->wormHole->isMissionClear(index);
+        row.missionDesc.setText(descriptions[index]);
         row.missionDesc.setColor(isClear ? Color{1, 1, 1} : Color{0.5f, 0.5f, 0.5f});
         row.clearIcon->setActive(isClear);
     }
@@ -159,17 +157,13 @@ void UINormalPlanetBattleResultVictoryWindowRewardPanel::initialize(int id, eNor
     const bool isWormHole = mode == eNormalPlanetMode::WormHole;
     m_battleBuff->node().setActive(!isWormHole);
     m_missionResult->node().setActive(isWormHole);
+    addRewardItems(BattleRewards::of(mode, id));
     if (isWormHole) {
         m_missionResult->initialize(id);
-        addRewardItems(BattleRewards::ofWormHole(id));
         addMissionReward(id);
-        return;
+    } else {
+        m_battleBuff->initialize(id, mode);
     }
-    m_battleBuff->initialize(id, mode);
-    if (mode == eNormalPlanetMode::Occupation)
-        addRewardItems(BattleRewards::ofOccupation(id));
-    else if (const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = id}))
-        addRewardItems(BattleRewards::ofInvasion(*res->normalPlanet));
 }
 
 void UINormalPlanetBattleResultVictoryWindowRewardPanel::addMissionReward(int stageId)

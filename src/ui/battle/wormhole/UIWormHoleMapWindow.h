@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/ui/TextSelector.h"
+#include "ui/common/UIGameWindow.h"
+
+namespace CorvaneHelper {
+class UIScrollView;
+}
+
+namespace orefall {
+
+class LocalAddItemResult;
+class LocalWormHole;
+class UIBattleWindowReward;
+struct BattleResult;
+
+/// What a stage's battle window is opened with.
+struct UIWormHoleBattleWindowData : UIGameWindowData {
+    int stageId = 0;
+};
+
+/// One stage on the map.
+class UIWormHoleScrollItem : public UIComponent {
+public:
+    NESTED_ENUM(eWormHoleState, Lock, UnLock, Clear, MissionAllClear);
+
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
+
+    void initialize(const LocalWormHole& wormHole);
+    int stageId() const { return m_stageId; }
+    bool isLock() const { return m_isLock; }
+    void doResultItemAnimation(const Ptr<LocalAddItemResult>& battleItemResult);
+    void onOpenWormHoleBattleWindow();
+
+private:
+    struct Mission {
+        Ref<Node> gameObject, missionIcon, clearIcon;
+        TextSelector mission;
+
+        void describe(Fields& fields);
+    };
+
+    void setState(eWormHoleState state);
+
+    Mission m_missions;
+    TextSelector m_title;
+    Ref<Node> m_lockIcon, m_clearPannel, m_wormHoleNormal, m_wormHoleActive, m_wormHoleComplete;
+    Ref<UIBattleWindowReward> m_rewards;
+    int m_stageId = 0;
+    bool m_isLock = true;
+};
+
+/// The path of all stages, from the first downwards. After a victory it opens on that stage, which gives up its reward.
+class UIWormHoleMapWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
+    void initialize(const Ptr<UIWidgetData>& data) override;
+    void open() override;
+    void onAnimationOpenEndEvent() override;
+
+    const std::vector<Ref<UIWormHoleScrollItem>>& e_scrollItems() const { return m_scrollItems; }
+    void onMoveToLastWormHolePosition();
+    void onOpenBarracks();
+
+private:
+    void buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles);
+    /// None unless the player returns from a victory.
+    Ref<UIWormHoleScrollItem> findWonItem() const;
+    void scrollTo(const UIWormHoleScrollItem& item, bool isImmediately);
+
+    Ref<UIScrollView> m_scroll;
+    Ptr<BattleResult> m_battleResult;
+    std::vector<Ref<UIWormHoleScrollItem>> m_scrollItems;
+};
+
+} // namespace orefall

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/ui/TextSelector.h"
+#include "ui/common/UIGameWindow.h"
+
+namespace orefall {
+
+class UIWormHoleMission;
+
+/// What the list of a stage's missions is opened with.
+struct UIWormHoleMissionWindowData : UIGameWindowData {
+    int stageId = 0;
+};
+
+/// The rows of a stage's missions.
+class UIWormHoleMissionList : public UIComponent {
+public:
+    /// One for each saved mission: the table's empty positions are left out.
+    static std::vector<std::string> getDescriptions(int stageId);
+
+    void describe(Fields& fields) override;
+    /// With the saved marks.
+    void setMissionInfo(int stageId);
+
+protected:
+    /// `isLive` also marks the missions that are met as the battle stands.
+    void checkClear(bool isLive);
+
+private:
+    std::vector<Ref<UIWormHoleMission>> m_missions;
+    int m_stageId = 0;
+};
+
+/// The missions during a wormhole battle, which it tests again and again.
+class UIWormHoleMissionPanel : public UIWormHoleMissionList {
+public:
+    void initialize(int stageId);
+
+protected:
+    void onUpdate() override;
+
+private:
+    float m_interval = 0;
+    float m_timeToCheck = 0;
+};
+
+} // namespace orefall
