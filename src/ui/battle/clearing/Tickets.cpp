@@ -17,8 +17,7 @@ constexpr auto keepBelow = GameUIHelper::eInactiveCurrent::None;
 
 Color colorOfStock(eTicket ticket)
 {
-    using enum StringHelper::eColor;
-    return StringHelper::getStringColor(Tickets::count(ticket) > 0 ? None : Disable);
+    return StringHelper::getStringColor(Tickets::count(ticket) > 0 ? eColor::None : eColor::Disable);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/common/GameUIHelper.h"
 #include "ui/common/UIGameHud.h"
 #include "ui/common/UIGameToastMsg.h"
+#include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
 
@@ -59,6 +60,34 @@ private:
     std::size_t m_usedCount = 0;
 };
 REGISTER_COMPONENT(UIWormHoleScrollPannel);
+
+/// Points at the stage that the quest names.
+class UIWormHoleQuestGuide : public UIQuestGuide {
+public:
+    void describe(Fields& fields) override
+    {
+        UIQuestGuide::describe(fields);
+        fields("m_window", m_window);
+    }
+
+protected:
+    void setActive(bool isActive, int questId) override
+    {
+        for (const Ref<UIWormHoleScrollItem>& item : m_window->e_scrollItems())
+            item->setActiveQuestGuide(isActive, questId);
+    }
+
+    void refresh(const LocalQuest& quest) override
+    {
+        for (const Ref<UIWormHoleScrollItem>& item : m_window->e_scrollItems())
+            item->setActiveQuestGuide(item->stageId() == quest.typeArg(), quest.questId());
+    }
+
+private:
+    Ref<UIWormHoleMapWindow> m_window;
+};
+REGISTER_COMPONENT(UIWormHoleQuestGuide);
+
 REGISTER_COMPONENT(UIWormHoleScrollItem);
 REGISTER_COMPONENT(UIWormHoleMapWindow);
 
@@ -71,7 +100,7 @@ void UIWormHoleScrollItem::describe(Fields& fields)
 {
     fields("m_missions", m_missions)("m_title", m_title)("m_lockIcon", m_lockIcon)("m_clearPannel", m_clearPannel);
     fields("m_wormHoleNormal", m_wormHoleNormal)("m_wormHoleActive", m_wormHoleActive);
-    fields("m_wormHoleComplete", m_wormHoleComplete)("m_rewards", m_rewards);
+    fields("m_wormHoleComplete", m_wormHoleComplete)("m_questGuideArrow", m_questGuideArrow)("m_rewards", m_rewards);
 }
 
 void UIWormHoleScrollItem::expose(Methods& methods)
@@ -103,6 +132,12 @@ void UIWormHoleScrollItem::setState(eWormHoleState state)
     for (const Ref<Node>& part : {m_missions.clearIcon, m_wormHoleComplete, m_clearPannel})
         part->setActive(isComplete);
     m_missions.gameObject->setActive(!isLocked);
+}
+
+void UIWormHoleScrollItem::setActiveQuestGuide(bool isActive, int questId)
+{
+    constexpr int stageHint = 2;
+    m_questGuideArrow->setActive(isActive, questId, stageHint);
 }
 
 void UIWormHoleScrollItem::doResultItemAnimation(const Ptr<LocalAddItemResult>& battleItemResult)

@@ -12,6 +12,7 @@ namespace orefall {
 class LocalAddItemResult;
 class LocalWormHole;
 class UIBattleWindowReward;
+class UIQuestGuideArrow;
 struct BattleResult;
 
 /// What a stage's battle window is opened with.
@@ -30,6 +31,7 @@ public:
     void initialize(const LocalWormHole& wormHole);
     int stageId() const { return m_stageId; }
     bool isLock() const { return m_isLock; }
+    void setActiveQuestGuide(bool isActive, int questId);
     void doResultItemAnimation(const Ptr<LocalAddItemResult>& battleItemResult);
     void onOpenWormHoleBattleWindow();
 
@@ -46,6 +48,7 @@ private:
     Mission m_missions;
     TextSelector m_title;
     Ref<Node> m_lockIcon, m_clearPannel, m_wormHoleNormal, m_wormHoleActive, m_wormHoleComplete;
+    Ref<UIQuestGuideArrow> m_questGuideArrow;
     Ref<UIBattleWindowReward> m_rewards;
     int m_stageId = 0;
     bool m_isLock = true;

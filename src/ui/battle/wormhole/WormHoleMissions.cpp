@@ -5,6 +5,7 @@
 #include "model/battle/WormHole.h"
 #include "server/Requests.h"
 #include "server/protocols/PlanetProtocols.h"
+#include "engine/core/Time.h"
 
 namespace orefall {
 
@@ -91,7 +92,7 @@ void UIWormHoleMissionPanel::initialize(int stageId)
 
 void UIWormHoleMissionPanel::onUpdate()
 {
-    m_timeToCheck -= Time::deltaTime();
+    m_timeToCheck -= Time::delta();
     if (m_timeToCheck > 0)
         return;
     m_timeToCheck = m_interval;
