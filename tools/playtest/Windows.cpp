@@ -5,8 +5,8 @@
 #include "framework/time/DateTime.h"
 #include "model/GrantResults.h"
 #include "playtest/Player.h"
-#include "ui/common/GameUIHelper.h"
 #include "ui/battle/invasion/InvasionNotices.h"
+#include "ui/common/GameUIHelper.h"
 
 using namespace orefall;
 

@@ -17,16 +17,16 @@
 #include "server/Requests.h"
 #include "server/protocols/DockProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
+#include "ui/battle/invasion/InvasionNotices.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 #include "ui/colony/UIColonyTransportHubRecovery.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/UIGameHud.h"
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/colony/ColonyManager.h"
-#include "ui/battle/invasion/InvasionNotices.h"
-#include "ui/common/UIGameHud.h"
 
 namespace orefall {
 

@@ -140,7 +140,8 @@ private:
 
     void claimItems(bool isShowAd)
     {
-        if (const auto res = tryRequest(Req_AddRewardItems{.rewardItems = m_items->rewardItems, .isShowAd = isShowAd})) {
+        if (const auto res =
+                tryRequest(Req_AddRewardItems{.rewardItems = m_items->rewardItems, .isShowAd = isShowAd})) {
             onClose();
             gameUI().openClaimItemResultWindow(res->addItemResult, false, m_items->rewardItemsCallback,
                                                eCurrencyValueId::InSide);
@@ -194,8 +195,8 @@ private:
         result->victoryTransportHubId = m_battle->id;
         result->addItemResult = reward;
         if (isShowAd)
-            gameUI().openClaimItemResultWindow(reward, true, [result] { refreshClearing(result); },
-                                               eCurrencyValueId::InSide);
+            gameUI().openClaimItemResultWindow(
+                reward, true, [result] { refreshClearing(result); }, eCurrencyValueId::InSide);
         else
             refreshClearing(result);
     }

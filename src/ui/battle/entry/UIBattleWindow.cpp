@@ -5,13 +5,13 @@
 #include "data/tables/ColonyTables.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/TextSelector.h"
+#include "framework/ui/widgets/UIInteractableButton.h"
 #include "model/units/DeployedMercenaryHelper.h"
 #include "server/Requests.h"
 #include "server/protocols/ColonyProtocols.h"
+#include "ui/battle/entry/UIMercenaryDeployPanel.h"
 #include "ui/common/GameUIHelper.h"
 #include "world/colony/ColonyManager.h"
-#include "framework/ui/widgets/UIInteractableButton.h"
-#include "ui/battle/entry/UIMercenaryDeployPanel.h"
 
 namespace orefall {
 

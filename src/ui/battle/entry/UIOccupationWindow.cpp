@@ -3,9 +3,9 @@
 #include "data/tables/ColonyTables.h"
 #include "server/Requests.h"
 #include "server/protocols/DockProtocols.h"
+#include "ui/battle/BattleWindowData.h"
 #include "ui/battle/entry/BattlePanels.h"
 #include "ui/battle/entry/UIMercenaryDeployPanel.h"
-#include "ui/battle/BattleWindowData.h"
 
 namespace orefall {
 

@@ -55,8 +55,8 @@ public:
         GameResourceHelper::instance()->setSprite(m_boss, getRow<AlienRow>(result()->bossId())->m_spriteId);
         m_battleReport.setText(Invasions::describePlace("battle_report", result()->transportHubId()));
         m_invasionLevel.setText(StringHelper::get("invasion_level_value", result()->invasionLevel()));
-        m_battlePower.setText(StringHelper::get("alien_total_battle_power") + " : " +
-                              std::to_string(result()->battlePower()));
+        m_battlePower.setText(StringHelper::get("alien_total_battle_power") + " : "
+                              + std::to_string(result()->battlePower()));
     }
 
 protected:

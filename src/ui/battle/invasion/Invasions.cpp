@@ -24,8 +24,8 @@ int colonyOf(int transportHubId)
 std::optional<std::int64_t> Invasions::alarmOf(int transportHubId)
 {
     const auto res = tryRequest(Req_GetInvasion{});
-    if (!res || res->status != eTransportHubStatus::ReadyForInvasion ||
-        res->invasion->transportHubId() != transportHubId)
+    if (!res || res->status != eTransportHubStatus::ReadyForInvasion
+        || res->invasion->transportHubId() != transportHubId)
         return std::nullopt;
     return res->invasion->alarmCoolTime();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Framework.h"
 #include "engine/core/Ptr.h"
+#include "framework/Framework.h"
 
 #include <optional>
 #include <string>

@@ -164,8 +164,8 @@ private:
         if (m_scrollView->isEmpty())
             return UIGameToastMsg::create("", StringHelper::get(" not_exist_reward"), toastTime);
         gameUI().openOkCancelMsgBox(StringHelper::get("receive_all"),
-                                    StringHelper::get("receive_all_reward_at_once") + "\n\n" +
-                                        StringHelper::get("do_you_want_to_continue"),
+                                    StringHelper::get("receive_all_reward_at_once") + "\n\n"
+                                        + StringHelper::get("do_you_want_to_continue"),
                                     bound([this] { requestReceiveAll(); }));
     }
 

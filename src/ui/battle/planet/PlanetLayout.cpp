@@ -11,16 +11,16 @@
 #include "ui/battle/planet/BattleInfo.h"
 #include "ui/battle/planet/MercenaryBar.h"
 #include "ui/battle/planet/SkillBar.h"
+#include "ui/battle/wormhole/WormHoleMissions.h"
 #include "ui/common/CurrencyWidgets.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/UIGameHud.h"
 #include "ui/common/UIGameToastMsg.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
 #include "world/planet/scene/NormalPlanetScene.h"
-#include "ui/battle/wormhole/WormHoleMissions.h"
-#include "ui/common/UIGameHud.h"
 
 namespace orefall {
 

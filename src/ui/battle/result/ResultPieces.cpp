@@ -14,10 +14,10 @@
 #include "server/Requests.h"
 #include "server/protocols/PlanetProtocols.h"
 #include "ui/battle/entry/BattlePanels.h"
+#include "ui/battle/wormhole/WormHoleMissions.h"
 #include "ui/common/UIGameHud.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Fighters.h"
-#include "ui/battle/wormhole/WormHoleMissions.h"
 
 namespace orefall {
 

@@ -118,7 +118,10 @@ void UIWormHoleScrollItem::initialize(const LocalWormHole& wormHole)
     m_rewards->add(BattleRewards::ofWormHole(m_stageId));
     m_missions.mission.setText(
         StringHelper::toRatio(std::ssize(wormHole.getClearMisssions()), std::ssize(wormHole.missions())));
-    setState(m_isLock ? Lock : !wormHole.isClearDungeon() ? UnLock : wormHole.isAllMissionClear() ? MissionAllClear : Clear);
+    setState(m_isLock                       ? Lock
+             : !wormHole.isClearDungeon()   ? UnLock
+             : wormHole.isAllMissionClear() ? MissionAllClear
+                                            : Clear);
 }
 
 void UIWormHoleScrollItem::setState(eWormHoleState state)

@@ -2,10 +2,10 @@
 
 #include "data/tables/BattleTables.h"
 #include "data/tables/GameTableHelper.h"
+#include "engine/core/Time.h"
 #include "model/battle/WormHole.h"
 #include "server/Requests.h"
 #include "server/protocols/PlanetProtocols.h"
-#include "engine/core/Time.h"
 
 namespace orefall {
 
