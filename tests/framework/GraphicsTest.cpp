@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "framework/graphics/GraphicObjects.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "support/framework/FrameworkTest.h"
@@ -84,6 +85,18 @@ TEST_F(GraphicUtilities, AParticleFadeThinsBothStartColours)
     EXPECT_EQ(sparks->startColor().min, (Color{1, 0, 0, 0}));
     EXPECT_EQ(sparks->startColor().max, (Color{0, 0, 1, 0}));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(GraphicUtilities, ACanvasMatchesTheHeightOnlyBeyondSixteenToTen)
+{
+    const auto scaleAt = [&](int width) {
+        Screen::setSize(width, 1000);
+        const auto canvas = instantiate("{Canvas: {}, AutoReferenceResolutionMatch: {}}")->find<Canvas>();
+        step();
+        return canvas->pixelsPerUnit();
+    };
+    EXPECT_FLOAT_EQ(scaleAt(1600), 1600.0f / 720);
+    EXPECT_FLOAT_EQ(scaleAt(1601), 1000.0f / 1280);
 }
 
 TEST_F(GraphicUtilities, ADownloadAlwaysAnswersOnce)
