@@ -2,6 +2,10 @@
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/DefenseResultProtocols.h"
 #include "server/protocols/ExploreProtocols.h"
+#include "server/protocols/MercenaryProtocols.h"
+#include "server/protocols/PlanetProtocols.h"
+#include "server/protocols/PlayerProtocols.h"
+#include "server/protocols/ShaftProtocols.h"
 #include "support/server/ServerTest.h"
 
 namespace orefall {
@@ -40,6 +44,8 @@ TEST_F(ReadingAndReportingTest, EachReadAnswersTheThingAskedFor)
     recordOf<LocalGameData>()->setCargoShipId(2);
     recordOf<LocalGameData>()->setTransportShipId(3);
     addMercenary(101);
+    laboratory()->setIncMainBoostMultiple(0.5f);
+    invasion()->setReadyStatus(1, planet(3));
 
     const struct {
         eLocalProtocol protocol;
@@ -80,6 +86,9 @@ TEST_F(ReadingAndReportingTest, EachReadAnswersTheThingAskedFor)
         {GetLaboratory, "{}", "laboratory.m_members.0.m_id", "1"},
         {GetLaboratoryAbility, "{laboratoryId: 1}", "laboratoryAbility.m_level", "0"},
         {GetLaboratoryAbility, "{laboratoryId: 2}", "laboratoryAbility", "null"},
+        {GetBoost, "{}", "laboratoryIncMultipleValue", "0.5"},
+        {GetAdData, "{}", "adData.m_isNoAds", "false"},
+        {SetInvasionBattleStatus, "{}", "invasion.m_transportHubId", "3"},
         {GetPurification, "{}", "colonyId", "1"},
         {GetTotalGameData, "{}", "purification.m_purificationMineral", "77"},
         {GetQuest, "{}", "quest.m_questId", "1"},
@@ -92,6 +101,33 @@ TEST_F(ReadingAndReportingTest, EachReadAnswersTheThingAskedFor)
         SCOPED_TRACE(fmt::format("{} {} {}", enumName(each.protocol), each.fields, each.path));
         EXPECT_NO_THROW(EXPECT_EQ(at(send(each.protocol, each.fields), each.path), each.expected));
     }
+}
+
+TEST_F(ReadingAndReportingTest, AbilitiesAndPowerAreThoseOfTheOwnerNamed)
+{
+    GameRecords::addColony(2);
+    station(1)->upgrade(1, 3, laboratory());
+    EXPECT_EQ(succeed(Req_GetShaftAbilities{.colonyId = 1})->abilities.getBigIntegerValue(eAbility::PayLoad), 300);
+
+    const auto power = [](int hubId) {
+        return succeed(Req_GetRegionTotalBattlePower{.transportHubId = hubId})->totalBattlePower;
+    };
+    const auto turret = planet(5)->turrets()->addTurret(1, 0, laboratory());
+    turret->setEntityDead();
+    EXPECT_EQ(power(5), power(4) + turret->getBattlePower());
+}
+
+TEST_F(ReadingAndReportingTest, APortraitAndASeenMercenaryAreSaved)
+{
+    TestTables::setTable(eTable::PlayerThumbnail, "id\n1\n2");
+    const auto mercenary = addMercenary(101);
+    ASSERT_TRUE(mercenary->isNew());
+    succeed(Req_UnsetNewMercenaryStatus{.mercenaryUuid = mercenary->uuid()});
+    succeed(Req_SetPlayerThumbnail{.playerThumbnailId = 2});
+    EXPECT_EQ(errorOf(Req_SetPlayerThumbnail{.playerThumbnailId = 3}), eError::FailedFindRow);
+    restart();
+    EXPECT_FALSE(barracks()->findMember(mercenary->uuid())->isNew());
+    EXPECT_EQ(succeed(Req_GetPlayerInfo{})->playerThumbnailId, 2);
 }
 
 TEST_F(ReadingAndReportingTest, ASwitchIsReadBackAfterARestart)
