@@ -105,6 +105,32 @@ private:
 };
 REGISTER_COMPONENT(UIQuestGuideArrowDialog);
 
+/// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
+class UIQuestGuideBeacon : public Component {
+public:
+    void describe(Fields& fields) override { fields("m_mark", m_mark)("m_coveredEnds", m_coveredEnds); }
+
+private:
+    void onLateUpdate() override
+    {
+        constexpr float inset = 50;
+        const auto area = node().findInParents<SafeArea>();
+        if (!area)
+            return;
+        Vec3 point = area->node().worldToLocal(node().position());
+        const float limit = area->rect().height() / 2 - m_coveredEnds;
+        m_mark->setActive(std::abs(point.y) > limit);
+        m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
+        point.y = std::copysign(limit - inset, point.y);
+        m_mark->setPosition(area->node().localToWorld(point));
+    }
+
+    Ref<Node> m_mark;
+    /// How much the bars take of the top, and of the bottom.
+    float m_coveredEnds = 220;
+};
+REGISTER_COMPONENT(UIQuestGuideBeacon);
+
 REGISTER_COMPONENT(UIQuestGuideArrow);
 
 void UIQuestGuideArrow::describe(Fields& fields)

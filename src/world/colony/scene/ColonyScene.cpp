@@ -111,7 +111,8 @@ void ColonyScene::updatePanningCamera()
 
 void ColonyScene::snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback)
 {
-    const Vec3 aboveWindow(0, 4.5f, 0); // the upgrade window covers the middle of the screen
+    // The upgrade window covers the middle of the screen.
+    const Vec3 aboveWindow(0, gameUI().existWindow(eResource::UIObjectUpgradeWindow) ? 4.5f : 0, 0);
     if (const auto warpZone = ColonyManager::instance()->findEmptyWarpZone(transportHubId))
         m_panningCamera.startSnap(*this, warpZone->uiSyncPosition()->position() - aboveWindow, std::move(callback));
 }
