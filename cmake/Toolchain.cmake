@@ -23,6 +23,11 @@ if(OREFALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(OREFALL_FUZZ "Build for libFuzzer" OFF)
+if(OREFALL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
