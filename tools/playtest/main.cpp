@@ -48,6 +48,9 @@ std::filesystem::path storeStandardInput(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
+    // Line by line, so that whoever reads a pipe has everything up to a kill.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
     CLI::App app("Plays Orefall from a script, with no display.");
     Player::Options options;
     std::pair<int, int> size{options.width, options.height};
