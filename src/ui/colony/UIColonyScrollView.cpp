@@ -5,6 +5,7 @@
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/save/LocalItem.h"
 #include "data/tables/CarrierTables.h"
+#include "engine/ui/Pointers.h"
 #include "model/colony/Colony.h"
 #include "model/colony/TransportHubs.h"
 #include "server/Requests.h"
@@ -81,6 +82,10 @@ Ref<UIColonyScrollTransportHubItem> UIColonyScrollView::tryGetTransportHubItem(i
     const auto found = std::ranges::find(m_transportHubItems, transportHubId, &TransportHubItems::value_type::first);
     return found != m_transportHubItems.end() ? found->second : nullptr;
 }
+
+/// A panel follows the finger that pans the colony. Taking that drag keeps its end from tapping the panel's button.
+class UIColonyPanHandler : public Component, public DragHandler {};
+REGISTER_COMPONENT(UIColonyPanHandler);
 
 /// Keeps the dots of the hubs' rows: a hub's next level is affordable. It has no dot of its own.
 class UITransporthubNotification : public UIComponent {

@@ -121,6 +121,7 @@ private:
         const float limit = area->rect().height() / 2 - m_coveredEnds;
         m_mark->setActive(std::abs(point.y) > limit);
         m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
+        point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
         point.y = std::copysign(limit - inset, point.y);
         m_mark->setPosition(area->node().localToWorld(point));
     }

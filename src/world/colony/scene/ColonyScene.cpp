@@ -105,7 +105,8 @@ void ColonyScene::requestGetAndResetIsOfflineBattle()
 
 void ColonyScene::updatePanningCamera()
 {
-    if (m_panningCamera.isEnable())
+    // The tutorial points at the first hub, which must stay in sight.
+    if (m_panningCamera.isEnable() && UITutorialHelper::isInactive())
         m_panningCamera.updateTouch();
 }
 
