@@ -77,11 +77,21 @@ TEST_F(TableChecksTest, ABrokenRelationNamesItsTableAndRow)
         {{"Laboratory", 5, "prev", "3"}, "LaboratoryTable row 2: needs node 5 to point back"},
         {{"Resource", 3201, "pool", "0"}, "MercenaryTable row 101: needs a pool for m_modelId 3201"},
         {{"TicketShop", 2, "limit", "3"}, "TicketShopTable row 2: needs no limit"},
+        {{"ShaftUpgrade", 1, "payload", "10"}, "ShaftUpgradeMultiplierTable row 1: needs one mineral a second"},
+        {{"WormholeReward", 4, "missionCount", "4"}, "WormholeRewardTable row 4: needs at most 3 missions"},
+        {{"Occupation", 2, "regions", "1,1,1,1,1"}, "OccupationTable row 2: needs at most 4 regions of 20 aliens"},
     };
     for (const auto& [edit, fault] : cases) {
         loadShippedTablesWith(edit);
         EXPECT_THAT(checkTableRelations(), Contains(StartsWith(fault)));
     }
+}
+
+TEST_F(TableChecksTest, AWindowThatLosesASlotNoLongerFitsItsTable)
+{
+    loadShippedTables();
+    Assets::addText("templates/UI/Shop/UILoginGiftWindow.yaml", "UILoginGiftWindow: {m_slots: [Day1, Day2]}");
+    EXPECT_THAT(checkTableRelations(), Contains(StartsWith("LoginGiftTable: needs 2 rows")));
 }
 
 TEST_F(TableChecksTest, AResourceIsMissingUntilItsFileExists)

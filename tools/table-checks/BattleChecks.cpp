@@ -10,12 +10,6 @@
 namespace orefall::checks {
 namespace {
 
-// What the planet scene has markers for.
-constexpr int alienRegionCount = 4;
-constexpr int normalAliensPerRegion = 20;
-// What the wormhole windows have rows for.
-constexpr int missionRowCount = 3;
-
 void checkBody(Place place, const auto& row)
 {
     place.resource("m_spriteId", row.m_spriteId);
@@ -174,9 +168,6 @@ void checkForce(Place place, const AlienForceRow& row)
 {
     checkVariant(place, "m_bossAlienCustomId", row.m_bossAlienCustomId, eAlien::Boss);
     checkVariant(place, "m_normalAlienCustomId", row.m_normalAlienCustomId, eAlien::Normal);
-    place.expect(row.m_spawnNormalAlienCount <= normalAliensPerRegion
-                     && row.alienSpawnRegionCount() <= alienRegionCount,
-                 "no more regions and aliens than the scene has markers for");
     if (place.expect(row.alienSpawnRegionCount() > 0 && row.isAlienSpawnRegion(0), "aliens in its first region")) {
         const auto spawning = std::ranges::count_if(row.m_alienSpawnRegions, [](int region) { return region > 0; });
         place.expect(spawning < 3 || row.isAlienSpawnRegion(1), "aliens in its second region, where the fallen return");
@@ -241,9 +232,8 @@ void checkWormHoles(Report& report)
                 place.expect(!item->isType(eItem::Package), "no package as a reward");
         }
         const int count = row.m_missionCount;
-        if (!place.expect(count <= missionRowCount && std::ssize(row.m_battleMissionIds) == count
-                              && std::ssize(row.m_values) == count,
-                          "an id and a value for each of at most three missions"))
+        if (!place.expect(std::ssize(row.m_battleMissionIds) == count && std::ssize(row.m_values) == count,
+                          "an id and a value for each mission"))
             return;
         for (int position = 0; position < count; ++position) {
             if (const auto mission = place.row<WormHoleMissionRow>("m_battleMissionIds", row.getMissoin(position)))

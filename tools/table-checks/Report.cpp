@@ -1,5 +1,6 @@
 #include "table-checks/Report.h"
 
+#include "engine/core/Assets.h"
 #include "table-checks/TableChecks.h"
 
 namespace orefall::checks {
@@ -9,6 +10,19 @@ std::string tableName(eTable key)
 {
     const std::string& path = getTable(key).filename();
     return path.substr(path.rfind('/') + 1);
+}
+
+void collectListSizes(const Value& value, std::string_view field, std::vector<int>& sizes)
+{
+    if (value.isList()) {
+        for (const Value& item : value.asList())
+            collectListSizes(item, field, sizes);
+    } else if (value.isMap()) {
+        if (const Value* list = value.find(field); list && list->isList())
+            sizes.push_back(static_cast<int>(list->asList().size()));
+        for (const auto& [key, member] : value.asMap())
+            collectListSizes(member, field, sizes);
+    }
 }
 
 } // namespace
@@ -63,6 +77,14 @@ int setting(GameSettingRow::eType type)
     return getTable<GameSettingTable>().getValueInt(type);
 }
 
+int roomIn(std::string_view templatePath, std::string_view field)
+{
+    std::vector<int> sizes;
+    if (const std::optional<Value> source = Assets::readYaml(fmt::format("templates/{}.yaml", templatePath)))
+        collectListSizes(*source, field, sizes);
+    return sizes.empty() ? 0 : std::ranges::min(sizes);
+}
+
 } // namespace orefall::checks
 
 namespace orefall {
@@ -75,6 +97,7 @@ std::vector<std::string> checkTableRelations()
     checks::checkBattleTables(report);
     checks::checkProgressTables(report);
     checks::checkShopTables(report);
+    checks::checkRoomInTemplates(report);
     return report.faults();
 }
 

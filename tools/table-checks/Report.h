@@ -68,11 +68,14 @@ private:
 };
 
 int setting(GameSettingRow::eType type);
+/// How many slots or markers a template binds to `field`: its shortest list of that name, or 0 when it has none.
+int roomIn(std::string_view templatePath, std::string_view field);
 
 void checkSystemTables(Report& report);
 void checkWorldTables(Report& report);
 void checkBattleTables(Report& report);
 void checkProgressTables(Report& report);
 void checkShopTables(Report& report);
+void checkRoomInTemplates(Report& report);
 
 } // namespace orefall::checks

@@ -90,7 +90,7 @@ void checkHubs(Report& report)
         place.expect(hubs.findRowByNormalPlanet(hub.m_normalPlanetId)->m_id == id, "a planet of its own");
         place.row<NormalPlanetEnvironmentRow>("m_normalPlanetEnvironmentId", hub.m_normalPlanetEnvironmentId);
         place.expect(hub.m_defenseBattleOccurrenceWeight > 0, "an invasion weight above 0");
-        place.expect(hub.m_prevId == 0 || getTable<DockBuildTable>().findRow(id), "a row in DockBuildTable");
+        place.expect(bool(getTable<DockBuildTable>().findRow(id)), "a row in DockBuildTable");
         place.expect(bool(getTable<TransportShipUpgradeMultiplierTable>().findRowByOwner(id)), "a multiplier row");
         place.expect(bool(getTable<OccupationTable>().findRowByPlanetIds(hub.m_colonyId, hub.m_normalPlanetId)),
                      "a row in OccupationTable");
@@ -111,14 +111,13 @@ void checkHubs(Report& report)
 void checkPlanets(Report& report)
 {
     report.eachRow<NormalPlanetRow>([](Place place, const NormalPlanetRow& planet) {
-        place.expect(planet.m_mineCount <= Define::PLANET_MINE_COUNT, "no more mines than the scene has");
         place.row<MinerPositionRow>("m_mineCount", planet.m_mineCount);
         for (int index = 0; index < planet.m_mineCount; ++index)
             place.expect(bool(getTable<MineTable>().findRowIdByMinePositionIndex(index)), "a Mine row for each mine");
     });
     report.eachRow<MinerPositionRow>([](Place place, const MinerPositionRow& row) {
         for (const IdValue& position : row.m_minerPositions)
-            place.expect(position.id < row.m_id && position.value < 2, "miners at its mines, on spot 0 or 1");
+            place.expect(position.id < row.m_id, "miners at its mines");
     });
     report.eachRow<MineRow>([](Place place, const MineRow& row) { place.pooled("m_modelId", row.m_modelId); });
     report.eachRow<NormalPlanetEnvironmentRow>([](Place place, const NormalPlanetEnvironmentRow& row) {
@@ -169,6 +168,32 @@ void checkMultiplier(Place place, const ObjectUpgradeMultiplierRow& row)
                  "whole multipliers above 0");
 }
 
+/// Idle income is counted in whole gold a second, so a slower stage would earn nothing at all.
+template <class UpgradeTable, class Trip>
+void checkFirstLevel(Place place, const ObjectUpgradeMultiplierRow& owner, Trip trip)
+{
+    if (const auto level = getTable<UpgradeTable>().tryGetRow(1)) {
+        const LocalAbilities abilities = level->getAbilities(owner.m_abilityMultipliers, nullptr, {});
+        place.expect(trip(abilities).getMineralPerSecond() > 0, "one mineral a second at level 1");
+    }
+}
+
+void checkFirstLevels(Report& report)
+{
+    report.eachRow<TransportShipUpgradeMultiplierRow>([](Place place, const auto& hub) {
+        checkFirstLevel<TransportShipUpgradeTable>(place, hub, Economy::getTransportShipSimulationBatchData);
+    });
+    report.eachRow<ShaftUpgradeMultiplierRow>([](Place place, const auto& colony) {
+        const int docks = getTable<TransportHubTable>().getSameCountOfColony(colony.m_ownerId);
+        checkFirstLevel<ShaftUpgradeTable>(place, colony, [=](const LocalAbilities& abilities) {
+            return Economy::getShaftSimulationBatchData(abilities, docks);
+        });
+    });
+    report.eachRow<CargoShipUpgradeMultiplierRow>([](Place place, const auto& colony) {
+        checkFirstLevel<CargoShipUpgradeTable>(place, colony, Economy::getCargoShipSimulationBatchData);
+    });
+}
+
 void checkCarriers(Report& report)
 {
     checkCarrier<TransportShipUpgradeRow>(report, eObjectUpgradeType::TransportShip);
@@ -210,6 +235,7 @@ void checkWorldTables(Report& report)
     checkHubs(report);
     checkPlanets(report);
     checkCarriers(report);
+    checkFirstLevels(report);
     checkExplorations(report);
 }
 

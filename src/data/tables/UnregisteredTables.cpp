@@ -65,4 +65,17 @@ std::optional<BigMoney> TurretUpgradeGoldRow::getNeedUpgradeGold(int turretId, i
     return found->second.clacUpgradeGold(upgradeLevel) - found->second.clacUpgradeGold(curLevel);
 }
 
+std::optional<BigMoney> TurretUpgradeGoldTable::getOpenGold(int normalPlanetId, int turretId) const
+{
+    const RowPtr row = findRow(normalPlanetId);
+    return row ? row->getOpenGold(turretId) : std::nullopt;
+}
+
+std::optional<BigMoney> TurretUpgradeGoldTable::getNeedUpgradeGold(int normalPlanetId, int turretId, int curLevel,
+                                                                   int upgradeLevel) const
+{
+    const RowPtr row = findRow(normalPlanetId);
+    return row ? row->getNeedUpgradeGold(turretId, curLevel, upgradeLevel) : std::nullopt;
+}
+
 } // namespace orefall

@@ -122,6 +122,8 @@ struct TurretUpgradeGoldRow : TableRow {
 class TurretUpgradeGoldTable : public Table<TurretUpgradeGoldRow> {
 public:
     RowPtr findRow(int normalPlanetId) const { return findRowBy(&Row::m_normalPlanetId, normalPlanetId); }
+    std::optional<BigMoney> getOpenGold(int normalPlanetId, int turretId) const;
+    std::optional<BigMoney> getNeedUpgradeGold(int normalPlanetId, int turretId, int curLevel, int upgradeLevel) const;
 };
 
 } // namespace orefall

@@ -123,6 +123,18 @@ TEST_F(Curves, TheCheapestTurretIsKnown)
     EXPECT_EQ(getTable<TurretUpgradeTable>().minOpenCurrency(), 300);
 }
 
+TEST_F(Curves, ATurretsGoldPriceDependsOnItsPlanet)
+{
+    Assets::addText("Gold.txt", "h\n1\t7\t1\t1\t1\t200\t50\t10\t3\t3\t3\n");
+    TurretUpgradeGoldTable prices;
+    prices.load("Gold", {});
+
+    EXPECT_EQ(prices.getOpenGold(7, 2).value().value(), 200);
+    EXPECT_EQ(prices.getNeedUpgradeGold(7, 2, 1, 4).value().value(), 30);
+    EXPECT_FALSE(prices.getOpenGold(7, 4));
+    EXPECT_FALSE(prices.getNeedUpgradeGold(8, 2, 1, 4));
+}
+
 TEST_F(Curves, RewardBandsPayWhenTheyAreCompleted)
 {
     Assets::addText("Bands.txt", "h\n1\t1\t10\t1\t0\t5\t2\n2\t11\t20\t3\t4\t0\t3\n3\t21\t30\t1\t0\t7\t0\n");
