@@ -79,9 +79,11 @@ Ref<UIScrollItem> UIShopWindowScrollView::addRow(eRow kind, int rowId, eShopRewa
 
 int UIShopWindowScrollView::findAnchorIndex(int tabId) const
 {
-    return getItemIndex(findItem<UIScrollItem>([=](const Ref<UIScrollItem>& row) {
+    // A section has no rows once all its packages are sold out.
+    const Ref<UIScrollItem> anchor = findItem<UIScrollItem>([=](const Ref<UIScrollItem>& row) {
         return beginsSection(static_cast<eRow>(row->templateIndex()), static_cast<eShopTab>(tabId));
-    }));
+    });
+    return anchor ? getItemIndex(anchor) : -1;
 }
 
 void UIShopWindowScrollView::setTabItemIndexes()
