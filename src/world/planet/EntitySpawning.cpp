@@ -240,10 +240,25 @@ void NormalPlanetEntityManager::loadDrone(const LocalDrone& drone, const LocalAb
 
 void NormalPlanetEntityManager::loadDestroyedBaseCamp(int transportHubId)
 {
+    loadBrokenStorageFacility();
+    loadBrokenTurretFactory();
+    loadBrokenTurrets(transportHubId);
+}
+
+void NormalPlanetEntityManager::loadBrokenStorageFacility()
+{
     loadBrokenModel(getRow<StorageFacilityRow>(onlyRowId)->m_brokenModelId,
                     MarkerPose::of(m_entityPositions->getStorageFacilityTransform(true)));
+}
+
+void NormalPlanetEntityManager::loadBrokenTurretFactory()
+{
     loadBrokenModel(getRow<TurretFactoryRow>(onlyRowId)->m_brokenModelId,
                     MarkerPose::of(m_entityPositions->getTurretFactoryTransform(true)));
+}
+
+void NormalPlanetEntityManager::loadBrokenTurrets(int transportHubId)
+{
     if (const auto planet = requestPlanet(transportHubId)) {
         for (const Ptr<LocalTurret>& turret : planet->turrets()->turrets())
             loadBrokenModel(toInt(eResource::TurretBrokenModel),

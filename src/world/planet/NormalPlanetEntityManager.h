@@ -228,6 +228,9 @@ private:
     void loadMine(Ref<Node> parent, int mineId);
     void loadTurret(const LocalTurret& turret);
     void loadDrone(const LocalDrone& drone, const LocalAbilities& abilities, int positionIndex);
+    void loadBrokenStorageFacility();
+    void loadBrokenTurretFactory();
+    void loadBrokenTurrets(int transportHubId);
     void loadBrokenModel(int modelId, MarkerPose pose);
     bool isTurretSlotTaken(int slotIndex) const;
     void disposeTurretBase(int slotIndex);

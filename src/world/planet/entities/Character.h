@@ -109,6 +109,7 @@ public:
     void setInAttackRangeCheck(bool isChecked) { m_isInAttackRangeCheck = isChecked; }
     /// The attack power shared among so many hits, with its own draw for a critical hit.
     Damage getDamage(int attackCount) const;
+    bool calcIsCritical() const;
     Damage getAttackDamage() const;
     Damage getSkillDamage() const;
     Damage getBuffDamage() const;

@@ -123,8 +123,13 @@ void Character::setAttackSpeed(float speed)
 Damage Character::getDamage(int attackCount) const
 {
     const float share = static_cast<float>(m_attackPower) / static_cast<float>(std::max(attackCount, 1));
-    const bool isCritical = ProbabilityHelper::isIn(m_criticalProbability);
+    const bool isCritical = calcIsCritical();
     return {isCritical ? share + share * m_criticalDamagePercent : share, share, isCritical};
+}
+
+bool Character::calcIsCritical() const
+{
+    return ProbabilityHelper::isIn(m_criticalProbability);
 }
 
 Damage Character::getAttackDamage() const

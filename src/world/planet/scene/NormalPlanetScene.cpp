@@ -90,7 +90,7 @@ void NormalPlanetScene::requestEnterNormalPlanet()
     m_normalPlanetId = hubRow->m_normalPlanetId;
     m_mineralStatus = res->normalPlanet->mineralStatus();
     m_ui->initializeLazy(m_transportHubId, res->mercenaries, m_normalPlanetMode);
-    startVisit(hubRow->m_normalPlanetEnvironmentId, Args::of(res->normalPlanet));
+    startVisit(hubRow->m_normalPlanetEnvironmentId, res->normalPlanet);
 }
 
 void NormalPlanetScene::requestEnterWormHole()
@@ -101,16 +101,17 @@ void NormalPlanetScene::requestEnterWormHole()
 
     res->wormHole->setStartBattle();
     m_ui->initializeLazy(m_stageId, res->mercenaries, m_normalPlanetMode);
-    startVisit(getRow<WormHoleRow>(res->wormHole->stageId())->m_normalPlanetEinvironmentId, {});
+    startVisit(getRow<WormHoleRow>(res->wormHole->stageId())->m_normalPlanetEinvironmentId, res->wormHole);
 }
 
-void NormalPlanetScene::startVisit(int environmentId, Args startArgs)
+template <class Place>
+void NormalPlanetScene::startVisit(int environmentId, Ptr<Place> place)
 {
     const auto terrain = GameTerrainManager::instance();
     terrain->initNormalPlanet();
     NormalPlanetEntityManager::instance()->initialize(terrain->entityPositions(), m_normalPlanetMode);
     setCustomize(*getRow<NormalPlanetEnvironmentRow>(environmentId));
-    initStateMachine<NormalPlanetStateMachine>(getNormalPlanetDefaultState(m_normalPlanetMode), std::move(startArgs));
+    initStateMachine<NormalPlanetStateMachine>(getNormalPlanetDefaultState(m_normalPlanetMode), Args::of(place, getNormalPlanetEntitySpawnState(m_normalPlanetMode)));
 }
 
 eNormalPlanetState NormalPlanetScene::getNormalPlanetDefaultState(eNormalPlanetMode normalPlanetMode)
@@ -120,6 +121,16 @@ eNormalPlanetState NormalPlanetScene::getNormalPlanetDefaultState(eNormalPlanetM
     case eNormalPlanetMode::Defense: return eNormalPlanetState::DefenseInit;
     case eNormalPlanetMode::WormHole: return eNormalPlanetState::WormHoleInit;
     default: return eNormalPlanetState::MiningInit;
+    }
+}
+
+eNormalPlanetState NormalPlanetScene::getNormalPlanetEntitySpawnState(eNormalPlanetMode normalPlanetMode)
+{
+    switch (normalPlanetMode) {
+    case eNormalPlanetMode::Occupation: return eNormalPlanetState::OccupationEntitySpawn;
+    case eNormalPlanetMode::Defense: return eNormalPlanetState::DefenseEntitySpawn;
+    case eNormalPlanetMode::WormHole: return eNormalPlanetState::WormHoleEntitySpawn;
+    default: return eNormalPlanetState::MiningEntitySpawn;
     }
 }
 
@@ -134,7 +145,7 @@ void NormalPlanetScene::setCustomize(const NormalPlanetEnvironmentRow& row)
     lighting.hasFog = true;
     lighting.fogColor = row.m_fogColor;
 
-    loadGround(row);
+    m_ground = loadGround(row);
     loadGroundProp(row);
 }
 
@@ -146,12 +157,18 @@ Ref<T> NormalPlanetScene::loadObject(int resourceId)
     return object;
 }
 
-void NormalPlanetScene::loadGround(const NormalPlanetEnvironmentRow& row)
+Ref<NormalPlanetGround> NormalPlanetScene::loadGround(const NormalPlanetEnvironmentRow& row)
 {
-    m_ground = loadObject<NormalPlanetGround>(row.m_groundId);
-    m_ground->setTexture(row.m_groundTextureId);
-    m_ground->setTextureColor(row.m_groundTextureColor);
-    m_ground->setLavaEmission(row.m_groundLavaEmissionColor, row.m_groundLavaEmissionIntensity);
+    const Ref<NormalPlanetGround> ground = loadObject<NormalPlanetGround>(row.m_groundId);
+    setGroundCustomize(row, *ground);
+    return ground;
+}
+
+void NormalPlanetScene::setGroundCustomize(const NormalPlanetEnvironmentRow& row, NormalPlanetGround& ground)
+{
+    ground.setTexture(row.m_groundTextureId);
+    ground.setTextureColor(row.m_groundTextureColor);
+    ground.setLavaEmission(row.m_groundLavaEmissionColor, row.m_groundLavaEmissionIntensity);
 }
 
 void NormalPlanetScene::loadGroundProp(const NormalPlanetEnvironmentRow& row)

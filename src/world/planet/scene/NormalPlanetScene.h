@@ -45,6 +45,8 @@ public:
 
     void buildNavMesh();
     void updateEntities(eNormalPlanetState normalPlanetState);
+    void updateDefenseSuccess() { updateEntities(eNormalPlanetState::DefenseSuccess); }
+    void updateDefenseFail() { updateEntities(eNormalPlanetState::DefenseFail); }
     void doDelay(float delayTime, std::function<void()> callback);
 
     // The landing effect. While there is none, all but the first do nothing.
@@ -70,11 +72,15 @@ private:
     void setNormalPlanetMode(eNormalPlanetMode normalPlanetMode);
     void requestEnterNormalPlanet();
     void requestEnterWormHole();
-    void startVisit(int environmentId, Args startArgs);
+    /// The first state gets the saved planet or wormhole, and the state that spawns the entities.
+    template <class Place>
+    void startVisit(int environmentId, Ptr<Place> place);
     static eNormalPlanetState getNormalPlanetDefaultState(eNormalPlanetMode normalPlanetMode);
+    static eNormalPlanetState getNormalPlanetEntitySpawnState(eNormalPlanetMode normalPlanetMode);
 
     void setCustomize(const NormalPlanetEnvironmentRow& row);
-    void loadGround(const NormalPlanetEnvironmentRow& row);
+    Ref<NormalPlanetGround> loadGround(const NormalPlanetEnvironmentRow& row);
+    static void setGroundCustomize(const NormalPlanetEnvironmentRow& row, NormalPlanetGround& ground);
     void loadGroundProp(const NormalPlanetEnvironmentRow& row);
     template <class T>
     Ref<T> loadObject(int resourceId);

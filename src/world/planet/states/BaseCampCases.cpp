@@ -49,7 +49,7 @@ void NormalPlanetStateMiningInitCase::begin(const Args& args)
     loadStorageAndMines(*args.get<Ptr<LocalNormalPlanet>>(0));
     registry().setLevelHud(eEntity::StorageFacility);
     GameSoundHelper::instance()->playBgm(eBgm::Main);
-    setCase(eNormalPlanetState::NavMeshBuild, Args::of(eNormalPlanetState::MiningEntitySpawn));
+    setCase(eNormalPlanetState::NavMeshBuild, Args::of(args.get<eNormalPlanetState>(1)));
 }
 
 void NormalPlanetStateMiningEntitySpawnCase::begin(const Args&)
@@ -79,7 +79,7 @@ void NormalPlanetStateDefenseInitCase::begin(const Args& args)
     ui().showBattleTextInfo();
     loadStorageAndMines(*args.get<Ptr<LocalNormalPlanet>>(0));
     GameSoundHelper::instance()->fadeInBgm();
-    setCase(eNormalPlanetState::NavMeshBuild, Args::of(eNormalPlanetState::DefenseEntitySpawn));
+    setCase(eNormalPlanetState::NavMeshBuild, Args::of(args.get<eNormalPlanetState>(1)));
 }
 
 void NormalPlanetStateDefenseEntitySpawnCase::begin(const Args&)

@@ -17,7 +17,7 @@ protected:
     static void requestLoadTransportShips();
 };
 
-/// Places the buildings and mines of the `LocalNormalPlanet` that is its argument.
+/// Places the buildings and mines of the `LocalNormalPlanet` that is its first argument; the second is the spawn state.
 class NormalPlanetStateMiningInitCase : public NormalPlanetStateBaseCampCase {
 public:
     void begin(const Args& args) override;
@@ -36,7 +36,7 @@ public:
     void update() override;
 };
 
-/// Places the buildings and mines of the `LocalNormalPlanet` that is its argument, behind a cover.
+/// Places the buildings and mines behind a cover. Its arguments are the `LocalNormalPlanet` and the spawn state.
 class NormalPlanetStateDefenseInitCase : public NormalPlanetStateBaseCampCase {
 public:
     void begin(const Args& args) override;

@@ -18,6 +18,20 @@
 
 namespace orefall {
 
+namespace {
+
+/// The body on that layer that a finger came down on in this frame, if any.
+Ref<CharacterCollider> pickedOn(std::string_view layerName)
+{
+    if (!Input::wasPointerPressed())
+        return nullptr;
+    const Ray ray = Camera::main()->screenPointToRay(Input::pointerPosition());
+    const auto hit = Physics::raycast(ray, Collider::unlimited, 1u << GraphicHelper::layerNamed(layerName));
+    return hit ? hit->collider->node().find<CharacterCollider>() : nullptr;
+}
+
+} // namespace
+
 void NormalPlanetStateBattleCase::begin(const Args&)
 {
     registry().startBattle();
@@ -44,13 +58,14 @@ void NormalPlanetStateBattleCase::startAutoFollow(float delay)
 
 void NormalPlanetStateBattleCase::updateAlienPicking()
 {
-    if (!Input::wasPointerPressed())
-        return;
-
-    const Ray ray = Camera::main()->screenPointToRay(Input::pointerPosition());
-    const auto hit = Physics::raycast(ray, Collider::unlimited, 1u << GraphicHelper::layerNamed("AlienCollider"));
-    if (const auto alien = hit ? hit->collider->node().find<CharacterCollider>() : nullptr)
+    if (const auto alien = pickedOn("AlienCollider"))
         registry().attackToFocusTarget(alien->uuid());
+}
+
+void NormalPlanetStateBattleCase::updateMercenaryPicking()
+{
+    if (const auto mercenary = pickedOn("MercenaryCollider"))
+        registry().selectToBuffTarget(mercenary->uuid());
 }
 
 void NormalPlanetStateLandingBattleCase::begin(const Args& args)

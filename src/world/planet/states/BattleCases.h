@@ -16,9 +16,9 @@ public:
 protected:
     /// Presses the follow button for the player.
     void startAutoFollow(float delay);
-
-private:
+    // Each acts on a tap that began in this frame.
     static void updateAlienPicking();
+    static void updateMercenaryPicking();
 };
 
 /// A fight that follows a landing.

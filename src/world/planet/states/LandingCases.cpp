@@ -109,6 +109,21 @@ Routine NormalPlanetStateLandMercenaryCase::coLandBattleShip(Ref<BattleShip> bat
                                              ChangeType::timeType(timing().battleShipLandingTime), sink);
 }
 
+Routine NormalPlanetStateLandMercenaryCase::coMoveBattleShip(Ref<BattleShip> battleShip, Callback callback)
+{
+    const auto [start, end] = GameTerrainManager::instance()->entityPositions()->getBattleShipPositions();
+    const float length = glm::distance(start, end);
+    battleShip->node().setRotation(lookRotation(end - start));
+    for (float travelled = 0;; co_await nextFrame()) {
+        travelled += timing().battleShipMoveSpeed * Time::delta();
+        if (travelled >= length)
+            break;
+        battleShip->node().setPosition(glm::mix(start, end, travelled / length));
+    }
+    battleShip->Dispose();
+    callback();
+}
+
 void NormalPlanetStateLandingLookWarpZoneCase::begin(const Args&)
 {
     registry().readyAlienToBattle();

@@ -54,6 +54,9 @@ public:
     using NormalPlanetStateLandingCase::NormalPlanetStateLandingCase;
     void begin(const Args& args) override;
 
+    /// A pass without a landing: from one marker to the other at the settings' speed, where the ship is disposed.
+    static Routine coMoveBattleShip(Ref<BattleShip> battleShip, Callback callback);
+
 private:
     static Routine coBringBattleShip(Callback callback);
     static Routine coMoveBattleShipToLandingPoint(Ref<BattleShip> battleShip, Vec3 start, Vec3 end);
