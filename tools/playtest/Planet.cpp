@@ -12,6 +12,7 @@
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
 #include "world/planet/entities/Character.h"
+#include "world/planet/entities/FighterModels.h"
 #include "world/planet/scene/NormalPlanetScene.h"
 
 using namespace orefall;
@@ -55,6 +56,30 @@ const Condition hurt("hurt KIND", "A living one of that kind lacks health", [](W
     const auto lacksHealth = [](const Ref<Character>& one) { return !one->isDead() && !one->isMaxHp(); };
     const bool isAny = std::ranges::any_of(charactersOf(words), lacksHealth);
     return Verdict{isAny, isAny ? "one does" : "none does"};
+});
+
+const Condition casting("casting KIND", "The first of that kind is using its skill", [](Words& words) {
+    const std::vector<Ref<Character>> characters = charactersOf(words);
+    const auto model = characters.empty() ? nullptr : characters.front()->characterModel();
+    return Verdict{model && model->isRunSkill(), !model ? "it is gone" : model->isRunSkill() ? "it is" : "it is not"};
+});
+
+const Condition ordered("ordered KIND", "All of that kind have the marked alien as their target", [](Words& words) {
+    const auto obeys = [](const Ref<Character>& one) {
+        const auto target = NormalPlanetEntityManager::instance()->getEntity(one->attackingTargetUuid());
+        const auto model = target ? target->model().as<AlienModel>() : nullptr;
+        return model && model->isFocussed();
+    };
+    const std::vector<Ref<Character>> characters = charactersOf(words);
+    const auto count = std::ranges::count_if(characters, obeys);
+    return Verdict{count > 0 && count == std::ssize(characters), fmt::format("{} of {} do", count, characters.size())};
+});
+
+const Condition newest("newest KIND", "The last one to arrive on the planet is of that kind", [](Words& words) {
+    const auto wanted = readEnum<eEntity>(words);
+    const auto& entities = NormalPlanetEntityManager::instance()->entities();
+    const eEntity kind = entities.empty() ? eEntity::None : entities.rbegin()->second->type();
+    return Verdict{kind == wanted, fmt::format("it is a {}", enumName(kind))};
 });
 
 const Condition view("view X Z FOV", "The planet's camera is over that point, with that field of view; each within 1",

@@ -111,7 +111,8 @@ void NormalPlanetScene::startVisit(int environmentId, Ptr<Place> place)
     terrain->initNormalPlanet();
     NormalPlanetEntityManager::instance()->initialize(terrain->entityPositions(), m_normalPlanetMode);
     setCustomize(*getRow<NormalPlanetEnvironmentRow>(environmentId));
-    initStateMachine<NormalPlanetStateMachine>(getNormalPlanetDefaultState(m_normalPlanetMode), Args::of(place, getNormalPlanetEntitySpawnState(m_normalPlanetMode)));
+    initStateMachine<NormalPlanetStateMachine>(getNormalPlanetDefaultState(m_normalPlanetMode),
+                                               Args::of(place, getNormalPlanetEntitySpawnState(m_normalPlanetMode)));
 }
 
 eNormalPlanetState NormalPlanetScene::getNormalPlanetDefaultState(eNormalPlanetMode normalPlanetMode)
