@@ -5,6 +5,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
+#include "platform/desktop/Storage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,14 +13,21 @@ namespace {
 
 using platform::Device;
 
-void start(const std::string& dataFolder)
+/// Gives the damage, if the save has any: that is for the player to see. A folder that cannot be used throws.
+std::optional<platform::DamagedStoreError> openSave(const std::string& dataFolder)
 {
     try {
         Device::open(dataFolder.empty() ? Device::defaultDataFolder() : std::filesystem::path(dataFolder));
-    } catch (const std::exception& failure) {
-        orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.", failure);
-        return;
+        return std::nullopt;
+    } catch (const platform::DamagedStoreError& damage) {
+        return damage;
     }
+}
+
+void start(const std::optional<platform::DamagedStoreError>& damage)
+{
+    if (damage)
+        return orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.", *damage);
     Device::joinDesktop();
     engine::Scenes::load("Logo");
 }
@@ -37,12 +45,13 @@ int main(int argc, char** argv)
 
     try {
         engine::Log::setConsoleThreshold(engine::eLogType::Warning);
+        const auto damage = openSave(dataFolder);
         engine::Display display({.title = Device::app().productName});
-        start(dataFolder);
+        start(damage);
         engine::Mixer::openDevice();
         const int exitCode = engine::MainLoop::run(display);
         engine::Mixer::closeDevice();
-        return exitCode;
+        return damage ? 1 : exitCode;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "Orefall cannot start: {}\n", failure.what());
         return 1;

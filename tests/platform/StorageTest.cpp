@@ -82,7 +82,7 @@ TEST_F(StorageTest, ADamagedFileIsReportedAndLeftAlone)
 {
     const std::string junk(5000, 'x');
     std::ofstream(m_file) << junk;
-    EXPECT_THAT([&] { DatabasePreferences store(m_file); }, ThrowsMessage<StorageError>(HasSubstr("store.db")));
+    EXPECT_THAT([&] { DatabasePreferences store(m_file); }, ThrowsMessage<DamagedStoreError>(HasSubstr("store.db")));
     EXPECT_EQ(std::filesystem::file_size(m_file), junk.size());
 }
 

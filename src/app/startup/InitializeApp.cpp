@@ -39,8 +39,12 @@ Routine coStep(std::function<void(InitializeApp::Callback done)> start)
 
 void InitializeApp::create(Ref<Node> parent, Ref<LocalePlugin> localePlugin, Callback callback)
 {
-    const Ref<InitializeApp> sequence = Node::create("InitializeApp", parent)->add<InitializeApp>();
-    sequence->startRoutine(sequence->coInitialize(localePlugin, std::move(callback)));
+    Node::create("InitializeApp", parent)->add<InitializeApp>()->initialize(localePlugin, std::move(callback));
+}
+
+void InitializeApp::initialize(Ref<LocalePlugin> localePlugin, Callback callback)
+{
+    startRoutine(coInitialize(localePlugin, std::move(callback)));
 }
 
 Routine InitializeApp::coInitialize(Ref<LocalePlugin> localePlugin, Callback callback)
@@ -107,9 +111,9 @@ bool InitializeApp::initHelpers()
     PoolHelper::instance()->initialize();
     SocialHelper::instance()->initialize();
     SoundHelper::instance()->initialize();
+    GameTerrainManager::instance()->initialize();
     GameOptionHelper::instance()->initialize();
     DeployedMercenaryHelper::initialize();
-    GameTerrainManager::instance()->initialize();
     return true;
 }
 

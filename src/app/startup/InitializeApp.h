@@ -16,6 +16,7 @@ public:
 
     /// Never calls back when the tables or the save cannot be read, or when the player accepts an update.
     static void create(Ref<Node> parent, Ref<LocalePlugin> localePlugin, Callback callback);
+    void initialize(Ref<LocalePlugin> localePlugin, Callback callback);
 
     /// False, with the reason on the screen, when they cannot be read.
     static bool loadTables();

@@ -90,7 +90,9 @@ bool AdHelper::showOnNextNetwork(eAdFormat adFormat, const AdFormat::Callback& c
     for (int tried = 0; tried < networkCount(); ++tried) {
         const AdNetwork& network = m_networks[index];
         index = (index + 1) % networkCount();
-        if (network.show(adFormat, callback))
+        const bool isShown = network.show(adFormat, callback);
+        Logx::trace("AdImplementorFormat show {0}", isShown);
+        if (isShown)
             return true;
     }
     return false;

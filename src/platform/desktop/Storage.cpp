@@ -170,8 +170,12 @@ void DatabasePreferences::execute(const char* sql)
 
 void DatabasePreferences::fail() const
 {
-    throw StorageError(
-        fmt::format("Cannot use the save file {}: {}", m_file.string(), sqlite3_errmsg(m_database.get())));
+    const std::string text =
+        fmt::format("Cannot use the save file {}: {}", m_file.string(), sqlite3_errmsg(m_database.get()));
+    const int code = sqlite3_errcode(m_database.get());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        throw DamagedStoreError(text);
+    throw StorageError(text);
 }
 
 } // namespace platform

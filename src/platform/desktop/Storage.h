@@ -9,6 +9,12 @@ struct sqlite3;
 
 namespace platform {
 
+/// A store's file can be reached, but what it holds makes no sense.
+class DamagedStoreError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// The folder that holds the save, locked against a second copy of the game while this object lives.
 class DataFolder {
 public:
@@ -31,7 +37,7 @@ private:
 /// Preferences kept in an SQLite file, one transaction for each commit. Reads come from memory.
 class DatabasePreferences final : public Preferences {
 public:
-    /// Throws `StorageError` for a file that cannot be opened or is damaged, and leaves it as it is.
+    /// Throws `StorageError` for a file that cannot be opened, `DamagedStoreError` for a damaged one; it stays as it is.
     explicit DatabasePreferences(std::filesystem::path file);
 
 private:

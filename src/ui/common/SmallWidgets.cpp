@@ -90,7 +90,8 @@ Routine UISyncPositionToWorldObject::coSyncPosition(Ref<Node> worldObject)
 
 void UIActiveInDebug::onCreate()
 {
-    node().setActive(DebugSettings::instance()->isDebug);
+    const auto settings = DebugSettings::instance();
+    node().setActive(settings && settings->isDebug);
 }
 
 } // namespace orefall

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/widgets/UIInteractableButton.h"
 #include "model/research/Laboratory.h"
 #include "model/units/Barracks.h"
 #include "model/units/DeployedMercenaryHelper.h"
@@ -7,9 +8,11 @@
 #include "support/game/GameTest.h"
 #include "ui/common/Cards.h"
 #include "ui/common/CurrencyMsgs.h"
+#include "ui/common/CurrencyValueBroadcaster.h"
 #include "ui/common/CurrencyWidgets.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/ThrowItemEvents.h"
 #include "ui/common/UIGameNotification.h"
 #include "ui/common/UIScreenFadeInOut.h"
 
@@ -40,6 +43,42 @@ TEST_F(CommonWidgetsTest, ARefusedCounterDoesNotCutTheRegisteredOneOff)
     step();
     setCurrency(eCurrency::Gold, 777);
     EXPECT_EQ(first->value(), BigMoney(777));
+}
+
+TEST_F(CommonWidgetsTest, EveryIconOfACurvedBurstSetsOffAndLands)
+{
+    const Ref<Node> from = gameUI().canvasGroup().getLastSafeArea(), to = instantiate("use: Kit/Counter");
+    UIHelper::setParent(from, to, SetParentOption::notFullAndReset());
+    to->setLocalPosition({100, 400, 0});
+    int departures = 0;
+    std::vector<int> landings;
+    CurrencyValueBroadcaster::runBezierThrowItemEvent(
+        from, to, 0, 3, [&](int landed) { landings.push_back(landed); }, [&] { ++departures; });
+    step(150);
+    EXPECT_EQ(departures, 3);
+    EXPECT_EQ(landings, (std::vector{1, 2, 3}));
+}
+
+TEST_F(CommonWidgetsTest, APooledPlusAmountShowsForASecond)
+{
+    UIAddValueEffectPool::create(Node::create("Dock"), 250, true);
+    step(10);
+    const Ref<UIAddValueEffectPool> effect =
+        gameUI().canvasGroup().getSafeArea(GameUIHelper::getSceneMediumLayerByAuto())->findInChildren<UIAddValueEffectPool>();
+    EXPECT_EQ(effect->node().findInChildren<Label>()->text(), "+250");
+    step(25);
+    EXPECT_FALSE(effect->node().isActive());
+}
+
+TEST_F(CommonWidgetsTest, APriceButtonTakesTapsFromTheExactAmountOn)
+{
+    const Ref<Node> button = instantiate("use: Kit/PriceButton");
+    setCurrency(eCurrency::Gem, 50);
+    const auto gems = request(Req_GetCurrency{})->gem;
+    for (const auto& [price, isPayable] : {std::pair{51, false}, {50, true}}) {
+        button->find<UICurrencyButton>()->setCurrencyValue(gems, price);
+        EXPECT_EQ(button->find<UIInteractableButton>()->isInteractable(), isPayable) << price;
+    }
 }
 
 TEST_F(CommonWidgetsTest, APollingBadgeFollowsTheGoldAlsoAfterItWasHidden)

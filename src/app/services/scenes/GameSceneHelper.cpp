@@ -13,9 +13,18 @@ bool ColonySceneLoadData::isSuccessOccupation() const
     return battleResult && battleResult->isSuccessOccupation();
 }
 
+Ptr<SceneLoadData> GameSceneHelper::makeLoadData(eScene scene, int defaultState, Args defaultArgs, std::string additiveSceneName)
+{
+    const auto loadData = makePtr<GameSceneLoadData>(scene);
+    loadData->defaultState = defaultState;
+    loadData->defaultArgs = std::move(defaultArgs);
+    loadData->additiveSceneName = std::move(additiveSceneName);
+    return loadData;
+}
+
 void GameSceneHelper::loadInitializeAppScene()
 {
-    asyncLoad(makePtr<GameSceneLoadData>(eScene::InitializeApp));
+    asyncLoad<EmptySceneLoader>(eScene::InitializeApp, true);
 }
 
 void GameSceneHelper::loadStartScene(bool isAppStart, bool isImmediately)

@@ -70,12 +70,29 @@ public:
     bool isCurrentScene(eScene scene) const { return isCurrentScene(enumName(scene)); }
     bool isOldScene(eScene scene) const { return isOldScene(enumName(scene)); }
 
+    using SceneHelper::asyncLoad;
+    using SceneHelper::load;
+    /// These two serve a scene that reads no record of its own.
+    template <class Loader>
+    Ptr<Loader> asyncLoad(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {}, std::string additiveSceneName = {})
+    {
+        return asyncLoad<Loader>(makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)), isImmediately);
+    }
+    template <class Loader>
+    void load(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {}, std::string additiveSceneName = {})
+    {
+        load<Loader>(makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)), isImmediately);
+    }
+
     void loadInitializeAppScene();
     void loadStartScene(bool isAppStart, bool isImmediately);
     void loadRestartScene(bool isLoadTable, bool isImmediately);
     void LoadFirstColonyScene(bool isFirstAppStart, bool isDailyLogin, bool isAppStart);
     void loadColonyScene(const LoadColonySceneData& data = {});
     void loadNormalPlanetScene(int transportHubId, eNormalPlanetMode normalPlanetMode, int wormHoleId = 0);
+
+private:
+    static Ptr<SceneLoadData> makeLoadData(eScene scene, int defaultState, Args defaultArgs, std::string additiveSceneName);
 };
 
 } // namespace orefall
