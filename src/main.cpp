@@ -27,7 +27,8 @@ std::optional<platform::DamagedStoreError> openSave(const std::string& dataFolde
 void start(const std::optional<platform::DamagedStoreError>& damage)
 {
     if (damage)
-        return orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.", *damage);
+        return orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.",
+                                             *damage);
     Device::joinDesktop();
     engine::Scenes::load("Logo");
 }

@@ -37,7 +37,8 @@ private:
 /// Preferences kept in an SQLite file, one transaction for each commit. Reads come from memory.
 class DatabasePreferences final : public Preferences {
 public:
-    /// Throws `StorageError` for a file that cannot be opened, `DamagedStoreError` for a damaged one; it stays as it is.
+    /// Throws `StorageError` for a file that cannot be opened, `DamagedStoreError` for a damaged one; it stays as it
+    /// is.
     explicit DatabasePreferences(std::filesystem::path file);
 
 private:

@@ -63,8 +63,10 @@ TEST_F(CommonWidgetsTest, APooledPlusAmountShowsForASecond)
 {
     UIAddValueEffectPool::create(Node::create("Dock"), 250, true);
     step(10);
-    const Ref<UIAddValueEffectPool> effect =
-        gameUI().canvasGroup().getSafeArea(GameUIHelper::getSceneMediumLayerByAuto())->findInChildren<UIAddValueEffectPool>();
+    const Ref<UIAddValueEffectPool> effect = gameUI()
+                                                 .canvasGroup()
+                                                 .getSafeArea(GameUIHelper::getSceneMediumLayerByAuto())
+                                                 ->findInChildren<UIAddValueEffectPool>();
     EXPECT_EQ(effect->node().findInChildren<Label>()->text(), "+250");
     step(25);
     EXPECT_FALSE(effect->node().isActive());

@@ -13,7 +13,8 @@ bool ColonySceneLoadData::isSuccessOccupation() const
     return battleResult && battleResult->isSuccessOccupation();
 }
 
-Ptr<SceneLoadData> GameSceneHelper::makeLoadData(eScene scene, int defaultState, Args defaultArgs, std::string additiveSceneName)
+Ptr<SceneLoadData> GameSceneHelper::makeLoadData(eScene scene, int defaultState, Args defaultArgs,
+                                                 std::string additiveSceneName)
 {
     const auto loadData = makePtr<GameSceneLoadData>(scene);
     loadData->defaultState = defaultState;

@@ -74,14 +74,18 @@ public:
     using SceneHelper::load;
     /// These two serve a scene that reads no record of its own.
     template <class Loader>
-    Ptr<Loader> asyncLoad(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {}, std::string additiveSceneName = {})
+    Ptr<Loader> asyncLoad(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {},
+                          std::string additiveSceneName = {})
     {
-        return asyncLoad<Loader>(makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)), isImmediately);
+        return asyncLoad<Loader>(
+            makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)), isImmediately);
     }
     template <class Loader>
-    void load(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {}, std::string additiveSceneName = {})
+    void load(eScene scene, bool isImmediately, int defaultState = 0, Args defaultArgs = {},
+              std::string additiveSceneName = {})
     {
-        load<Loader>(makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)), isImmediately);
+        load<Loader>(makeLoadData(scene, defaultState, std::move(defaultArgs), std::move(additiveSceneName)),
+                     isImmediately);
     }
 
     void loadInitializeAppScene();
@@ -92,7 +96,8 @@ public:
     void loadNormalPlanetScene(int transportHubId, eNormalPlanetMode normalPlanetMode, int wormHoleId = 0);
 
 private:
-    static Ptr<SceneLoadData> makeLoadData(eScene scene, int defaultState, Args defaultArgs, std::string additiveSceneName);
+    static Ptr<SceneLoadData> makeLoadData(eScene scene, int defaultState, Args defaultArgs,
+                                           std::string additiveSceneName);
 };
 
 } // namespace orefall
