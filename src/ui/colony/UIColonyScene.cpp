@@ -64,7 +64,8 @@ void UIColonyScene::initializeLazy(const Ptr<LocalColony>& localColony, int snap
 
     if (battleResult) {
         setMainMenu(battleResult);
-        throwResultReward(*battleResult);
+        if (battleResult->normalPlanetMode == eNormalPlanetMode::Defense && battleResult->victoryTransportHubId != 0)
+            throwResultReward(*battleResult);
     }
 }
 
@@ -76,7 +77,7 @@ void UIColonyScene::setMainMenu(const Ptr<BattleResult>& battleResult)
 
 void UIColonyScene::throwResultReward(const BattleResult& battleResult)
 {
-    if (battleResult.normalPlanetMode != eNormalPlanetMode::Defense || battleResult.victoryTransportHubId == 0)
+    if (!battleResult.addItemResult)
         return;
     // A hub of another colony has no row to throw from, but the counters must still count up.
     const auto row = getTransportHubItem(battleResult.victoryTransportHubId);

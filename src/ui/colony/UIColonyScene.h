@@ -33,6 +33,9 @@ public:
     void checkOpenLabWindow(bool isClickBtn);
     static bool checkIsAvildNuclearOpenCondition();
 
+    /// A won battle's reward flies from its hub's row into the counters.
+    void throwResultReward(const BattleResult& battleResult);
+
     /// Hides the whole interface, windows too. Either callback may be empty.
     void fadeIn(float fadeInTime, Callback callback = {});
     /// Shows it again.
@@ -55,7 +58,6 @@ protected:
 
 private:
     void setMainMenu(const Ptr<BattleResult>& battleResult);
-    void throwResultReward(const BattleResult& battleResult);
     void beginPurificationCompleteEvent(int rewardItemId, int rewardItemCount, int purificationStep);
     void endPurificationCompleteEvent();
     std::function<void(float, bool)> fadeStep(Callback callback);

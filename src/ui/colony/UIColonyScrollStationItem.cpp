@@ -4,7 +4,6 @@
 #include "app/services/GameMsgHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
-#include "data/tables/ColonyTables.h"
 #include "framework/messages/ObjectMsgHelper.h"
 #include "framework/scenes/Scene.h"
 #include "framework/text/StringHelper.h"
@@ -19,6 +18,7 @@
 #include "ui/common/GameUINotificationHelper.h"
 #include "ui/common/SmallWidgets.h"
 #include "world/colony/ColonyManager.h"
+#include "world/colony/objects/Cannon.h"
 
 namespace orefall {
 
@@ -145,8 +145,7 @@ void UIColonyScrollStationItem::setFireStatus(LocalPurification& purification)
         return;
     }
 
-    const auto reached = getTable<PurificationTable>().findRow(m_colonyId, purification.purificationMineral());
-    const bool isReady = reached && purification.firePurificationStep() < reached->m_purificationStep;
+    const bool isReady = isReadyToFire(m_colonyId, purification);
     if (isReady != m_cannonPanel.fireText->isActiveSelf()) {
         setFireReady(isReady);
         ObjectMsgHelper::instance()->sendMessage(eObjectMessage::SetPurificationFireAlert);

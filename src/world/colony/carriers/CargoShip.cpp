@@ -54,6 +54,7 @@ void CargoShip::loadModel(int cargoShipId, std::function<void()> callback)
     swapModel(getRow<CargoShipRow>(cargoShipId)->m_modelId, [this, callback] {
         m_loadMineralHud.create(model()->loadMineralHudPosition());
         showLoad(std::nullopt);
+        setActiveEngineParticles(m_isEngineOn);
         if (callback)
             callback();
     });
@@ -63,6 +64,12 @@ void CargoShip::showLoad(const std::optional<BigMoney>& load)
 {
     model()->setActiveLoadMineral(load.has_value());
     m_loadMineralHud.showLoad(load);
+}
+
+void CargoShip::setActiveEngineParticles(bool isActive)
+{
+    m_isEngineOn = isActive;
+    model()->setActiveEngineParticles(isActive);
 }
 
 float CargoShip::getIdleDelay() const
@@ -95,19 +102,19 @@ void CargoShip::parkAtCannon()
 {
     node().setPosition(ColonyObjectLayout::current().getCannonUnloadMineralPosition());
     setForward(-axis::right);
-    model()->setActiveEngineParticles(false);
+    setActiveEngineParticles(false);
 }
 
 void CargoShip::fly(Vec3 heading, Vec3 dest, eState next)
 {
     setForward(heading);
-    model()->setActiveEngineParticles(true);
+    setActiveEngineParticles(true);
     legs().move(dest, m_moveSpeed, next);
 }
 
 Routine CargoShip::coLoadMineralToCargoShip()
 {
-    model()->setActiveEngineParticles(false);
+    setActiveEngineParticles(false);
     const auto time = tryRequest(
         Req_GetLoadMineralTimeFromStationToCargoShip{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});
     if (!time)
@@ -133,7 +140,7 @@ Routine CargoShip::coLoadMineralToCargoShip()
 
 Routine CargoShip::coUnloadMineralToCannon()
 {
-    model()->setActiveEngineParticles(false);
+    setActiveEngineParticles(false);
     showLoad(std::nullopt);
     const auto time = tryRequest(
         Req_GetUnloadMineralTimeFromCargoShipToCannon{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});

@@ -36,6 +36,8 @@ public:
 
     void initialize(const CargoShipData& data);
     void stop() { legs().go(eState::Stop); }
+    /// Sets a ship to work that the tutorial has parked.
+    void endFirstEnterState() { legs().go(eState::LoadMineralFromStation); }
 
 protected:
     void onDispose() override;
@@ -45,6 +47,7 @@ private:
     /// None empties it.
     void showLoad(const std::optional<BigMoney>& load);
     void setForward(Vec3 forward) { node().setRotation(lookRotation(forward)); }
+    void setActiveEngineParticles(bool isActive);
     float getIdleDelay() const;
 
     void initStateFunction(bool isTutorial);
@@ -55,6 +58,7 @@ private:
 
     int m_cargoShipIndex = 0;
     int m_cargoShipId = 0;
+    bool m_isEngineOn = false;
     MineralLabel m_loadMineralHud;
 };
 

@@ -8,8 +8,8 @@
 
 namespace orefall {
 
-/// One carrier's view of its own cases: `legs().add(eState::Rise, [this] { legs().move(top, speed, eState::Unload);
-/// })`.
+/// One carrier's view of its own cases:
+/// `legs().add(eState::Rise, [this] { legs().move(top, speed, eState::Unload); })`.
 class Legs {
 public:
     Legs(Component& carrier, StateFunction& cases) : m_carrier(carrier), m_cases(cases) {}

@@ -50,6 +50,15 @@ void TransportShipModel::describe(Fields& fields)
     fields("m_loadMineral", m_loadMineral)("m_loadMineralHudPosition", m_loadMineralHudPosition);
 }
 
+void TransportShip::NormalPlanetData::setBoost(const NormalPlanetData& ori, float boostWeight)
+{
+    loadMineralTime = ori.loadMineralTime / boostWeight;
+    dockToWarpZoneMoveTime = ori.dockToWarpZoneMoveTime / boostWeight;
+    warpZoneToStorageMoveTime = ori.warpZoneToStorageMoveTime / boostWeight;
+    landingTime = ori.landingTime / boostWeight;
+    forwardingSpeed = ori.forwardingSpeed * boostWeight;
+}
+
 void TransportShip::initialize(const EntityData& entityData)
 {
     TransportShipData data = dynamic_cast<const TransportShipData&>(entityData);
@@ -65,6 +74,7 @@ void TransportShip::initialize(const EntityData& entityData)
 
     // Ships have no health among their abilities, so most saves hold 0 for them.
     data.health = 1;
+    m_isHidden = false;
     Character::initialize(data);
 }
 
@@ -126,7 +136,7 @@ void TransportShip::dressModel()
 {
     if (!isInColony())
         setModelScale(settings().normalPlanet.inNormalPlanetScale);
-    else if (stateFunction().isCurType(eColonyCase::Hide))
+    else if (m_isHidden)
         setActiveModel(false);
 
     if (!shipModel())
@@ -152,6 +162,7 @@ void TransportShip::setDead()
 
 void TransportShip::revive()
 {
+    m_isHidden = false;
     if (!shipModel())
         loadModel(id(), {});
     setActiveModel(true);
@@ -227,8 +238,7 @@ void TransportShip::addColonyCases()
 {
     using enum eColonyCase;
     legs().add(Idle, [this] {
-        setPosition3(getDockUnloadMineralPosition());
-        setForward(axis::right);
+        initPositionInColony();
         legs().wait(getIdleDelay(), MoveToWarpZone);
     });
     legs().add(MoveToWarpZone, [this] { flyInColony(axis::right, getWarpZonePosition(), Load); });
@@ -243,6 +253,7 @@ void TransportShip::addColonyCases()
     });
     legs().add(Unload, [this] { unloadAtDock(); });
     legs().add(Hide, [this] {
+        m_isHidden = true;
         stopAllRoutines();
         hide();
     });
@@ -250,6 +261,12 @@ void TransportShip::addColonyCases()
         setPosition3(getWarpZonePosition());
         setForward(-axis::right);
     });
+}
+
+void TransportShip::initPositionInColony()
+{
+    setPosition3(getDockUnloadMineralPosition());
+    setForward(axis::right);
 }
 
 Vec3 TransportShip::getWarpZonePosition() const
@@ -292,7 +309,7 @@ void TransportShip::addPlanetCases()
     using enum ePlanetCase;
     legs().add(Idle, [this] {
         hide();
-        setPositionAndRotation(*planetWarpZone());
+        initDeadPosition();
         legs().wait(getIdleDelay(), EnterFromWarpZone);
     });
     legs().add(EnterFromWarpZone, [this] {
@@ -321,6 +338,11 @@ void TransportShip::addPlanetCases()
     legs().add(MoveToWarpZone, [this] { flyToWarpZone(); });
     legs().add(ExitThroughWarpZone, [this] { startRoutine(coVisitDock()); });
     legs().addStop(Dead);
+}
+
+void TransportShip::initDeadPosition()
+{
+    setPositionAndRotation(*planetWarpZone());
 }
 
 void TransportShip::flyOnPlanet(Ref<Node> target, const Curve& curve, float moveTime, bool isTurning, ePlanetCase next)

@@ -51,6 +51,9 @@ public:
         float warpZoneToStorageMoveTime = 0;
         float landingTime = 0;
         float forwardingSpeed = 0; ///< How fast it turns to its heading.
+
+        /// Becomes `ori` at so many times its pace.
+        void setBoost(const NormalPlanetData& ori, float boostWeight);
     };
 
     /// It starts alive whatever health the record carries.
@@ -88,6 +91,7 @@ private:
 
     void registMessages();
     void addColonyCases();
+    void initPositionInColony();
     Vec3 getWarpZonePosition() const;
     Vec3 getDockUnloadMineralPosition() const;
     void flyInColony(Vec3 heading, Vec3 dest, eColonyCase next);
@@ -95,6 +99,8 @@ private:
     void hide();
 
     void addPlanetCases();
+    /// Out of play: in the planet's warp zone.
+    void initDeadPosition();
     void flyOnPlanet(Ref<Node> target, const Curve& curve, float moveTime, bool isTurning, ePlanetCase next);
     void flyToWarpZone();
     Routine coLoadAtStorage();
@@ -106,6 +112,7 @@ private:
     int m_transportHubId = 0;
     eTransportShipStatus m_transportShipStatus = eTransportShipStatus::InColony;
     bool m_isTutorial = false;
+    bool m_isHidden = false; ///< Its hub is lost. Not read from the case, which may still be a planet's.
     MineralLabel m_loadMineralHud;
     NormalPlanetData m_normalPlanetData;
     MessageSubscriptions m_subscriptions;

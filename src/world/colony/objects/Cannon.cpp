@@ -4,6 +4,8 @@
 #include "app/services/GameSoundHelper.h"
 #include "data/tables/ColonyTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "framework/graphics/GraphicHelper.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "model/colony/Colony.h"
 #include "server/Requests.h"
@@ -16,7 +18,16 @@
 namespace orefall {
 
 REGISTER_COMPONENT(CannonModel);
+REGISTER_COMPONENT(PurificationCannonBeam);
 REGISTER_COMPONENT(Cannon);
+
+bool isReadyToFire(int colonyId, LocalPurification& purification)
+{
+    if (purification.isLastPurificationStep())
+        return false;
+    const auto reached = getTable<PurificationTable>().findRow(colonyId, purification.purificationMineral());
+    return reached && purification.firePurificationStep() < reached->m_purificationStep;
+}
 
 void CannonModel::describe(Fields& fields)
 {
@@ -44,11 +55,7 @@ void CannonModel::initialize(int colonyId, Ref<Node> uiCannonPanel)
 CannonModel::eMotion CannonModel::checkCurrentMotion() const
 {
     const auto res = tryRequest(Req_GetPurification{});
-    if (!res || res->purification->isLastPurificationStep())
-        return eMotion::Default;
-    const auto reached = getTable<PurificationTable>().findRow(m_colonyId, res->purification->purificationMineral());
-    const bool isReady = reached && res->purification->firePurificationStep() < reached->m_purificationStep;
-    return isReady ? eMotion::Alert : eMotion::Default;
+    return res && isReadyToFire(m_colonyId, *res->purification) ? eMotion::Alert : eMotion::Default;
 }
 
 void CannonModel::setMotion(eMotion motion)
@@ -89,6 +96,18 @@ void CannonModel::endAimFireAnimationEvent()
 {
     m_fireCallback();
     setMotion(checkCurrentMotion());
+}
+
+void PurificationCannonBeam::describe(Fields& fields)
+{
+    fields("m_particleSystems", m_particleSystems);
+}
+
+Routine PurificationCannonBeam::coDestroy(std::function<void()> callback)
+{
+    co_await seconds(GraphicHelper::getParticlePlayTime(m_particleSystems));
+    callback();
+    node().destroy();
 }
 
 void Cannon::describe(Fields& fields)

@@ -4,11 +4,16 @@
 
 namespace engine {
 class Animator;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace orefall {
 
+class LocalPurification;
 class UICorePlanetPurificationPercent;
+
+/// Whether the delivered mineral has reached a step that has not been fired.
+bool isReadyToFire(int colonyId, LocalPurification& purification);
 
 struct CannonData {
     int cannonId = 0;
@@ -43,6 +48,20 @@ private:
     float m_purificationEffectDelay = 1.5f; ///< The beam's flight.
     int m_colonyId = 0;
     Callback m_fireCallback, m_beamCallback;
+};
+
+/// A beam of particles for a cannon whose model has none of its own.
+class PurificationCannonBeam : public Component {
+public:
+    void describe(Fields& fields) override;
+
+    /// Calls back when the particles have played, and removes itself.
+    void fire(std::function<void()> callback) { startRoutine(coDestroy(std::move(callback))); }
+
+private:
+    Routine coDestroy(std::function<void()> callback);
+
+    std::vector<Ref<ParticleSystem>> m_particleSystems;
 };
 
 /// Where the cargo ships unload; it fires what they have brought at the core planet.

@@ -2,12 +2,14 @@
 
 #include "app/services/GameCoroutineHelper.h"
 #include "app/services/GamePoolHelper.h"
+#include "app/services/GameResourceHelper.h"
 #include "app/services/GameSoundHelper.h"
 #include "app/services/scenes/GameSceneHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/graphics/GraphicHelper.h"
+#include "world/colony/carriers/TransportShip.h"
 
 namespace orefall {
 
@@ -17,6 +19,7 @@ REGISTER_COMPONENT(DockMineralBox);
 REGISTER_COMPONENT(DockRepairRobot);
 REGISTER_COMPONENT(DockRepairRobotSystem);
 REGISTER_COMPONENT(DockCover);
+REGISTER_COMPONENT(DockRobotArms);
 REGISTER_COMPONENT(PassingEffect);
 REGISTER_COMPONENT(DockOccupationShip);
 
@@ -77,8 +80,14 @@ void DockRepairRobotSystem::initialize(int transportHubId, bool isStartRepair)
                                                          robot->node().setPosition(m_notBuildRobotPosition->position());
                                                          robot->stand(DockRepairRobot::eMotion::Idle);
                                                          if (isStartRepair)
-                                                             startRoutine(coRepair());
+                                                             startRepair();
                                                      });
+}
+
+void DockRepairRobotSystem::startRepair()
+{
+    stopAllRoutines();
+    startRoutine(coRepair());
 }
 
 Vec3 DockRepairRobotSystem::findRepairPosition() const
@@ -115,6 +124,39 @@ void DockCover::describe(Fields& fields)
 void DockCover::show()
 {
     m_animator->setInt("motion", toInt(eMotion::Show));
+}
+
+void DockRobotArms::describe(Fields& fields)
+{
+    fields("m_animator", m_animator)("m_mineralParent", m_mineralParent);
+}
+
+void DockRobotArms::expose(Methods& methods)
+{
+    methods("onPickupMineralAnimationEvent", &DockRobotArms::onPickupMineralAnimationEvent);
+    methods("onEnterIdle", &DockRobotArms::onEnterIdle);
+}
+
+void DockRobotArms::setMotion(eMotion motion)
+{
+    m_animator->setInt("motion", toInt(motion));
+}
+
+void DockRobotArms::setTransportShipToPickUp(Ref<TransportShip> ship)
+{
+    m_TransportShipToPickUp = ship;
+}
+
+void DockRobotArms::setShowMineralPieceModel(eMineralStatus status)
+{
+    if (status == eMineralStatus::Mining)
+        GameResourceHelper::instance()->instantiate(eResource::MinerPiece, m_mineralParent)->resetLocalPose();
+}
+
+void DockRobotArms::onPickupMineralAnimationEvent()
+{
+    if (m_TransportShipToPickUp)
+        m_TransportShipToPickUp->setActiveLoadMineral(false);
 }
 
 void PassingEffect::onFirstFrame()

@@ -11,6 +11,8 @@ class ParticleSystem;
 
 namespace orefall {
 
+class TransportShip;
+
 /// The head of the track, below the station.
 class UpperDock : public PoolObject {};
 
@@ -49,6 +51,7 @@ class DockRepairRobotSystem : public ColonyObject {
 public:
     void describe(Fields& fields) override;
     void initialize(int transportHubId, bool isStartRepair);
+    void startRepair();
 
 protected:
     void onDispose() override;
@@ -78,6 +81,27 @@ public:
 
 private:
     Ref<Animator> m_animator;
+};
+
+/// A crane whose animation takes the load off a transport ship.
+class DockRobotArms : public Component {
+public:
+    NESTED_ENUM(eMotion, Idle, Working);
+
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
+
+    void setMotion(eMotion motion);
+    void setTransportShipToPickUp(Ref<TransportShip> ship);
+    void setShowMineralPieceModel(eMineralStatus status);
+    void onPickupMineralAnimationEvent();
+    /// For the idle state's `enter`, so that the work is played once.
+    void onEnterIdle() { setMotion(eMotion::Idle); }
+
+private:
+    Ref<Animator> m_animator;
+    Ref<Node> m_mineralParent;
+    Ref<TransportShip> m_TransportShipToPickUp;
 };
 
 /// A burst of particles that removes itself when all at or below its node have played.

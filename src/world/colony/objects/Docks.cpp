@@ -50,6 +50,11 @@ void Dock::loadBottomDock()
                                                 [this](Ref<BottomDock> piece) { m_bottomDock = piece; });
 }
 
+void Dock::startRepair()
+{
+    m_repairRobotSystem->startRepair();
+}
+
 void Dock::loadRepairRobotSystem(bool isStartRepair)
 {
     GamePoolHelper::instance()->pop<DockRepairRobotSystem>(eResource::DockRepairRobotSystem, &node(),

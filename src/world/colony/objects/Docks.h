@@ -33,6 +33,10 @@ public:
     bool hasBottomDock() const;
     /// Nothing when it has one.
     void loadBottomDock();
+    /// Sets an unfinished dock's robot to work.
+    void startRepair();
+    /// Sends it home.
+    void stopRepair() const { sendObjectMessage(eObjectMessage::ReturnRepairRobot, m_transportHubId); }
 
 protected:
     void onDispose() override;

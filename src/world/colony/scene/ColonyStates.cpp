@@ -12,8 +12,6 @@
 #include "framework/routines/CoroutineHelper.h"
 #include "model/GrantResults.h"
 #include "ui/colony/UIColonyScene.h"
-#include "ui/colony/UIColonyScrollTransportHubItem.h"
-#include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 #include "world/colony/ColonyManager.h"
@@ -50,6 +48,11 @@ protected:
     {
         blockInput(true);
         co_await coAwaitCallback([&](auto done) { ui().fadeIn(timing.fadeInTime, done); });
+        co_await coMoveCamera(target, timing);
+    }
+
+    static Routine coMoveCamera(Ref<Node> target, CameraEvent timing)
+    {
         co_await coAwaitCallback(
             [&](auto done) { camera().move(target, timing.orthographicSize, timing.moveCameraTime, done); });
         co_await nextFrame();
@@ -79,25 +82,30 @@ public:
         GameSoundHelper::instance()->playBgm(eBgm::Main);
     }
 
+    /// A close-up of the dock that was won.
+    static Routine coMoveToDock()
+    {
+        const auto dock =
+            ColonyManager::instance()->findDock(battleResult().victoryTransportHubId).cast<CompletedDock>();
+        return coMoveCamera(dock->occupationSuccessEventCameraPosition(),
+                            GameSettings::instance()->colony.occupationSuccessEvent);
+    }
+
 private:
+    static const BattleResult& battleResult()
+    {
+        return *SceneHelper::instance()->sceneLoadData().cast<ColonySceneLoadData>()->battleResult;
+    }
+
     Routine coOccupationSuccessEvent()
     {
         blockInput(true);
-        throwResultReward(*SceneHelper::instance()->sceneLoadData().cast<ColonySceneLoadData>()->battleResult);
+        ui().throwResultReward(battleResult());
         co_await seconds(1);
         if (!UITutorialHelper::isInactive())
             UITutorialHelper::instance()->createTrigger(eTutorialId::ReturnToColony);
         blockInput(false);
         setCase(eColonyState::Default);
-    }
-
-    static void throwResultReward(const BattleResult& result)
-    {
-        if (!result.addItemResult)
-            return;
-        const auto row = ui().getTransportHubItem(result.victoryTransportHubId);
-        postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, result.addItemResult,
-                                             row ? row->openTransportHubObject() : nullptr);
     }
 };
 
