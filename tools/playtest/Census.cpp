@@ -1,7 +1,13 @@
-// Finding what piles up over a long game.
+// Finding what piles up over a long game, and what a stretch of it costs.
 
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "playtest/Player.h"
+
+#include <unistd.h>
+
+#include <fstream>
 
 using namespace engine;
 
@@ -17,6 +23,44 @@ int countNodes(const std::vector<Ref<Node>>& nodes)
         count += 1 + countNodes(node->children());
     return count;
 }
+
+long residentMegabytes()
+{
+    long pages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+void measureFrames(Player& player, Words& words)
+{
+    const int frameCount = std::max(static_cast<int>(words.number() / Player::frameSeconds), 1);
+    const bool isDrawn = !words.isEmpty();
+    if (isDrawn) {
+        Screen::setQuality(parseEnum<eQuality>(words.text()).value());
+        player.display().draw();
+    }
+
+    std::vector<double> times;
+    int drawCalls = 0;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        player.step();
+        if (isDrawn) {
+            player.display().draw();
+            drawCalls = std::max(drawCalls, player.display().statistics().drawCalls);
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    fmt::print("frame {:.2f} ms, 99th percentile {:.2f}, worst {:.2f}; {} draw calls; {} objects; {} MB\n",
+               std::reduce(times.begin(), times.end()) / frameCount, times[times.size() * 99 / 100], times.back(),
+               drawCalls, Object::liveCount(), residentMegabytes());
+}
+
+const Command measure("measure SECONDS [Low|Medium|High]",
+                      "Prints what frames cost, drawn if a quality is given, and the objects and memory in use",
+                      measureFrames);
 
 const Command census("census", "Counts all nodes, hidden and pooled ones too",
                      [](Player&, Words&) { nodesAtCensus = countNodes(Node::roots()); });
