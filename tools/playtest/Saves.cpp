@@ -128,6 +128,15 @@ const Command damage("damage NAME", "Cuts a stored record in half; follow it wit
                          store.set(name, text.substr(0, text.size() / 2));
                      });
 
+const Command wipe("wipe", "Empties the save, as a new device would have it; follow it with `restart kill`",
+                   [](Player&, Words&) {
+                       platform::Preferences& store = platform::Device::preferences();
+                       platform::Preferences::Changes removals;
+                       for (const auto& [name, entry] : store.entries())
+                           removals[name] = std::nullopt;
+                       store.commit(removals);
+                   });
+
 const Condition saved("saved PATH RELATION VALUE",
                       "saved Barracks.m_id=101.m_level >= $before +1; see docs/journeys.md", [](Words& words) {
                           const std::string found = readSaved(words.text());
