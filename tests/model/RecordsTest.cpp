@@ -21,6 +21,7 @@ protected:
         addMercenary(102);
         planet(1)->turrets()->addTurret(1, 2, laboratory());
         planet(1)->abilityStatusEffect().initialize(3, 12345);
+        planet(1)->abilityStatusEffect().addValue(eAbility::AttackPower, 20);
         hub(1)->dock()->storedMineral() = BigMoney(BigInteger::pow(10, 40));
         station(1)->shaft()->storedMineral() = 7;
         cannon(1)->cargoShips()->getMember(0)->setLoadMineral(8);
@@ -161,6 +162,13 @@ TEST_F(RecordsTest, SavedFieldsKeepTheirNamesAndOrder)
         {"Game/m_gameOption", "m_graphicQuality m_isBgmOn m_isSfxOn m_isDamageTextOn m_isBattleEffectOn"},
         {"Laboratory/m_laboratory", "m_members m_incPuficationValue m_incMainBoostMultiple"},
         {"Laboratory/m_laboratory/m_members", member + " m_level m_values"},
+        {"Laboratory/m_laboratory/m_members/m_values", "m_valueApplyType m_abilityType m_value"},
+        {"Item/m_items", "m_items"},
+        {"Item/m_items/m_items", "m_uuid m_uuid4 m_createTick m_id m_type m_count m_level m_grade m_expireTick "
+                                 "m_curDurability m_maxDurability"},
+        {"Item/m_items/m_items/m_type", "main sub"},
+        {"Currency/m_currencies", "m_id m_type m_count"},
+        {"Currency/m_currencies/m_count", "m_strBigInteger"},
         {"WormHole/m_WormHoles/m_members", member + " m_battleStatus m_missions m_stageId m_isClear m_isUnLock"},
         {"WormHole/m_WormHoles/m_members/m_missions", "isClear isGetReward requiredValue missionType"},
         {"Invasion/m_invasion", "m_alarmCoolTime m_colonyId m_transportHubId m_alienSpawnDatas"},
@@ -184,6 +192,13 @@ TEST_F(RecordsTest, SavedFieldsKeepTheirNamesAndOrder)
         {"Barracks/m_barracks/m_mercenaries",
          fighter + " m_level m_upgradeId m_attackType m_grade m_isEmpty m_isNew m_kind"},
         {"Barracks/m_barracks/m_mercenaryCounts", "id count"},
+        {"Barracks/m_barracks/m_mercenaries/m_lastAbilities", "m_owner m_abilities"},
+        {"Barracks/m_barracks/m_mercenaries/m_lastAbilities/m_abilities", "m_type m_owner m_value"},
+        {"Barracks/m_barracks/m_mercenaries/m_lastAbilities/m_abilities/m_value",
+         "m_originalValue m_lastValue m_laboratoryValue"},
+        {"Barracks/m_barracks/m_mercenaries/m_lastAbilities/m_abilities/m_value/m_lastValue", "m_type m_value"},
+        {"Barracks/m_barracks/m_mercenaries/m_lastAbilities/m_abilities/m_value/m_laboratoryValue",
+         "m_valueApplyType m_abilityType m_value"},
         {"ActiveSkill/m_activeSkills/m_members", member + " m_isLock m_skillType m_activeSkillAbilities m_soundEffect"},
         {"ActiveSkill/m_activeSkills/m_members/m_activeSkillAbilities",
          "activeSkillAbilityId activeSkillType activeSkillAbilityType level showAdCount isLock maxLevel coolTime "
@@ -217,6 +232,8 @@ TEST_F(RecordsTest, SavedFieldsKeepTheirNamesAndOrder)
         {planetPath + "/m_drones/m_drones", entity + " m_level m_layoutIndex"},
         {planetPath + "/m_turrets/m_turrets", fighter + " m_level m_slotIndex"},
         {planetPath + "/m_minerals", ""},
+        {planetPath + "/m_abilityStatusEffect", "m_coolTime m_itemId m_values"},
+        {planetPath + "/m_abilityStatusEffect/m_values", "m_abilityType m_abilityValue"},
         {planetPath + "/m_storageFacility", fighter + " m_level"},
         {"PurificationContainer_1/m_purification",
          "m_purificationMineral m_receivedRewardSteps m_firePurificationStep m_isLastPurificationStep"},
