@@ -75,6 +75,7 @@ TEST_F(TableChecksTest, ABrokenRelationNamesItsTableAndRow)
         {{"MercenaryUpgrade", 101, "maxHealth", "0"}, "MercenaryUpgradeTable row 101: needs Health and its cap"},
         {{"Defense", 3, "reward1", "10"}, "DefenseTable row 3: needs currencies only"},
         {{"Laboratory", 5, "prev", "3"}, "LaboratoryTable row 2: needs node 5 to point back"},
+        {{"Laboratory", 20, "value1", "30"}, "LaboratoryTable row 20: needs a whole main boost multiple at level 1"},
         {{"Resource", 3201, "pool", "0"}, "MercenaryTable row 101: needs a pool for m_modelId 3201"},
         {{"TicketShop", 2, "limit", "3"}, "TicketShopTable row 2: needs no limit"},
         {{"ShaftUpgrade", 1, "payload", "10"}, "ShaftUpgradeMultiplierTable row 1: needs one mineral a second"},

@@ -103,6 +103,24 @@ void checkResearchNodes(Report& report)
     });
 }
 
+/// The boost button shows the main multiple with its research bonus, fraction and all, while income drops the fraction.
+void checkMainBoostResearch(Report& report)
+{
+    const auto main = getTable<BoostTable>().getMainBoostRow();
+    if (!main)
+        return;
+    report.eachRow<LaboratoryRow>([&](Place place, const LaboratoryRow& row) {
+        for (const LaboratoryRow::LaboratoryAbility& ability : row.m_abilities) {
+            if (ability.abilityType != eLaboratoryAbility::IncMainBoostMultiple)
+                continue;
+            for (int level = 1; level <= row.m_maxLevel; ++level) {
+                place.expect(main->m_multiple * ability.valuePerLevel * level % 100 == 0,
+                             fmt::format("a whole main boost multiple at level {}", level));
+            }
+        }
+    });
+}
+
 void checkActiveSkillLimits(Report& report)
 {
     using enum eActiveSkillAbility;
@@ -284,6 +302,7 @@ void checkProgressTables(Report& report)
     checkAbilities(report);
     checkResearchTree(report);
     checkResearchNodes(report);
+    checkMainBoostResearch(report);
     checkActiveSkills(report);
     checkQuests(report);
     checkTutorial(report);
