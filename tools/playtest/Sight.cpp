@@ -99,6 +99,26 @@ const Condition count("count TARGET N", "Exactly so many are active, on the scre
     return Verdict{static_cast<double>(found) == words.number(), fmt::format("there are {}", found)};
 });
 
+/// Where the nodes of the last `mark` stood then.
+std::vector<std::pair<Ref<Node>, Vec3>> marked;
+
+const Command mark("mark TARGET", "Notes where all that it stands for are, for `moved`", [](Player&, Words& words) {
+    marked.clear();
+    for (const Ref<Node>& node : Target(words).matches())
+        marked.emplace_back(node, node->position());
+    if (marked.empty())
+        throw Failure("there is nothing of that name");
+});
+
+const Condition moved("moved", "One of the nodes of the last `mark` has left its place", [](Words&) {
+    Verdict verdict{false, "they stand where they stood"};
+    for (const auto& [node, place] : marked) {
+        if (node && distance(node->position(), place) > 0.001f)
+            verdict = {true, node->path() + " has moved"};
+    }
+    return verdict;
+});
+
 const Condition legible("legible", "No label on the screen spills or lacks a glyph", [](Words&) {
     Verdict verdict{true, "these labels are not:"};
     for (const Ref<Label>& label : visibleLabels()) {
