@@ -4,6 +4,7 @@
 #include "framework/numbers/BigInteger.h"
 #include "platform/Device.h"
 #include "playtest/Player.h"
+#include "playtest/Sight.h"
 
 #include <fstream>
 
@@ -97,6 +98,51 @@ std::string readOperand(Words& words)
     return (BigInteger::tryParse(text).value() + BigInteger::fromDouble(words.number())).toString();
 }
 
+/// The whole amount that a money text stands for, as digits: "1,234" or "3.01A", where each unit letter counts
+/// thousands (A, B, ... Z, then AA). What is shown is all that is known, so the digits cut off count as zeros.
+std::string readShownAmount(std::string_view shown)
+{
+    std::string digits;
+    std::size_t decimals = 0;
+    bool isAfterPoint = false;
+    std::string unit;
+    for (const char c : shown) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            decimals += isAfterPoint ? 1 : 0;
+        } else if (c == '.') {
+            isAfterPoint = true;
+        } else if (c >= 'A' && c <= 'Z') {
+            unit += c;
+        } else if (c != ',') {
+            throw Failure("'" + std::string(shown) + "' is no amount");
+        }
+    }
+    std::size_t thousands = 0;
+    if (unit.size() == 1)
+        thousands = 1 + (unit[0] - 'A');
+    else if (unit.size() == 2)
+        thousands = 27 + (unit[0] - 'A') * 26 + (unit[1] - 'A');
+    if (digits.empty() || unit.size() > 2 || decimals > thousands * 3 || (decimals > 0 && unit.empty()))
+        throw Failure("'" + std::string(shown) + "' is no amount");
+    return BigInteger::tryParse(digits + std::string(thousands * 3 - decimals, '0')).value().toString();
+}
+
+/// The amount on the one visible label on or below the target.
+std::string readShown(Words& words)
+{
+    std::vector<std::string> shown;
+    for (const engine::Ref<engine::Node>& node : Target(words).matches()) {
+        for (const engine::Ref<engine::Label>& label : node->findAllInChildren<engine::Label>()) {
+            if (label->isVisible() && !label->plainText().empty())
+                shown.push_back(label->plainText());
+        }
+    }
+    if (shown.size() != 1)
+        throw Failure(fmt::format("{} labels show something there, not one", shown.size()));
+    return readShownAmount(shown.front());
+}
+
 bool compare(const std::string& left, const std::string& relation, const std::string& right)
 {
     if (relation == "=" || relation == "!=")
@@ -119,6 +165,13 @@ const Command remember("remember NAME PATH", "Keeps a stored value as $NAME", []
     std::ofstream file(memoryFile(words.text()));
     file << readSaved(words.text()) << '\n';
 });
+
+const Command note("note NAME NODE", "Keeps the amount that a label shows, such as 3.01A, as $NAME",
+                   [](Player&, Words& words) {
+                       const std::string name = words.text();
+                       std::ofstream file(memoryFile(name));
+                       file << readShown(words) << '\n';
+                   });
 
 const Command damage("damage NAME", "Cuts a stored record in half; follow it with `restart kill`",
                      [](Player&, Words& words) {
@@ -143,6 +196,14 @@ const Condition saved("saved PATH RELATION VALUE",
                           const std::string& relation = words.text();
                           const std::string wanted = readOperand(words);
                           return Verdict{compare(found, relation, wanted), "it is " + found + ", against " + wanted};
+                      });
+
+const Condition shows("shows NODE RELATION VALUE", "shows Gold > $before +100: the amount that a label shows",
+                      [](Words& words) {
+                          const std::string found = readShown(words);
+                          const std::string& relation = words.text();
+                          const std::string wanted = readOperand(words);
+                          return Verdict{compare(found, relation, wanted), "it shows " + found + ", against " + wanted};
                       });
 
 } // namespace
