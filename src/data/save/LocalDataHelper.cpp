@@ -4,6 +4,7 @@
 #include "data/save/RecordStore.h"
 #include "engine/core/Log.h"
 #include "framework/core/Logx.h"
+#include "platform/Preferences.h"
 
 namespace CorvaneHelper {
 namespace {
@@ -29,10 +30,10 @@ LocalDataHelper::~LocalDataHelper() = default;
 void LocalDataHelper::initialize(const Crypto& crypto)
 {
     initProtocols();
-    loadDatas(std::make_unique<RecordStore>(crypto));
+    loadDatas(std::make_unique<RecordStore>(crypto), eUnsaved::Deferred);
 }
 
-void LocalDataHelper::loadDatas(std::unique_ptr<RecordStore> store)
+void LocalDataHelper::loadDatas(std::unique_ptr<RecordStore> store, eUnsaved unsaved)
 {
     const ChangeScope scope(m_changeDepth);
     std::swap(m_datas, store);
@@ -40,10 +41,22 @@ void LocalDataHelper::loadDatas(std::unique_ptr<RecordStore> store)
         initDatas();
         m_datas->verifySubRecords();
         if (m_datas->hasUnsavedEntries())
-            m_datas->writeUsed();
+            writeLoaded(unsaved);
     } catch (...) {
         std::swap(m_datas, store);
         throw;
+    }
+}
+
+void LocalDataHelper::writeLoaded(eUnsaved unsaved)
+{
+    try {
+        m_datas->writeUsed();
+    } catch (const platform::StorageError& failure) {
+        if (unsaved == eUnsaved::Refused)
+            throw;
+        // What was read stands: a full disk is no reason to refuse the game.
+        Log::error(std::string("Failed to save: ") + failure.what());
     }
 }
 
@@ -125,7 +138,8 @@ void LocalDataHelper::setCloudData(const std::string& data, const Crypto& crypto
 {
     auto restored = std::make_unique<RecordStore>(m_datas->crypto());
     restored->stageImport(JsonHelper::fromJson<PlayerPrefsNodes>(data, crypto), *m_datas);
-    loadDatas(std::move(restored));
+    // A restore that is not stored would be undone by the next start, after the player has seen it.
+    loadDatas(std::move(restored), eUnsaved::Refused);
 }
 
 void LocalDataHelper::initProtocols()

@@ -161,8 +161,13 @@ private:
 
     Ptr<const Res_LocalData> dispatch(int pid, const std::type_info& requestType, const Req_LocalData& req);
     void complete(int pid, const Protocol& protocol, const Res_LocalData& res);
+    /// Whether a load that cannot be written for a full disk still stands, to be written by the next save.
+    enum class eUnsaved { Deferred, Refused };
+
     /// Runs `initDatas` on `store`, which takes the place of the present one only if all goes well.
-    void loadDatas(std::unique_ptr<RecordStore> store);
+    void loadDatas(std::unique_ptr<RecordStore> store, eUnsaved unsaved);
+    /// Writes what the load added or changed.
+    void writeLoaded(eUnsaved unsaved);
     bool writeUsedDatas();
 
     std::unique_ptr<RecordStore> m_datas;
