@@ -154,16 +154,45 @@ TEST_F(GroundTest, ABattlePathAvoidsACrowdAndEndsOnTheExactPoint)
     finder.setPathNodeType(15, 17, toInt(ePathNode::Prop));
 
     BattleAStarResult result = finder.search(terrain(), {1, 1}, {5.5f, 0.5f});
-    EXPECT_THAT(result.getPathPositions(2), ElementsAre(Vec3(3, 2, 3), Vec3(5, 2, 1)));
+    EXPECT_THAT(*result.getPathPositions(2), ElementsAre(Vec3(3, 2, 3), Vec3(5, 2, 1)));
     std::vector<Vec2> walked;
     while (result.moveNextPathPosition())
         walked.push_back(result.pathPosition());
     EXPECT_THAT(walked, ElementsAre(Vec2(3, 3), Vec2(5.5f, 0.5f)));
 
     // A blocked end gives way to the leaf before it in its row.
-    EXPECT_EQ(finder.search(terrain(), {9, -1}, {3, -1}).getPathPositions(0).back(), Vec3(1, 0, -1));
-    EXPECT_FALSE(finder.search(terrain(), {1, 1}, {1.5f, 1.5f}).isSuccess());
+    EXPECT_EQ(finder.search(terrain(), {9, -1}, {3, -1}).getPathPositions(0)->back(), Vec3(1, 0, -1));
     EXPECT_FALSE(finder.search(terrain(), {1, 1}, {1, 40}).isSuccess());
+}
+
+TEST_F(GroundTest, ABattlePathToItsOwnOrTheNextLeaf)
+{
+    BattleAStar finder;
+    finder.initialize(32, 32, terrain());
+
+    BattleAStarResult here = finder.search(terrain(), {1, 1}, {1.5f, 1.5f});
+    EXPECT_FALSE(here.isSuccess());
+    EXPECT_THAT(*here.getPathPositions(0), ElementsAre());
+    EXPECT_FALSE(here.moveNextPathPosition());
+    EXPECT_FALSE(BattleAStarResult().getPathPositions(0));
+
+    BattleAStarResult next = finder.search(terrain(), {1, 1}, {3.2f, 1.4f});
+    ASSERT_TRUE(next.moveNextPathPosition());
+    EXPECT_EQ(next.pathPosition(), Vec2(3.2f, 1.4f));
+    EXPECT_FALSE(next.moveNextPathPosition());
+    EXPECT_FALSE(next.isPathPosition());
+}
+
+TEST_F(GroundTest, ABlockedEndLooksDownItsRowFirst)
+{
+    BattleAStar finder;
+    finder.initialize(32, 32, terrain());
+    finder.setPathNodeType(15, 16, 15, 17, toInt(ePathNode::Prop));
+    EXPECT_EQ(finder.search(terrain(), {9, -1}, {3, -1}).getPathPositions(0)->back(), Vec3(-1, 0, -1));
+
+    // Nothing walkable in the row at all.
+    finder.setPathNodeType(15, 0, 15, 31, toInt(ePathNode::StorageFacility));
+    EXPECT_FALSE(finder.search(terrain(), {9, 5}, {3, -1}).isSuccess());
 }
 
 } // namespace

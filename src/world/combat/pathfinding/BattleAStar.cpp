@@ -10,100 +10,120 @@ bool GameAStarPathNode::IsWalkable(const std::any& /*context*/) const
     return type != toInt(ePathNode::Prop) && type != toInt(ePathNode::StorageFacility);
 }
 
-SpatialAStar::Grid GameAStar::makeNoneTypeGrid(int width, int height, const MakeNode& makeNode)
-{
-    Grid grid(std::max(width, 0));
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            const Ptr<GameAStarPathNode> node = makeNode ? makeNode(x, y) : makePtr<GameAStarPathNode>();
-            node->x = x;
-            node->y = y;
-            grid[x].push_back(node);
-        }
-    }
-    return grid;
-}
-
-double GameAStar::heuristic(const PathNode& from, const PathNode& to) const
-{
-    return glm::length(Vec2(from.X - to.X, from.Y - to.Y));
-}
-
 double BattleAStarPathNode::getEntityComplexityCost() const
 {
-    return GameSettings::instance()->astar.entityCountWeight * static_cast<float>(terrainCell->members().size());
+    const float weight = GameSettings::instance()->astar.entityCountWeight;
+    return static_cast<double>(weight * static_cast<float>(getCharacterCount()));
 }
 
-void BattleAStarResult::initialize(const SpatialAStar::Path& pathNodes, Vec2 endPos)
+int BattleAStarPathNode::getCharacterCount() const
 {
-    Dispose();
-    if (pathNodes.empty())
+    return m_terrainCell ? static_cast<int>(m_terrainCell->members().size()) : 0;
+}
+
+void BattleAStarResult::initialize(std::optional<Path> pathNodes, Vec2 endPos)
+{
+    Dispose(true);
+    m_pathNodes = std::move(pathNodes);
+    if (!isSuccess())
         return;
-    Logx::trace("search path node count {0}", pathNodes.size());
-    m_endPosition = endPos;
-    for (const Ptr<IPathNode>& node : pathNodes)
-        m_centers.push_back(node.cast<BattleAStarPathNode>()->terrainCell->center());
-    m_centers.pop_front();
+    Logx::trace("search path node count {0}", m_pathNodes->size());
+    m_pathNodes->back()->setEndPosition(endPos);
+    m_pathNodes->pop_front();
 }
 
-std::vector<Vec3> BattleAStarResult::getPathPositions(float y) const
+void BattleAStarResult::Dispose(bool disposing)
 {
+    if (!disposing)
+        return;
+    m_isPathPosition = false;
+    m_pathPosition = Vec2(0);
+    if (m_pathNodes)
+        m_pathNodes->clear();
+}
+
+std::optional<std::vector<Vec3>> BattleAStarResult::getPathPositions(float y) const
+{
+    if (!m_pathNodes)
+        return std::nullopt;
+    const TerrainManager& terrain = *TerrainManager::instance();
     std::vector<Vec3> positions;
-    for (const Vec2& center : m_centers)
-        positions.emplace_back(center.x, y, center.y);
+    for (const Ptr<BattleAStarPathNode>& node : *m_pathNodes) {
+        if (const TerrainCell* cell = terrain.getLeafCell(TerrainManager::Coord{node->x, node->y}))
+            positions.emplace_back(cell->center().x, y, cell->center().y);
+    }
     return positions;
 }
 
 bool BattleAStarResult::moveNextPathPosition()
 {
-    m_isPathPosition = isSuccess();
-    if (m_isPathPosition) {
-        m_pathPosition = m_centers.size() == 1 ? m_endPosition : m_centers.front();
-        m_centers.pop_front();
+    m_isPathPosition = false;
+    if (!isSuccess())
+        return false;
+    const BattleAStarPathNode& next = *m_pathNodes->front();
+    Vec2 position = next.endPosition();
+    if (m_pathNodes->size() > 1) {
+        const TerrainCell* cell = TerrainManager::instance()->getLeafCell(TerrainManager::Coord{next.x, next.y});
+        if (!cell)
+            return false;
+        position = cell->center();
     }
-    return m_isPathPosition;
+    m_pathPosition = position;
+    m_isPathPosition = true;
+    m_pathNodes->pop_front();
+    return true;
 }
 
-void BattleAStar::initialize(int gridWidth, int gridHeight, const TerrainManager& terrain)
+void BattleAStar::initialize(int gridWidth, int gridHeight, const TerrainManager& terrainMgr)
 {
     Logx::check(gridWidth > 0 && gridHeight > 0, "Invalid grid size {0} {1}", gridWidth, gridHeight);
-    const auto makeNode = [&terrain](int row, int col) {
-        const Ptr<BattleAStarPathNode> node = makePtr<BattleAStarPathNode>();
-        node->terrainCell = terrain.getLeafCell(TerrainManager::Coord{row, col});
-        return node;
-    };
-    const int leaves = terrain.leafCellWidth();
-    GameAStar::initialize(makeNoneTypeGrid(std::min(gridWidth, leaves), std::min(gridHeight, leaves), makeNode));
+    GameAStar::initialize(makeGrid(gridWidth, gridHeight, terrainMgr));
 }
 
-BattleAStarResult BattleAStar::search(const TerrainManager& terrain, Vec2 startPos, Vec2 endPos)
+BattleAStar::Grid BattleAStar::makeGrid(int gridWidth, int gridHeight, const TerrainManager& terrainMgr)
 {
-    const TerrainManager::Coord start = terrain.posToCoord(startPos);
-    const TerrainManager::Coord wanted = terrain.posToCoord(endPos);
+    return makeNoneTypeGrid(gridWidth, gridHeight, [&terrainMgr](BattleAStarPathNode& node) {
+        node.setTerrainCell(terrainMgr.getLeafCell(TerrainManager::Coord{node.x, node.y}));
+    });
+}
+
+BattleAStarResult BattleAStar::search(const TerrainManager& terrainManager, Vec2 startPos, Vec2 endPos)
+{
+    const TerrainManager::Coord start = terrainManager.posToCoord(startPos);
+    const TerrainManager::Coord end = terrainManager.posToCoord(endPos);
+    int endX = end.row;
+    int endY = end.col;
     BattleAStarResult result;
-    if (const std::optional<Int2> end = tryGetWalkableCoord({wanted.row, wanted.col}))
-        result.initialize(search({start.row, start.col}, *end), endPos);
+    if (IsWalkable(endX, endY) || tryGetWalkableCoord(endX, endY))
+        result.initialize(search({start.row, start.col}, {endX, endY}), endPos);
     return result;
+}
+
+bool BattleAStar::isEqualCoord(const TerrainManager& terrainManager, Vec2 p1, Vec2 p2)
+{
+    return terrainManager.posToCoord(p1) == terrainManager.posToCoord(p2);
 }
 
 double BattleAStar::heuristic(const PathNode& from, const PathNode& to) const
 {
-    return GameAStar::heuristic(from, to) + to.UserContext.cast<BattleAStarPathNode>()->getEntityComplexityCost();
+    return GameAStar::heuristic(from, to) + to.UserContext->getEntityComplexityCost();
 }
 
-std::optional<Int2> BattleAStar::tryGetWalkableCoord(Int2 wanted) const
+bool BattleAStar::tryGetWalkableCoord(int& x, int& y) const
 {
-    if (wanted.x < 0)
-        return std::nullopt;
-    for (int y = std::min(wanted.y, Height() - 1); y >= 0; --y) {
-        if (IsWalkable(wanted.x, y))
-            return Int2{wanted.x, y};
+    for (int probe = y - 1; probe >= 0; --probe) {
+        if (IsWalkable(x, probe)) {
+            y = probe;
+            return true;
+        }
     }
-    for (int y = std::max(wanted.y + 1, 0); y < Height(); ++y) {
-        if (IsWalkable(wanted.x, y))
-            return Int2{wanted.x, y};
+    for (int probe = y + 1; probe < getHeight(); ++probe) {
+        if (IsWalkable(x, probe)) {
+            y = probe;
+            return true;
+        }
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace orefall
