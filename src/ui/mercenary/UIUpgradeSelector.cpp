@@ -52,6 +52,11 @@ void UIUpgradeSelector::setCurrencyType(eCurrency currencyType)
     m_currrencyIcon->setSprite(GameResourceHelper::instance()->getSprite(currencyType));
 }
 
+void UIUpgradeSelector::setActiveCurrencyIcon(bool isActive)
+{
+    m_currrencyIcon->node().setActive(isActive);
+}
+
 void UIUpgradeSelector::setCurrencyAvaliableUpgradeButton(bool isAvailable)
 {
     m_upgradeButton->setCurrencyAvaliable(isAvailable, true);
@@ -136,7 +141,9 @@ void UIObjectUpgradeSelector::initialize(int upgradeOwnerId, eObjectUpgradeType 
     m_upgradeOwnerId = upgradeOwnerId;
     setLevel(level);
     setCurrencyType(eCurrency::Gold);
-    upgradeButton()->setInteractable(true); // the object before may have been at its last level
+    // The object before may have been at its last level.
+    upgradeButton()->setInteractable(true);
+    setActiveCurrencyIcon(true);
     m_reward->initialize(type);
     m_upgradeLevelGroup->setOn(selectLevelIndex);
     selectLevel(selectLevelIndex);
@@ -203,6 +210,7 @@ void UIObjectUpgradeSelector::setMaxLevel()
 {
     upgradeButton()->setNeedCurrency(StringHelper::get("max"));
     upgradeButton()->setCurrencyAvaliable(false);
+    setActiveCurrencyIcon(false);
     m_reward->setMaxLevel();
 }
 

@@ -41,6 +41,8 @@ protected:
     /// The level that the button says it leads to.
     void setUpgradeLevel(int level);
     void setActiveUpgradeButton(bool isActive);
+    /// Hidden where nothing is left to pay for.
+    void setActiveCurrencyIcon(bool isActive);
 
 private:
     Ref<UICurrencyInteractableButton> m_upgradeButton;
