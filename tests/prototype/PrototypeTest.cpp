@@ -1,8 +1,11 @@
 #include "engine/core/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Texture.h"
 #include "prototype/DeveloperTools.h"
 #include "support/engine/EngineTest.h"
+
+#include <fstream>
 
 namespace prototype {
 namespace {
@@ -72,6 +75,11 @@ TEST_F(PrototypeTest, TheConverterWritesItsTextureOnce)
     const Ref<Node> node = instantiate("DDSAssetToPNGConverter: {export: true, TEX1: Sample/Lava}");
     node->find<DDSAssetToPNGConverter>()->requestExport();
     step();
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    const std::optional<Bitmap> picture = Bitmap::decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->bytes, Texture::find("Sample/Lava")->read().bytes);
     EXPECT_TRUE(std::filesystem::remove(file));
     step();
     EXPECT_FALSE(exists(file));
