@@ -86,6 +86,23 @@ TEST_F(RigsAndRopes, AnArcballKeepsWithinItsTiltAndZoomBounds)
     expectNear(rig->child(0).localPosition(), {0, 0, -3});
 }
 
+TEST_F(RigsAndRopes, TheWheelZoomsWithTheMouseSettings)
+{
+    const Ref<Node> rig = instantiate("children: [{name: Eye, Arcball: {m_isEnableZoom: true, "
+                                      "m_mouseOption: {zoomSensitvity: 0}}}]");
+    rig->findInChildren<Arcball>()->initialize();
+    Input::turnWheel({360, 640}, 3);
+    advance(1);
+    expectNear(rig->child(0).localPosition(), {0, 0, -2});
+
+    Input::pressFinger(0, {300, 640});
+    Input::pressFinger(1, {420, 640});
+    step();
+    Input::moveFinger(1, {400, 640});
+    advance(1);
+    EXPECT_LT(rig->child(0).localPosition().z, -2.1f);
+}
+
 TEST_F(RigsAndRopes, ARigTurnsOnlyAsFarAsItsTargetNeeds)
 {
     const Ref<Node> rig = instantiate("{Camera: {fieldOfView: 60}, PutInOnCamera: {m_onCamera: ., "

@@ -30,7 +30,7 @@ void Arcball::Option::describe(Fields& fields)
 
 void Arcball::describe(Fields& fields)
 {
-    fields("m_rotationType", m_rotationType)("m_touchOption", m_touchOption);
+    fields("m_rotationType", m_rotationType)("m_mouseOption", m_mouseOption)("m_touchOption", m_touchOption);
     fields("m_defaultCameraDistance", m_defaultCameraDistance)("m_zoomBound", m_zoomBound);
     fields("m_eulerBound", m_eulerBound)("m_isEnableZoom", m_isEnableZoom)("m_freeze", m_freeze);
 }
@@ -78,6 +78,7 @@ void Arcball::onUpdate()
 
 void Arcball::drag(const Touch& touch)
 {
+    m_isMouseOption = false;
     if (touch.phase == eTouchPhase::Began) {
         m_lastMousePosition = m_mousePosition = touch.position;
         m_touchFingerId = touch.id;
@@ -94,6 +95,7 @@ void Arcball::drag(const Touch& touch)
 void Arcball::pinch(const Touch& first, const Touch& second)
 {
     m_touchFingerId = -1;
+    m_isMouseOption = first.isFromWheel;
     const auto isEither = [&](eTouchPhase phase) { return first.phase == phase || second.phase == phase; };
     const float distance = glm::distance(first.position, second.position);
     if (isEither(eTouchPhase::Began))
@@ -104,13 +106,13 @@ void Arcball::pinch(const Touch& first, const Touch& second)
 
 void Arcball::zoom(float amount)
 {
-    const float change = m_touchOption.zoomSensitvity * amount * (m_cameraDistance * -0.3f);
+    const float change = option().zoomSensitvity * amount * (m_cameraDistance * -0.3f);
     m_cameraDistance = m_zoomBound.clamp(m_cameraDistance + change);
 }
 
 void Arcball::turnByDrag()
 {
-    const Vec2 turn = (m_lastMousePosition - m_mousePosition) * Time::delta() * m_touchOption.rotationSensitivity;
+    const Vec2 turn = (m_lastMousePosition - m_mousePosition) * Time::delta() * option().rotationSensitivity;
     if (!m_freeze.isHorizonal)
         m_euler.x += m_rotationType == eRotation::Self ? turn.x : -turn.x;
     if (!m_freeze.isVertical)
@@ -125,9 +127,9 @@ void Arcball::onLateUpdate()
     if (m_isDragging)
         turnByDrag();
     const Quat goal = fromEuler({m_euler.y, m_euler.x, 0});
-    driven().setRotation(slerpClamped(driven().rotation(), goal, Time::delta() * m_touchOption.rotationDampening));
+    driven().setRotation(slerpClamped(driven().rotation(), goal, Time::delta() * option().rotationDampening));
     if (m_isEnableZoom) {
-        const float share = Time::delta() * m_touchOption.zoomDampening;
+        const float share = Time::delta() * option().zoomDampening;
         node().setLocalPosition({0, 0, lerpClamped(node().localPosition().z, -m_cameraDistance, share)});
     }
 }

@@ -19,7 +19,8 @@ protected:
     void onCreate() override { setMatch(); }
 };
 
-/// Orbits a camera with one finger and zooms it with two. The mouse and its wheel arrive as fingers.
+/// Orbits a camera with one finger and zooms it with two. The mouse and its wheel arrive as fingers; the wheel's pair
+/// of fingers zooms with the mouse's settings.
 class Arcball : public Component {
 public:
     /// Which node turns. With `Parent`, this node is the camera, some way behind its parent.
@@ -58,12 +59,15 @@ protected:
 
 private:
     Node& driven() const;
+    /// The settings in use.
+    const Option& option() const { return m_isMouseOption ? m_mouseOption : m_touchOption; }
     void drag(const Touch& touch);
     void pinch(const Touch& first, const Touch& second);
     void zoom(float amount);
     void turnByDrag();
 
     eRotation m_rotationType = eRotation::Parent;
+    Option m_mouseOption;
     Option m_touchOption;
     float m_defaultCameraDistance = 2;
     fMinMax m_zoomBound{1.5f, 3};
@@ -77,6 +81,7 @@ private:
     Vec2 m_mousePosition{0};
     bool m_isDragging = false;
     int m_touchFingerId = -1;
+    bool m_isMouseOption = false; ///< Whether the latest input came from the mouse wheel.
     float m_prevTouchDistance = 0;
 };
 
