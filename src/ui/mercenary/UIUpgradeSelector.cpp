@@ -210,6 +210,8 @@ void UIObjectUpgradeSelector::setMaxLevel()
 {
     upgradeButton()->setNeedCurrency(StringHelper::get("max"));
     upgradeButton()->setCurrencyAvaliable(false);
+    // Grey, but not in the colour of a price that cannot be paid.
+    upgradeButton()->setOriginalTextColor();
     setActiveCurrencyIcon(false);
     m_reward->setMaxLevel();
 }
