@@ -170,10 +170,13 @@ void UIObjectUpgradeSelector::selectLevel(int index)
 
     const auto info = getObjectUpgradeTable(m_type).getUiUpgradeInfo(
         m_upgradeOwnerId, level(), getStepEndLevel(), currency->gold->count(), research->laboratory.get());
-    if (info)
+    if (info) {
         setDatas(*info);
-    else
+    } else {
         setDisableUpgrade();
+        // Only the last level has no step: a step chosen there keeps the look of the last level.
+        setMaxLevel();
+    }
     m_uiAbilities->setLaboratoryStatus();
 }
 
