@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
+#include "prototype/Battle.h"
 #include "prototype/DeveloperTools.h"
 #include "support/engine/EngineTest.h"
 
@@ -40,6 +41,40 @@ TEST_F(PrototypeTest, AMissileWithNothingInRangeStillEnds)
     EXPECT_TRUE(missile);
     advance(0.5f);
     EXPECT_FALSE(missile);
+}
+
+TEST_F(PrototypeTest, TheMonsterTakesNoMoreThanTheLastSoldiersHealth)
+{
+    Assets::addText("templates/Test/Brute.yaml", R"(
+tag: Monster
+MonsterNsript: {monsterHP: 1000, attackPoint: 70, eff_monsterDied: Sample/Burst, eff_explore: Rage}
+SphereCollider: {radius: 20, trigger: true}
+children: [{name: Rage, active: false}, {Animator: {states: {Idle: {}}}}]
+)");
+    instantiate(R"(
+children:
+  - {tag: MainCamera, position: [0, 10, -10], rotation: [45, 0, 0], Camera: {}}
+  - name: SpawnManager
+    SpawnManager: {sign_battle: Sign, soldier: Prototype/Soldier, monster: Test/Brute, mainbasePos: Base, monsterPos: Lair,
+                   soldierCount: 1, spawnPoss: [Post], attackPos: [Post]}
+    children: [{name: Base, position: [0, 0, -7]}, {name: Lair, position: [0, 0, 4]}, {name: Post}, {name: Sign}]
+  - name: BattleCanvas
+    Canvas: {}
+    BattleCanvas: {sign_battle: Sign, totalGauge: Totals, totalSoldierGauge: Ours, totalMonsterGauge: Theirs,
+                   resulPanel: Result, resultTxt: Result}
+    children: [{name: Bars, rect: fill}, {name: Totals, children: [{name: Ours, Image: {}}, {name: Theirs, Image: {}}]},
+               {name: Result, active: false, label: {}}]
+)");
+    step();
+    const Ref<SpawnManager> manager = SpawnManager::find();
+    manager->MonsterCame();
+    manager->BattleStart();
+    advance(1.5f);
+    EXPECT_EQ(manager->totalSoldierCurrentHP, 30);
+    advance(1);
+    EXPECT_EQ(manager->totalSoldierCurrentHP, 0);
+    EXPECT_EQ(manager->battleState, SpawnManager::BattleState::Fail);
+    EXPECT_FALSE(Node::findByName("Bar"));
 }
 
 TEST_F(PrototypeTest, ALaserStopsAtWhatItHits)
