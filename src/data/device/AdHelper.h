@@ -15,12 +15,8 @@ struct AdResults {
     bool isEmpty() const { return m_results.empty(); }
     void add(eAdResult result) { m_results.insert(result); }
     bool isContain(eAdResult result) const { return m_results.contains(result); }
-    /// A closed advert counts; one that pays counts only once it has reported its reward, so one closed early pays
-    /// nothing.
-    bool isSuccess() const
-    {
-        return isContain(eAdResult::Closed) && (m_adFormat != eAdFormat::Reward || isContain(eAdResult::Rewarded));
-    }
+    /// An advert that was closed counts, whether or not it reported its reward.
+    bool isSuccess() const { return isContain(eAdResult::Closed); }
 };
 
 /// Keeps the books of the running show, or of the last one.

@@ -57,8 +57,6 @@ private:
             report(eAdResult::Fail);
             clearRequest();
             startRoutine(coRetry(1 << std::min(++m_retryAttempt, maxDoublings)));
-        } else if (event == Rewarded) {
-            report(eAdResult::Rewarded);
         } else if (event == Hidden || event == DisplayFailed) {
             report(event == Hidden ? eAdResult::Closed : eAdResult::Exhausted);
             forceRequest();

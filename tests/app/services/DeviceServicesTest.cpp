@@ -72,8 +72,8 @@ protected:
     void SetUp() override
     {
         setTable<InAppProductRow>("androidProductId isNoAds isConsume; no_ads 1 0; gems_1200 0 1; tickets 0 1");
-        for (const char* code : {"system_ads_exhaust", "system_ads_fail", "system_ads_stop", "system_internet_connect",
-                                 "app_title", "app_update", "system_exception_msg"})
+        for (const char* code : {"system_ads_exhaust", "system_ads_fail", "system_internet_connect", "app_title",
+                                 "app_update", "system_exception_msg"})
             setString(code, code);
         setString("system_failed_buy_inapp", "failed {0}");
         ServerTest::SetUp();
@@ -167,6 +167,7 @@ TEST_F(DeviceServicesTest, AnAdvertBlocksTouchesAnswersOnceAndLoadsTheNext)
     EXPECT_TRUE(screens->isBlocked);
     EXPECT_TRUE(GameSimulator::isNotShowOfflineGold());
     advance(2);
+    Device::tell("adverts", "skip");
     watch();
 
     EXPECT_THAT(answers, ElementsAre(true, true));
@@ -180,8 +181,7 @@ TEST_F(DeviceServicesTest, AFailedAdvertIsExplainedAndLeavesTheGameFree)
     startAdverts();
     for (const auto& [service, outcome, box] : {std::tuple{"network", "fail", "system_internet_connect"},
                                                 {"adverts", "display-fail", "system_ads_exhaust"},
-                                                {"adverts", "fail", "system_ads_exhaust"},
-                                                {"adverts", "skip", "system_ads_stop"}}) {
+                                                {"adverts", "fail", "system_ads_exhaust"}}) {
         SCOPED_TRACE(outcome);
         Device::tell(service, outcome);
         watch();

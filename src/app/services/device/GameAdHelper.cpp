@@ -14,9 +14,6 @@ const char* failureCode(const AdResults& results)
         return "system_ads_exhaust";
     if (results.isContain(eAdResult::InternetNotRechable))
         return "system_internet_connect";
-    // Closed before it paid.
-    if (results.isContain(eAdResult::Closed))
-        return "system_ads_stop";
     if (results.isContain(eAdResult::Stop) && !results.isContain(eAdResult::Fail))
         return "system_ads_stop";
     return "system_ads_fail";
