@@ -121,6 +121,11 @@ const Command back("back", "Presses the back key", [](Player& player, Words&) {
     player.step(2);
 });
 
+const Command space("space", "Presses the space key", [](Player& player, Words&) {
+    Input::pressKey(eKey::Space);
+    player.step(1);
+});
+
 const Command monkey("monkey TAPS", "Plays at random, by the seed", [](Player& player, Words& words) {
     Random random(Random::game().range(0, std::numeric_limits<int>::max()));
     player.step(0);
