@@ -59,7 +59,9 @@ AlienSpawnDatas::Data planSpawningRegion(const AlienForceRow& force)
     return region;
 }
 
-Ptr<AlienSpawnDatas> planAliens(const AlienForceRow& force)
+} // namespace
+
+Ptr<AlienSpawnDatas> GameHelper::planAliens(const AlienForceRow& force)
 {
     using Data = AlienSpawnDatas::Data;
     const auto plan = makePtr<AlienSpawnDatas>();
@@ -75,8 +77,6 @@ Ptr<AlienSpawnDatas> planAliens(const AlienForceRow& force)
     plan->maxNormalAlienBattlePowerDataIndex = strongest(&Data::normalAlienTotalBattlePower);
     return plan;
 }
-
-} // namespace
 
 int GameHelper::upgradeIndexToLevel(eUpgradeLevelIndex index)
 {

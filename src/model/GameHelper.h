@@ -10,6 +10,7 @@
 namespace orefall {
 
 class LocalNormalPlanet;
+struct AlienForceRow;
 struct AlienSpawnDatas;
 
 /// How many levels one press of an upgrade button buys.
@@ -36,6 +37,8 @@ public:
     static float getTransportShipLandingTime();
     static float getMinerStorageFacilityToMineMoveTime();
 
+    /// The aliens of one row of occupations, defense levels or wormhole stages.
+    static Ptr<AlienSpawnDatas> planAliens(const AlienForceRow& force);
     static Ptr<AlienSpawnDatas> getAlienSpawnDatasInOccupation(int colonyId, int normalPlanetId);
     /// At the planet's defense level.
     static Ptr<AlienSpawnDatas> getAlienSpawnDatasInDefense(const Ptr<LocalNormalPlanet>& normalPlanet);
