@@ -10,6 +10,7 @@
 #include "model/colony/TransportHubs.h"
 #include "server/Requests.h"
 #include "server/protocols/ColonyProtocols.h"
+#include "world/colony/ColonyPoolHelper.h"
 #include "world/colony/carriers/CargoShip.h"
 #include "world/colony/carriers/Shaft.h"
 #include "world/colony/objects/Cannon.h"
@@ -83,11 +84,8 @@ void ColonyManager::loadCargoShip(int cargoShipId, bool isTutorial)
                              .cargoShipId = cargoShipId,
                              .isTutorial = isTutorial,
                              .hudParent = m_hudParent};
-    GamePoolHelper::instance()->pop<CargoShip>(eResource::CargoShip, &m_station->node(),
-                                               [this, data](Ref<CargoShip> ship) {
-                                                   ship->initialize(data);
-                                                   m_cargoShips.push_back(ship);
-                                               });
+    ColonyPoolHelper::popCargoShip(&m_station->node(), data,
+                                   [this](Ref<CargoShip> ship) { m_cargoShips.push_back(ship); });
 }
 
 void ColonyManager::addTransportHub(const TransportHubCreateData& data)

@@ -1,44 +1,31 @@
 #include "world/colony/TransportHubs.h"
 
 #include "app/services/GameMsgHelper.h"
-#include "app/services/GamePoolHelper.h"
 #include "app/services/scenes/SceneMsgs.h"
 #include "data/tables/ColonyTables.h"
 #include "model/colony/TransportHubs.h"
 #include "world/colony/ColonyManager.h"
+#include "world/colony/ColonyPoolHelper.h"
 #include "world/colony/carriers/TransportShip.h"
 #include "world/colony/objects/Docks.h"
 #include "world/colony/objects/WarpZones.h"
-#include "world/colony/scene/ColonyObjectLayout.h"
 
 namespace orefall {
 
 void TransportHub::loadDock(const TransportHubCreateData& data, std::function<void()> callback)
 {
-    const ColonyObjectLayout& layout = ColonyObjectLayout::current();
-    const Dock::Data dockData{.parent = layout.getDockTransform(),
-                              .offsetY = layout.getOffsetY(data.transportHubIndex),
-                              .transportHubId = data.transportHub->id(),
-                              .dockNumber = data.transportHubIndex + 1,
-                              .uiSyncObject = data.uiLeftSync,
-                              .transportHubStatus = data.transportHub->status(),
-                              .isShowEffect = data.isShowEffect};
     m_transportHubIndex = data.transportHubIndex;
-    const int modelId = getRow<DockRow>(1)->getModelId(dockData.transportHubStatus);
-    GamePoolHelper::instance()->pop<Dock>(modelId, [this, dockData, callback](Ref<Dock> dock) {
-        dock->initialize(dockData);
-        m_dock = dock;
-        callback();
-    });
+    ColonyPoolHelper::popDock(data.transportHub->id(), data.transportHubIndex, data.transportHub->status(),
+                              data.uiLeftSync, data.isShowEffect, [this, callback](Ref<Dock> dock) {
+                                  m_dock = dock;
+                                  callback();
+                              });
 }
 
 void TransportHub::loadEmptyWarpZone(int transportHubIndex, Ref<Node> uiSyncObject)
 {
-    GamePoolHelper::instance()->pop<EmptyWarpZone>(eResource::EmptyWarpZone, [=, this](Ref<EmptyWarpZone> zone) {
-        const ColonyObjectLayout& layout = ColonyObjectLayout::current();
-        zone->initialize(layout.getWarpZoneTransform(), layout.getOffsetY(transportHubIndex), uiSyncObject);
-        m_emptyWarpZone = zone;
-    });
+    ColonyPoolHelper::popEmptyWarpZone(transportHubIndex, uiSyncObject,
+                                       [this](Ref<EmptyWarpZone> zone) { m_emptyWarpZone = zone; });
 }
 
 void TransportHub::loadTransportShips(int transportShipId, const LocalTransportHub& hub, bool isTutorial)
@@ -62,11 +49,8 @@ void TransportHub::loadTransportShip(int transportShipId, const LocalTransportHu
     data.hudParent = ColonyManager::instance()->hudParent();
     data.isTutorial = isTutorial;
 
-    GamePoolHelper::instance()->pop<TransportShip>(eResource::TransportShip, &m_dock->node(),
-                                                   [this, data](Ref<TransportShip> ship) {
-                                                       ship->initialize(data);
-                                                       m_transportShips.push_back(ship);
-                                                   });
+    ColonyPoolHelper::popTransportShip(&m_dock->node(), data,
+                                       [this](Ref<TransportShip> ship) { m_transportShips.push_back(ship); });
 }
 
 void TransportHub::loadRestoreTransportShip(int transportShipId, const LocalTransportHub& hub)

@@ -30,10 +30,7 @@ void CargoShipModel::setActiveEngineParticles(bool isActive)
 
 void CargoShip::initialize(const CargoShipData& data)
 {
-    listen(eObjectMessage::ChangeCargoShip, [this](const Args& change) {
-        if (change.get<int>(0) != m_cargoShipId)
-            loadModel(change.get<int>(0));
-    });
+    listen(eObjectMessage::ChangeCargoShip, [this](const Args& change) { changeCargoShipCallback(change); });
     m_loadMineralHud.setParent(data.hudParent);
     m_colonyId = data.colonyId;
     m_cargoShipIndex = data.cargoShipIndex;
@@ -44,23 +41,34 @@ void CargoShip::initialize(const CargoShipData& data)
 
 void CargoShip::onDispose()
 {
-    m_loadMineralHud.Dispose();
+    disposeLoadMineralHud();
     Carrier::onDispose();
+}
+
+void CargoShip::changeCargoShipCallback(const Args& data)
+{
+    if (data.get<int>(0) != m_cargoShipId)
+        loadModel(data.get<int>(0));
 }
 
 void CargoShip::loadModel(int cargoShipId, std::function<void()> callback)
 {
     m_cargoShipId = cargoShipId;
     swapModel(getRow<CargoShipRow>(cargoShipId)->m_modelId, [this, callback] {
-        m_loadMineralHud.create(model()->loadMineralHudPosition());
-        showLoad(std::nullopt);
+        createLoadMineralHud();
         setActiveEngineParticles(m_isEngineOn);
         if (callback)
             callback();
     });
 }
 
-void CargoShip::showLoad(const std::optional<BigMoney>& load)
+void CargoShip::createLoadMineralHud()
+{
+    m_loadMineralHud.create(model()->loadMineralHudPosition());
+    setActiveLoadMineralHud(std::nullopt);
+}
+
+void CargoShip::setActiveLoadMineralHud(const std::optional<BigMoney>& load)
 {
     model()->setActiveLoadMineral(load.has_value());
     m_loadMineralHud.showLoad(load);
@@ -77,32 +85,64 @@ float CargoShip::getIdleDelay() const
     return GameSettings::instance()->cargoShip.idleStateDelay * static_cast<float>(m_cargoShipIndex);
 }
 
-void CargoShip::initStateFunction(bool isTutorial)
+void CargoShip::initPosition()
 {
-    m_stateFunction.Dispose();
-    legs().add(eState::Idle, [this] {
-        parkAtCannon();
-        legs().wait(getIdleDelay(), eState::MoveFromCannonToStation);
-    });
-    legs().add(eState::MoveFromCannonToStation, [this] {
-        fly(-axis::right, ColonyObjectLayout::current().getStationLoadMineralPosition(),
-            eState::LoadMineralFromStation);
-    });
-    legs().add(eState::LoadMineralFromStation, [this] { startRoutine(coLoadMineralToCargoShip()); });
-    legs().add(eState::MoveFromStationToCannon, [this] {
-        fly(axis::right, ColonyObjectLayout::current().getCannonUnloadMineralPosition(), eState::UnloadMineralToCannon);
-    });
-    legs().add(eState::UnloadMineralToCannon, [this] { startRoutine(coUnloadMineralToCannon()); });
-    legs().addStop(eState::Stop);
-    legs().add(eState::Tutorial, [this] { parkAtCannon(); });
-    legs().go(isTutorial ? eState::Tutorial : eState::Idle);
+    m_transform->setPosition(ColonyObjectLayout::current().getCannonUnloadMineralPosition());
 }
 
 void CargoShip::parkAtCannon()
 {
-    node().setPosition(ColonyObjectLayout::current().getCannonUnloadMineralPosition());
+    initPosition();
     setForward(-axis::right);
     setActiveEngineParticles(false);
+}
+
+void CargoShip::initStateFunction(bool isTutorial)
+{
+    m_stateFunction.Dispose();
+    legs().add(eState::Idle, [this] { beginIdle(); });
+    legs().add(eState::MoveFromCannonToStation, [this] { beginMoveFromCannonToStation(); });
+    legs().add(eState::LoadMineralFromStation, [this] { beginLoadMineralFromStation(); });
+    legs().add(eState::MoveFromStationToCannon, [this] { beginMoveFromStationToCannon(); });
+    legs().add(eState::UnloadMineralToCannon, [this] { beginUnloadMineralToCannon(); });
+    legs().add(eState::Stop, [this] { beginStop(); });
+    legs().add(eState::Tutorial, [this] { beginTutorialEnter(); });
+    legs().go(isTutorial ? eState::Tutorial : eState::Idle);
+}
+
+void CargoShip::beginIdle()
+{
+    parkAtCannon();
+    startRoutine(coBeginIdle());
+}
+
+Routine CargoShip::coBeginIdle()
+{
+    co_await seconds(getIdleDelay());
+    legs().go(eState::MoveFromCannonToStation);
+}
+
+void CargoShip::beginMoveFromCannonToStation()
+{
+    fly(-axis::right, ColonyObjectLayout::current().getStationLoadMineralPosition(), eState::LoadMineralFromStation);
+}
+
+void CargoShip::beginLoadMineralFromStation()
+{
+    setActiveEngineParticles(false);
+    requestGetLoadMineralTimeFromStationToCargoShip();
+}
+
+void CargoShip::beginMoveFromStationToCannon()
+{
+    fly(axis::right, ColonyObjectLayout::current().getCannonUnloadMineralPosition(), eState::UnloadMineralToCannon);
+}
+
+void CargoShip::beginUnloadMineralToCannon()
+{
+    setActiveEngineParticles(false);
+    setActiveLoadMineralHud(std::nullopt);
+    requestGetUnloadMineralTimeFromCargoShipToCannon();
 }
 
 void CargoShip::fly(Vec3 heading, Vec3 dest, eState next)
@@ -112,49 +152,60 @@ void CargoShip::fly(Vec3 heading, Vec3 dest, eState next)
     legs().move(dest, m_moveSpeed, next);
 }
 
-Routine CargoShip::coLoadMineralToCargoShip()
+void CargoShip::requestGetLoadMineralTimeFromStationToCargoShip()
 {
-    setActiveEngineParticles(false);
-    const auto time = tryRequest(
-        Req_GetLoadMineralTimeFromStationToCargoShip{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});
-    if (!time)
-        co_return;
-    if (time->loadTime > 0) {
+    if (const auto res = tryRequest(
+            Req_GetLoadMineralTimeFromStationToCargoShip{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex}))
+        startRoutine(coLoadMineralToCargoShip(res->loadTime));
+}
+
+Routine CargoShip::coLoadMineralToCargoShip(float loadTime)
+{
+    if (loadTime > 0) {
         sendObjectMessage(eObjectMessage::BeginLoadMineralFromStationToCargoShip);
-        m_loadMineralHud.playLoadGauge(time->loadTime);
-        co_await GameCoroutineHelper::coTurnInOppositeDirection(&node(), time->loadTime);
+        m_loadMineralHud.playLoadGauge(loadTime);
+        co_await GameCoroutineHelper::coTurnInOppositeDirection(m_transform, loadTime);
         sendObjectMessage(eObjectMessage::EndLoadMineralFromStationToCargoShip);
     }
+    requestLoadMineralFromStationToCargoShip();
+}
 
+void CargoShip::requestLoadMineralFromStationToCargoShip()
+{
     const auto res =
         tryRequest(Req_LoadMineralFromStationToCargoShip{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});
     if (!res)
-        co_return;
+        return;
     if (res->loadMineral > 0) {
         UIHelper::instance()->sendMessage(eUIMessage::LoadMineralFromStationToCargoShip, res->stationStoredMineral,
                                           res->loadMineral);
-        showLoad(res->loadMineral);
+        setActiveLoadMineralHud(res->loadMineral);
     }
     legs().go(eState::MoveFromStationToCannon);
 }
 
-Routine CargoShip::coUnloadMineralToCannon()
+void CargoShip::requestGetUnloadMineralTimeFromCargoShipToCannon()
 {
-    setActiveEngineParticles(false);
-    showLoad(std::nullopt);
-    const auto time = tryRequest(
-        Req_GetUnloadMineralTimeFromCargoShipToCannon{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});
-    if (!time)
-        co_return;
-    if (time->unloadTime > 0) {
-        m_loadMineralHud.playLoadGauge(time->unloadTime);
-        co_await seconds(time->unloadTime);
-    }
+    if (const auto res = tryRequest(
+            Req_GetUnloadMineralTimeFromCargoShipToCannon{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex}))
+        startRoutine(coUnloadMineralToCannon(res->unloadTime));
+}
 
+Routine CargoShip::coUnloadMineralToCannon(float unloadTime)
+{
+    if (unloadTime > 0) {
+        m_loadMineralHud.playLoadGauge(unloadTime);
+        co_await seconds(unloadTime);
+    }
+    requestUnloadMineralCargoShipToCannon();
+}
+
+void CargoShip::requestUnloadMineralCargoShipToCannon()
+{
     const auto res =
         tryRequest(Req_UnloadMineralFromCargoShipToCannon{.colonyId = m_colonyId, .cargoShipIndex = m_cargoShipIndex});
     if (!res)
-        co_return;
+        return;
     if (res->unloadMineral > 0) {
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::Main, res->gold);
         UIHelper::instance()->sendMessage(eUIMessage::UnloadMineralCargoShipToCannon, res->unloadMineral);

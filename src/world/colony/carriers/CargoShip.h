@@ -43,18 +43,36 @@ protected:
     void onDispose() override;
 
 private:
+    void changeCargoShipCallback(const Args& data);
     void loadModel(int cargoShipId, std::function<void()> callback = {});
-    /// None empties it.
-    void showLoad(const std::optional<BigMoney>& load);
-    void setForward(Vec3 forward) { node().setRotation(lookRotation(forward)); }
+    void createLoadMineralHud();
+    void disposeLoadMineralHud() { m_loadMineralHud.Dispose(); }
+    /// The load on board and on its label; none hides both.
+    void setActiveLoadMineralHud(const std::optional<BigMoney>& load);
+    void setForward(Vec3 forward) { m_transform->setRotation(lookRotation(forward)); }
     void setActiveEngineParticles(bool isActive);
     float getIdleDelay() const;
+    /// At the cannon, where it unloads.
+    void initPosition();
+    void parkAtCannon();
 
     void initStateFunction(bool isTutorial);
-    void parkAtCannon();
+    void beginIdle();
+    Routine coBeginIdle();
+    void beginMoveFromCannonToStation();
+    void beginLoadMineralFromStation();
+    void beginMoveFromStationToCannon();
+    void beginUnloadMineralToCannon();
+    void beginStop() { stopAllRoutines(); }
+    void beginTutorialEnter() { parkAtCannon(); }
     void fly(Vec3 heading, Vec3 dest, eState next);
-    Routine coLoadMineralToCargoShip();
-    Routine coUnloadMineralToCannon();
+
+    void requestGetLoadMineralTimeFromStationToCargoShip();
+    Routine coLoadMineralToCargoShip(float loadTime);
+    void requestLoadMineralFromStationToCargoShip();
+    void requestGetUnloadMineralTimeFromCargoShipToCannon();
+    Routine coUnloadMineralToCannon(float unloadTime);
+    void requestUnloadMineralCargoShipToCannon();
 
     int m_cargoShipIndex = 0;
     int m_cargoShipId = 0;

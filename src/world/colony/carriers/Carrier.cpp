@@ -14,6 +14,11 @@ void Legs::add(EnumKey state, std::function<void()> begin) const
     m_cases.addCase(state, {.m_begin = [begin = std::move(begin)](const Args&) { begin(); }});
 }
 
+void Legs::add(EnumKey state, std::function<void(const Args&)> begin) const
+{
+    m_cases.addCase(state, {.m_begin = std::move(begin)});
+}
+
 void Legs::addStop(EnumKey state) const
 {
     add(state, [&carrier = m_carrier] { carrier.stopAllRoutines(); });

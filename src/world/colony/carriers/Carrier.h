@@ -15,9 +15,11 @@ public:
     Legs(Component& carrier, StateFunction& cases) : m_carrier(carrier), m_cases(cases) {}
 
     void add(EnumKey state, std::function<void()> begin) const;
+    /// A case whose begin reads what it was entered with.
+    void add(EnumKey state, std::function<void(const Args&)> begin) const;
     /// A case that ends whatever the carrier was doing.
     void addStop(EnumKey state) const;
-    void go(EnumKey state) const { m_cases.setCase(state); }
+    void go(EnumKey state, Args args = {}) const { m_cases.setCase(state, std::move(args)); }
     /// Takes at least a frame, so that no round can run for ever inside one.
     void move(Vec3 dest, float speed, EnumKey next) const;
     void wait(float delay, EnumKey next) const;
@@ -33,8 +35,14 @@ private:
 template <class Model>
 class Carrier : public ModelHolder<Model> {
 protected:
+    void onCreate() override
+    {
+        ModelHolder<Model>::onCreate();
+        m_transform = &this->node();
+    }
     Legs legs() { return {*this, m_stateFunction}; }
 
+    Ref<Node> m_transform; ///< Its own node, which the rides move.
     int m_colonyId = 0;
     float m_moveSpeed = 0;
     StateFunction m_stateFunction;

@@ -47,12 +47,17 @@ void ShaftModel::setActiveStoredMinerals(int count)
 void Shaft::initialize(int colonyId, const LocalShaft& localShaft, Ref<Node> uiShaftPanel)
 {
     m_colonyId = colonyId;
-    m_transportHubIds = getTable<TransportHubTable>().findRowIdsByColony(colonyId);
+    setTransportHubIds(colonyId);
     setAbilities(localShaft.lastAbilities());
     swapModel(getRow<ShaftRow>(localShaft.id())->m_modelId, [this, uiShaftPanel] {
         model()->initialize(uiShaftPanel);
         initStateFunction();
     });
+}
+
+void Shaft::setTransportHubIds(int colonyId)
+{
+    m_transportHubIds = getTable<TransportHubTable>().findRowIdsByColony(colonyId);
 }
 
 void Shaft::setAbilities(const LocalAbilities& abilities)
@@ -64,24 +69,12 @@ void Shaft::initStateFunction()
 {
     m_stateFunction.Dispose();
     legs().add(eState::Idle, [this] { beginIdle(); });
-    legs().add(eState::FindVisitToNextDock, [this] { startRoutine(coFindVisitToNextDock()); });
-    legs().add(eState::VisitToDock, [this] {
-        legs().move(ColonyObjectLayout::current().getDockShaftPosition(m_curVisitDockIndex), m_moveSpeed,
-                    eState::LoadMineralFromDock);
-    });
-    legs().add(eState::LoadMineralFromDock, [this] { startRoutine(coLoadMineralFromDock()); });
-    legs().add(eState::MoveToUpperDock, [this] {
-        legs().move(ColonyObjectLayout::current().getUpperDockShaftPosition(), m_moveSpeed,
-                    eState::UnloadMineralToStation);
-    });
-    legs().add(eState::UnloadMineralToStation, [this] { startRoutine(coUnloadMineralToStation()); });
+    legs().add(eState::VisitToDock, [this](const Args& args) { beginVisitToDock(args.get<int>(0)); });
+    legs().add(eState::LoadMineralFromDock, [this] { beginLoadMineralFromDock(); });
+    legs().add(eState::MoveToUpperDock, [this] { beginMoveToUpperDock(); });
+    legs().add(eState::UnloadMineralToStation, [this] { beginUnloadMineralToStation(); });
+    legs().add(eState::FindVisitToNextDock, [this] { beginFindVisitToNextDock(); });
     legs().go(eState::Idle);
-}
-
-void Shaft::beginIdle()
-{
-    node().setPosition(ColonyObjectLayout::current().getUpperDockShaftPosition());
-    visitToFirstDock();
 }
 
 void Shaft::visitToFirstDock()
@@ -90,58 +83,89 @@ void Shaft::visitToFirstDock()
     legs().go(eState::FindVisitToNextDock);
 }
 
+void Shaft::beginIdle()
+{
+    m_transform->setPosition(ColonyObjectLayout::current().getUpperDockShaftPosition());
+    visitToFirstDock();
+}
+
+void Shaft::beginVisitToDock(int dockIndex)
+{
+    m_curVisitDockIndex = dockIndex;
+    legs().move(ColonyObjectLayout::current().getDockShaftPosition(dockIndex), m_moveSpeed,
+                eState::LoadMineralFromDock);
+}
+
+void Shaft::beginMoveToUpperDock()
+{
+    legs().move(ColonyObjectLayout::current().getUpperDockShaftPosition(), m_moveSpeed, eState::UnloadMineralToStation);
+}
+
 Routine Shaft::coFindVisitToNextDock()
 {
     for (;; co_await seconds(1)) {
         const auto res =
             tryRequest(Req_GetNextVisitDockIndex{.colonyId = m_colonyId, .curVisitDockIndex = m_curVisitDockIndex});
-        if (const int next = res ? res->nextVisitDockIndex : 0; next != noDock) {
-            m_curVisitDockIndex = next;
-            co_return legs().go(eState::VisitToDock);
-        }
+        if (const int next = res ? res->nextVisitDockIndex : 0; next != noDock)
+            co_return legs().go(eState::VisitToDock, Args::of(next));
         if (m_curVisitDockIndex != noDock)
             co_return legs().go(eState::MoveToUpperDock);
     }
 }
 
-Routine Shaft::coLoadMineralFromDock()
+void Shaft::requestGetLoadMineralTimeFromDockToShaft()
 {
-    const int hubId = m_transportHubIds.at(m_curVisitDockIndex);
-    const auto time =
-        tryRequest(Req_GetLoadMineralTimeFromDockToShaft{.colonyId = m_colonyId, .transportHubId = hubId});
-    if (!time)
-        co_return;
-    if (time->loadTime > 0) {
-        UIHelper::instance()->sendMessage(eUIMessage::PlayShaftLoadGauge, time->loadTime);
-        sendObjectMessage(eObjectMessage::BeginLoadMineralFromDockToShaft, hubId);
-        co_await seconds(time->loadTime);
-        sendObjectMessage(eObjectMessage::EndLoadMineralFromDockToShaft, hubId);
-    }
+    const int hubId = getCurVisitTransportHubId();
+    if (const auto res =
+            tryRequest(Req_GetLoadMineralTimeFromDockToShaft{.colonyId = m_colonyId, .transportHubId = hubId}))
+        startRoutine(coLoadMineralFromDock(res->loadTime, hubId));
+}
 
+Routine Shaft::coLoadMineralFromDock(float loadTime, int transportHubId)
+{
+    if (loadTime > 0) {
+        UIHelper::instance()->sendMessage(eUIMessage::PlayShaftLoadGauge, loadTime);
+        sendObjectMessage(eObjectMessage::BeginLoadMineralFromDockToShaft, transportHubId);
+        co_await seconds(loadTime);
+        sendObjectMessage(eObjectMessage::EndLoadMineralFromDockToShaft, transportHubId);
+    }
+    requestLoadMineralFromDockToShaft();
+}
+
+void Shaft::requestLoadMineralFromDockToShaft()
+{
+    const int hubId = getCurVisitTransportHubId();
     const auto res = tryRequest(Req_LoadMineralFromDockToShaft{.colonyId = m_colonyId, .transportHubId = hubId});
     if (!res)
-        co_return;
+        return;
     UIHelper::instance()->sendMessage(eUIMessage::LoadMineralFromDockToShaft, res->dockStoredMineral,
                                       res->shaftStoredMineral, res->loadMineral, hubId);
     model()->setStoredMineral(res->shaftPayLoad, res->shaftStoredMineral, res->isFull);
     legs().go(res->isFull ? eState::MoveToUpperDock : eState::FindVisitToNextDock);
 }
 
-Routine Shaft::coUnloadMineralToStation()
+void Shaft::requestGetUnloadMineralTimeFromShaftToStation()
 {
-    const auto time = tryRequest(Req_GetUnloadMineralTimeFromShaftToStation{.colonyId = m_colonyId});
-    if (!time)
-        co_return;
-    if (time->unloadTime > 0) {
+    if (const auto res = tryRequest(Req_GetUnloadMineralTimeFromShaftToStation{.colonyId = m_colonyId}))
+        startRoutine(coUnloadMineralToStation(res->unloadTime));
+}
+
+Routine Shaft::coUnloadMineralToStation(float unloadTime)
+{
+    if (unloadTime > 0) {
         sendObjectMessage(eObjectMessage::BeginUnloadMineralFromShaftToStation);
-        UIHelper::instance()->sendMessage(eUIMessage::PlayShaftLoadGauge, time->unloadTime);
-        co_await seconds(time->unloadTime);
+        UIHelper::instance()->sendMessage(eUIMessage::PlayShaftLoadGauge, unloadTime);
+        co_await seconds(unloadTime);
         sendObjectMessage(eObjectMessage::EndUnloadMineralFromShaftToStation);
     }
+    requestUnloadMineralFromShaftToStation();
+}
 
+void Shaft::requestUnloadMineralFromShaftToStation()
+{
     const auto res = tryRequest(Req_UnloadMineralFromShaftToStation{.colonyId = m_colonyId});
     if (!res)
-        co_return;
+        return;
     UIHelper::instance()->sendMessage(eUIMessage::UnloadMineralFromShaftToStation, res->stationStoredMineral,
                                       res->unloadMineral);
     model()->setEmptyStoredMineral();

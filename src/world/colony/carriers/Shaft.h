@@ -39,15 +39,28 @@ public:
 private:
     static constexpr int noDock = -1;
 
+    void setTransportHubIds(int colonyId);
+    int getCurVisitTransportHubId() const { return m_transportHubIds.at(m_curVisitDockIndex); }
     void initStateFunction();
-    void beginIdle();
     void visitToFirstDock();
+
+    void beginIdle();
+    void beginFindVisitToNextDock() { startRoutine(coFindVisitToNextDock()); }
+    void beginVisitToDock(int dockIndex);
+    void beginLoadMineralFromDock() { requestGetLoadMineralTimeFromDockToShaft(); }
+    void beginMoveToUpperDock();
+    void beginUnloadMineralToStation() { requestGetUnloadMineralTimeFromShaftToStation(); }
+
     Routine coFindVisitToNextDock();
-    Routine coLoadMineralFromDock();
-    Routine coUnloadMineralToStation();
+    void requestGetLoadMineralTimeFromDockToShaft();
+    Routine coLoadMineralFromDock(float loadTime, int transportHubId);
+    void requestLoadMineralFromDockToShaft();
+    void requestGetUnloadMineralTimeFromShaftToStation();
+    Routine coUnloadMineralToStation(float unloadTime);
+    void requestUnloadMineralFromShaftToStation();
 
     int m_curVisitDockIndex = noDock;
-    std::vector<int> m_transportHubIds;
+    std::vector<int> m_transportHubIds; ///< In the order of the hub table; a dock's index is its place here.
 };
 
 } // namespace orefall

@@ -84,9 +84,15 @@ void TransportShip::pushRestore()
     m_subscriptions.removeAll(ObjectMsgComponent::bus());
 }
 
+void TransportShip::onCreate()
+{
+    Character::onCreate();
+    m_trans = &node();
+}
+
 void TransportShip::onDispose()
 {
-    m_loadMineralHud.Dispose();
+    disposeLoadMineralHud();
     Character::onDispose();
 }
 
@@ -139,10 +145,16 @@ void TransportShip::dressModel()
     else if (m_isHidden)
         setActiveModel(false);
 
+    createLoadMineralHud();
+}
+
+void TransportShip::createLoadMineralHud()
+{
+    // A wreck's model is no ship model.
     if (!shipModel())
         return;
     m_loadMineralHud.create(shipModel()->loadMineralHudPosition());
-    showLoad(std::nullopt);
+    setActiveLoadMineralHud(std::nullopt);
 }
 
 void TransportShip::loadDeadModel()
@@ -153,7 +165,7 @@ void TransportShip::loadDeadModel()
 
 void TransportShip::setDead()
 {
-    m_loadMineralHud.Dispose();
+    disposeLoadMineralHud();
     Character::setDead();
     // This also ends the routine that would remove it: the wreck stays until it is repaired.
     if (!isInColony())
@@ -176,7 +188,7 @@ void TransportShip::setActiveLoadMineral(bool isActive)
         ship->setActiveLoadMineral(isActive);
 }
 
-void TransportShip::showLoad(const std::optional<BigMoney>& load)
+void TransportShip::setActiveLoadMineralHud(const std::optional<BigMoney>& load)
 {
     setActiveLoadMineral(load.has_value());
     m_loadMineralHud.showLoad(load);
@@ -192,7 +204,7 @@ bool TransportShip::requestLoadMineralFromNormalPlanetToTransportShip()
     const auto res = tryRequest(Req_LoadMineralFromNormalPlanetToTransportShip{
         .colonyId = m_colonyId, .transportHubId = m_transportHubId, .transportShipIndex = m_transportShipIndex});
     if (res)
-        showLoad(res->loadMineral);
+        setActiveLoadMineralHud(res->loadMineral);
     return res != nullptr;
 }
 
@@ -258,14 +270,14 @@ void TransportShip::addColonyCases()
         hide();
     });
     legs().add(Tutorial, [this] {
-        setPosition3(getWarpZonePosition());
+        m_trans->setPosition(getWarpZonePosition());
         setForward(-axis::right);
     });
 }
 
 void TransportShip::initPositionInColony()
 {
-    setPosition3(getDockUnloadMineralPosition());
+    m_trans->setPosition(getDockUnloadMineralPosition());
     setForward(axis::right);
 }
 
@@ -292,14 +304,14 @@ void TransportShip::unloadAtDock()
         return;
     UIHelper::instance()->sendMessage(eUIMessage::UnloadMineralFromTransportShipToDock, res->dockStoredMineral,
                                       res->unloadMineral, m_transportHubId);
-    showLoad(std::nullopt);
+    setActiveLoadMineralHud(std::nullopt);
     legs().go(eColonyCase::MoveToWarpZone);
 }
 
 void TransportShip::hide()
 {
     setActiveModel(false);
-    showLoad(std::nullopt);
+    setActiveLoadMineralHud(std::nullopt);
 }
 
 // On the planet.

@@ -70,6 +70,7 @@ public:
     void setActiveLoadMineral(bool isActive);
 
 protected:
+    void onCreate() override;
     void onDispose() override;
     Ptr<Goal> createDefaultGoal() const override;
     void initStateFunction() override;
@@ -83,8 +84,11 @@ private:
     bool isInColony() const { return m_transportShipStatus == eTransportShipStatus::InColony; }
     Ref<TransportShipModel> shipModel() const { return model().as<TransportShipModel>(); }
     void dressModel();
-    /// None empties it.
-    void showLoad(const std::optional<BigMoney>& load);
+    /// Not for a wreck, nor before its model has come.
+    void createLoadMineralHud();
+    void disposeLoadMineralHud() { m_loadMineralHud.Dispose(); }
+    /// The load on board and on its label; none hides both.
+    void setActiveLoadMineralHud(const std::optional<BigMoney>& load);
     float getIdleDelay() const;
     bool requestLoadMineralFromNormalPlanetToTransportShip();
     Ptr<const Res_UnloadMineralFromTransportShipToDock> requestUnloadMineralFromTransportShipToDock() const;
@@ -106,6 +110,7 @@ private:
     Routine coLoadAtStorage();
     Routine coVisitDock();
 
+    Ref<Node> m_trans; ///< Its own node, which the flights in the colony move.
     int m_colonyId = 0;
     int m_transportShipIndex = 0;
     int m_transportHubIndex = 0;
