@@ -21,6 +21,8 @@ REGISTER_COMPONENT(DockRepairRobotSystem);
 REGISTER_COMPONENT(DockCover);
 REGISTER_COMPONENT(DockRobotArms);
 REGISTER_COMPONENT(PassingEffect);
+REGISTER_COMPONENT(DockBuildCompleteEffect);
+REGISTER_COMPONENT(DockOccupationShipAnimator);
 REGISTER_COMPONENT(DockOccupationShip);
 
 void DockMineralBox::describe(Fields& fields)
@@ -30,14 +32,33 @@ void DockMineralBox::describe(Fields& fields)
 
 void DockMineralBox::initialize(int transportHubId)
 {
-    listen(eObjectMessage::BeginLoadMineralFromDockToShaft, [this, transportHubId](const Args& data) {
-        if (data.get<int>(0) == transportHubId)
-            m_animator->play("Open");
-    });
-    listen(eObjectMessage::EndLoadMineralFromDockToShaft, [this, transportHubId](const Args& data) {
-        if (data.get<int>(0) == transportHubId)
-            m_animator->crossFade("Close", 0.1f);
-    });
+    listen(eObjectMessage::BeginLoadMineralFromDockToShaft,
+           [this](const Args& data) { beginLoadMineralFromDockToShaftCallback(data); });
+    listen(eObjectMessage::EndLoadMineralFromDockToShaft,
+           [this](const Args& data) { endLoadMineralFromDockToShaftCallback(data); });
+    m_transportHubId = transportHubId;
+}
+
+void DockMineralBox::beginLoadMineralFromDockToShaftCallback(const Args& data)
+{
+    if (data.get<int>(0) == m_transportHubId)
+        playMotion(eMotion::Open);
+}
+
+void DockMineralBox::endLoadMineralFromDockToShaftCallback(const Args& data)
+{
+    if (data.get<int>(0) == m_transportHubId)
+        crossFadeMotion(eMotion::Close);
+}
+
+void DockMineralBox::playMotion(eMotion motion)
+{
+    m_animator->play(enumName(motion));
+}
+
+void DockMineralBox::crossFadeMotion(eMotion motion)
+{
+    m_animator->crossFade(enumName(motion), 0.1f);
 }
 
 void DockRepairRobot::describe(Fields& fields)
@@ -45,19 +66,43 @@ void DockRepairRobot::describe(Fields& fields)
     fields("m_model", m_model)("m_animator", m_animator)("m_moveSpeed", m_moveSpeed);
 }
 
-void DockRepairRobot::stand(eMotion motion)
+void DockRepairRobot::initialize(Vec3 position)
+{
+    m_transform->setPosition(position);
+    initModelDir();
+    setMotion(eMotion::Idle);
+}
+
+void DockRepairRobot::setMotion(eMotion motion)
+{
+    m_animator->setInt("motion", toInt(motion));
+}
+
+void DockRepairRobot::initModelDir()
 {
     m_model->setRotation(lookRotation(axis::right));
-    m_animator->setInt("motion", toInt(motion));
 }
 
 Routine DockRepairRobot::move(Vec3 dest)
 {
-    if (std::abs(dest.x - node().position().x) < 1e-6f)
+    if (std::abs(dest.x - m_transform->position().x) < 1e-6f)
         co_return;
-    m_animator->setInt("motion", toInt(eMotion::Move));
-    m_model->setRotation(lookRotation(dest - node().position()));
-    co_await GameCoroutineHelper::coMoveToDest(&node(), dest, m_moveSpeed);
+    setMotion(eMotion::Move);
+    m_model->setRotation(lookRotation(dest - m_transform->position()));
+    co_await GameCoroutineHelper::coMoveToDest(m_transform, dest, m_moveSpeed);
+}
+
+void DockRepairRobot::startRepair()
+{
+    initModelDir();
+    setMotion(eMotion::Repair);
+}
+
+Routine DockRepairRobot::returnToStart(Vec3 position)
+{
+    co_await move(position);
+    initModelDir();
+    setMotion(eMotion::Idle);
 }
 
 void DockRepairRobotSystem::describe(Fields& fields)
@@ -68,20 +113,28 @@ void DockRepairRobotSystem::describe(Fields& fields)
 
 void DockRepairRobotSystem::initialize(int transportHubId, bool isStartRepair)
 {
-    listen(eObjectMessage::ReturnRepairRobot, [this, transportHubId](const Args& data) {
-        if (data.get<int>(0) != transportHubId)
-            return;
-        stopAllRoutines();
-        startRoutine(coReturnToStart());
-    });
+    listen(eObjectMessage::ReturnRepairRobot, [this](const Args& data) { returnRepairRobotCallback(data); });
+    m_transportHubId = transportHubId;
+    loadRepairRobot(isStartRepair);
+}
+
+void DockRepairRobotSystem::loadRepairRobot(bool isStartRepair)
+{
     GamePoolHelper::instance()->pop<DockRepairRobot>(eResource::DockRepairBot, &node(),
                                                      [this, isStartRepair](Ref<DockRepairRobot> robot) {
                                                          m_repairRobot = robot;
-                                                         robot->node().setPosition(m_notBuildRobotPosition->position());
-                                                         robot->stand(DockRepairRobot::eMotion::Idle);
+                                                         robot->initialize(m_notBuildRobotPosition->position());
                                                          if (isStartRepair)
                                                              startRepair();
                                                      });
+}
+
+void DockRepairRobotSystem::returnRepairRobotCallback(const Args& data)
+{
+    if (data.get<int>(0) != m_transportHubId)
+        return;
+    stopAllRoutines();
+    startRoutine(m_repairRobot->returnToStart(m_notBuildRobotPosition->position()));
 }
 
 void DockRepairRobotSystem::startRepair()
@@ -97,17 +150,11 @@ Vec3 DockRepairRobotSystem::findRepairPosition() const
 
 Routine DockRepairRobotSystem::coRepair()
 {
-    for (;;) {
+    while (m_repairRobot) {
         co_await m_repairRobot->move(findRepairPosition());
-        m_repairRobot->stand(DockRepairRobot::eMotion::Repair);
+        m_repairRobot->startRepair();
         co_await seconds(m_repairTimeRange.value());
     }
-}
-
-Routine DockRepairRobotSystem::coReturnToStart()
-{
-    co_await m_repairRobot->move(m_notBuildRobotPosition->position());
-    m_repairRobot->stand(DockRepairRobot::eMotion::Idle);
 }
 
 void DockRepairRobotSystem::onDispose()
@@ -164,35 +211,51 @@ void PassingEffect::onFirstFrame()
     node().destroy(GraphicHelper::getParticlePlayTime(node().findAllInChildren<ParticleSystem>()));
 }
 
+Routine DockBuildCompleteEffect::coDestroy()
+{
+    co_await seconds(GraphicHelper::getParticlePlayTime(node().findAllInChildren<ParticleSystem>()));
+    node().destroy();
+}
+
+void DockOccupationShipAnimator::describe(Fields& fields)
+{
+    fields("m_animator", m_animator);
+}
+
+void DockOccupationShipAnimator::expose(Methods& methods)
+{
+    methods("onEndMoveAnimationEvent", &DockOccupationShipAnimator::onEndMoveAnimationEvent);
+}
+
+void DockOccupationShipAnimator::move(eNormalPlanetMode mode)
+{
+    m_normalPlanetMode = mode;
+    m_animator->play(enumName(eMotion::Move));
+}
+
+void DockOccupationShipAnimator::onEndMoveAnimationEvent()
+{
+    GameSceneHelper::instance()->loadNormalPlanetScene(m_transportHubId, m_normalPlanetMode);
+}
+
 void DockOccupationShip::describe(Fields& fields)
 {
     fields("m_animator", m_animator);
 }
 
-void DockOccupationShip::expose(Methods& methods)
-{
-    methods("onEndMoveAnimationEvent", &DockOccupationShip::onEndMoveAnimationEvent);
-}
-
 void DockOccupationShip::initialize(int transportHubId)
 {
-    m_transportHubId = transportHubId;
+    m_animator->initialize(transportHubId);
     registMessage(eObjectMessage::MoveDockOccupationShip,
                   [this](const Args& data) { moveDockOccupationShipCallback(data); });
 }
 
 void DockOccupationShip::moveDockOccupationShipCallback(const Args& data)
 {
-    if (data.get<int>(0) != m_transportHubId)
+    if (data.get<int>(0) != m_animator->transportHubId())
         return;
-    m_normalPlanetMode = data.get<eNormalPlanetMode>(1);
     GameSoundHelper::instance()->playShare(eSfx::enter_occupy);
-    m_animator->play("Move");
-}
-
-void DockOccupationShip::onEndMoveAnimationEvent()
-{
-    GameSceneHelper::instance()->loadNormalPlanetScene(m_transportHubId, m_normalPlanetMode);
+    m_animator->move(data.get<eNormalPlanetMode>(1));
 }
 
 } // namespace orefall

@@ -22,11 +22,20 @@ class BottomDock : public PoolObject {};
 /// A dock's store, which opens while the shaft loads from it.
 class DockMineralBox : public ColonyObject {
 public:
+    /// The states of its animator, by name.
+    NESTED_ENUM(eMotion, None, Idle, Open, Loading, Close);
+
     void describe(Fields& fields) override;
     void initialize(int transportHubId);
 
 private:
+    void beginLoadMineralFromDockToShaftCallback(const Args& data);
+    void endLoadMineralFromDockToShaftCallback(const Args& data);
+    void playMotion(eMotion motion);
+    void crossFadeMotion(eMotion motion);
+
     Ref<Animator> m_animator;
+    int m_transportHubId = 0;
 };
 
 /// The little builder on an unfinished dock.
@@ -35,15 +44,26 @@ public:
     NESTED_ENUM(eMotion, None, Idle, Move, Repair);
 
     void describe(Fields& fields) override;
+    /// Standing at `position`, idle.
+    void initialize(Vec3 position);
 
+    void setMotion(eMotion motion);
     /// Faces along the dock.
-    void stand(eMotion motion);
+    void initModelDir();
+    /// Takes no time when it already stands level with `dest`.
     Routine move(Vec3 dest);
+    void startRepair();
+    /// Walks home, and rests there facing along the dock.
+    Routine returnToStart(Vec3 position);
+
+protected:
+    void onCreate() override { m_transform = &node(); }
 
 private:
     Ref<Node> m_model;
     Ref<Animator> m_animator;
     float m_moveSpeed = 1;
+    Ref<Node> m_transform;
 };
 
 /// Sends a dock's robot from spot to spot until the building is over.
@@ -57,14 +77,16 @@ protected:
     void onDispose() override;
 
 private:
+    void loadRepairRobot(bool isStartRepair);
+    void returnRepairRobotCallback(const Args& data);
     Vec3 findRepairPosition() const;
     Routine coRepair();
-    Routine coReturnToStart();
 
     Ref<Node> m_notBuildRobotPosition;
     std::vector<Ref<Node>> m_repairPositions;
     fMinMax m_repairTimeRange{1, 2};
     Ref<DockRepairRobot> m_repairRobot;
+    int m_transportHubId = 0;
 };
 
 /// The wrapping of a dock that is not built.
@@ -110,21 +132,44 @@ protected:
     void onFirstFrame() override;
 };
 
-/// The troop ship that waits on a dock. Its flight ends in the planet's scene.
+/// The sparkle of a dock that has just been built. It removes itself when its particles have played.
+class DockBuildCompleteEffect : public Component {
+public:
+    void initialize() { startRoutine(coDestroy()); }
+
+private:
+    Routine coDestroy();
+};
+
+/// Flies the troop ship off; the end of that flight loads the planet's scene.
+class DockOccupationShipAnimator : public Component {
+public:
+    NESTED_ENUM(eMotion, Idle, Move);
+
+    void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
+    void initialize(int transportHubId) { m_transportHubId = transportHubId; }
+
+    int transportHubId() const { return m_transportHubId; }
+    void move(eNormalPlanetMode mode);
+    void onEndMoveAnimationEvent();
+
+private:
+    Ref<Animator> m_animator;
+    int m_transportHubId = 0;
+    eNormalPlanetMode m_normalPlanetMode = eNormalPlanetMode::Occupation;
+};
+
+/// The troop ship that waits on a dock until its hub's occupation begins.
 class DockOccupationShip : public ObjectMsgComponent {
 public:
     void describe(Fields& fields) override;
-    void expose(Methods& methods) override;
     void initialize(int transportHubId);
-
-    void onEndMoveAnimationEvent();
 
 private:
     void moveDockOccupationShipCallback(const Args& data);
 
-    Ref<Animator> m_animator;
-    int m_transportHubId = 0;
-    eNormalPlanetMode m_normalPlanetMode = eNormalPlanetMode::Occupation;
+    Ref<DockOccupationShipAnimator> m_animator;
 };
 
 } // namespace orefall

@@ -55,6 +55,11 @@ void Dock::startRepair()
     m_repairRobotSystem->startRepair();
 }
 
+void Dock::disposeRepairRobotSystem()
+{
+    release(m_repairRobotSystem);
+}
+
 void Dock::loadRepairRobotSystem(bool isStartRepair)
 {
     GamePoolHelper::instance()->pop<DockRepairRobotSystem>(eResource::DockRepairRobotSystem, &node(),
@@ -74,7 +79,7 @@ Ref<Node> Dock::addPart(eResource resourceId, Ref<Node> parent)
 
 void Dock::onDispose()
 {
-    release(m_repairRobotSystem);
+    disposeRepairRobotSystem();
     release(m_bottomDock);
     for (const Ref<Node>& part : std::exchange(m_parts, {})) {
         if (part)
@@ -86,13 +91,33 @@ void Dock::onDispose()
 void NotBuildDock::initialize(const Data& data)
 {
     Dock::initialize(data);
-    const bool isBuilding = data.transportHubStatus == eTransportHubStatus::Building;
-    loadRepairRobotSystem(isBuilding);
-    const Ref<DockCover> cover = addPart(eResource::DockCover, m_model)->find<DockCover>();
-    if (isBuilding) {
-        cover->show();
-        addPart(eResource::DockBarrierObject, &node());
-    }
+    // A building dock's robot starts as soon as it has come.
+    loadRepairRobotSystem(data.transportHubStatus == eTransportHubStatus::Building);
+    loadDockCover(data.transportHubStatus);
+    loadDockBarrierObject(data.transportHubStatus);
+}
+
+void NotBuildDock::loadDockCover(eTransportHubStatus status)
+{
+    using enum eTransportHubStatus;
+    if (status != None && status != NotBuild && status != Building)
+        return;
+    m_cover = addPart(eResource::DockCover, m_model)->find<DockCover>();
+    if (status == Building)
+        m_cover->show();
+}
+
+void NotBuildDock::loadDockBarrierObject(eTransportHubStatus status)
+{
+    if (status == eTransportHubStatus::Building)
+        m_barrierObject = addPart(eResource::DockBarrierObject, &node());
+}
+
+void NotBuildDock::onDispose()
+{
+    m_cover = nullptr;
+    m_barrierObject = nullptr;
+    Dock::onDispose();
 }
 
 void BuildingDock::initialize(const Data& data)
@@ -123,7 +148,7 @@ void CompletedDock::initialize(const Data& data)
     if (status == ReadyForReoccupation || status == ReadyForFirstOccupation)
         loadDockOccupationShip();
     if (status == ReadyForFirstOccupation && data.isShowEffect)
-        addPart(eResource::Eff_DockBuildComplete, m_model);
+        loadDockBuildCompleteEffect();
     if (status == ReadyForInvasion)
         loadInvasionAlarm();
 }
@@ -146,7 +171,7 @@ void CompletedDock::setDefenseSimulationBattleResultCallback(const Args& data)
     destroyInvasionAlarm();
     if (const bool isVictory = data.get<bool>(1); !isVictory) {
         loadDockOccupationShip();
-        release(m_dockMineralBox);
+        disposeDockMineralBox();
     }
 }
 
@@ -169,6 +194,17 @@ void CompletedDock::loadDockOccupationShip()
     m_dockOccupationShip->initialize(transportHubId());
 }
 
+void CompletedDock::disposeDockMineralBox()
+{
+    release(m_dockMineralBox);
+}
+
+void CompletedDock::loadDockBuildCompleteEffect()
+{
+    m_buildCompleteEffect = addPart(eResource::Eff_DockBuildComplete, m_model)->find<DockBuildCompleteEffect>();
+    m_buildCompleteEffect->initialize();
+}
+
 void CompletedDock::loadInvasionAlarm()
 {
     if (!m_invasionAlarm)
@@ -181,6 +217,18 @@ void CompletedDock::destroyInvasionAlarm()
         alarm->destroy();
 }
 
+void CompletedDock::destroyDockOccupationShip()
+{
+    if (const Ref<DockOccupationShip> ship = std::exchange(m_dockOccupationShip, nullptr))
+        ship->node().destroy();
+}
+
+void CompletedDock::destroyBuildCompleteEffect()
+{
+    if (const Ref<DockBuildCompleteEffect> effect = std::exchange(m_buildCompleteEffect, nullptr))
+        effect->node().destroy();
+}
+
 void CompletedDock::restoreOccupationStartEventCamera()
 {
     if (const auto camera = m_occupationStartEventCameraPosition->findInChildren<Camera>())
@@ -190,9 +238,10 @@ void CompletedDock::restoreOccupationStartEventCamera()
 void CompletedDock::onDispose()
 {
     restoreOccupationStartEventCamera();
-    release(m_dockMineralBox);
-    m_dockOccupationShip = nullptr;
-    m_invasionAlarm = nullptr;
+    disposeDockMineralBox();
+    destroyDockOccupationShip();
+    destroyInvasionAlarm();
+    destroyBuildCompleteEffect();
     Dock::onDispose();
 }
 

@@ -8,6 +8,8 @@
 namespace orefall {
 
 class BottomDock;
+class DockBuildCompleteEffect;
+class DockCover;
 class DockMineralBox;
 class DockOccupationShip;
 class DockRepairRobotSystem;
@@ -41,6 +43,7 @@ public:
 protected:
     void onDispose() override;
     void loadRepairRobotSystem(bool isStartRepair);
+    void disposeRepairRobotSystem();
     /// A copy of that template at the origin of `parent`, which goes with this life of the dock.
     Ref<Node> addPart(eResource resourceId, Ref<Node> parent);
 
@@ -63,6 +66,16 @@ private:
 class NotBuildDock : public Dock {
 public:
     void initialize(const Data& data) override;
+
+protected:
+    void onDispose() override;
+
+private:
+    void loadDockCover(eTransportHubStatus status);
+    void loadDockBarrierObject(eTransportHubStatus status);
+
+    Ref<DockCover> m_cover;
+    Ref<Node> m_barrierObject;
 };
 
 /// A site whose robot is at work from the start.
@@ -93,7 +106,11 @@ private:
     void loadDockMineralBox();
     void loadDockOccupationShip();
     void loadInvasionAlarm();
+    void loadDockBuildCompleteEffect();
+    void disposeDockMineralBox();
+    void destroyDockOccupationShip();
     void destroyInvasionAlarm();
+    void destroyBuildCompleteEffect();
     void restoreOccupationStartEventCamera();
 
     Ref<Node> m_occupationSuccessEventCameraPosition;
@@ -103,6 +120,7 @@ private:
     Ref<DockMineralBox> m_dockMineralBox;
     Ref<DockOccupationShip> m_dockOccupationShip;
     Ref<Node> m_invasionAlarm;
+    Ref<DockBuildCompleteEffect> m_buildCompleteEffect;
 };
 
 } // namespace orefall
