@@ -113,7 +113,9 @@ private:
             return;
         }
         const auto row = getRow<QuestRow>(quest->questId());
-        m_progress->setValue(static_cast<float>(quest->curValue()), static_cast<float>(quest->questValue()));
+        // A level quest counts the level reached, which can pass the target: the gauge stops at full.
+        const auto target = static_cast<float>(quest->questValue());
+        m_progress->setValue(std::min(static_cast<float>(quest->curValue()), target), target);
         m_complete->setActive(quest->isClear());
         m_desc.setText(getDesc(quest->questType(), quest->typeArg(), quest->questValue(), row->m_descId));
         m_debugId.setText(std::to_string(quest->questId()));
