@@ -3,6 +3,7 @@
 #include "data/enums/Item.h"
 #include "framework/ui/TextSelector.h"
 #include "framework/ui/widgets/UIScrollView.h"
+#include "ui/shop/ShopWindowData.h"
 
 namespace engine {
 class Image;
@@ -39,6 +40,8 @@ public:
     void initialize(const Ptr<BaseData>& data) override;
     /// Tells the tab bar where the sections begin; again whenever the list's length has changed.
     void setTabItemIndexes();
+    /// The list of chests, packages and offers, built from the tables and the saved purchases.
+    void initShopItems();
     void selectTab(int tabId);
     /// Keeps the row above that section in view.
     void selectCurrency(eShopRewardType rewardType);
@@ -48,11 +51,23 @@ protected:
 
 private:
     Ref<UIScrollItem> addRow(eItemPrefabIndex kind, int rowId, eShopRewardType rewardType = eShopRewardType::None);
-    void initPackageItems();
-    /// The first row of that tab's section; -1 when it has none.
-    int findAnchorIndex(int tabId) const;
+    /// Returns the first row added, if any.
+    Ref<UIScrollItem> initChestShopItems(eDrawItemType itemType, eItemPrefabIndex kind);
+    Ref<UIScrollItem> initWithdrawDateItem();
+    Ref<UIScrollItem> initPackageItems();
+    void initTickets(eItemPrefabIndex kind);
+    Ref<UIScrollItem> initCurrencies(eItemPrefabIndex kind);
+    /// Only the first row given for a tab is its anchor.
+    void addTabItemIndex(eShopTab tab, Ref<UIScrollItem> row);
+    void addCurrencyItemIndex(eShopRewardType rewardType, Ref<UIScrollItem> row);
+    /// The index of that tab's anchor row; -1 when it has none.
+    int findAnchorIndex(eShopTab tab) const;
+    /// A sold-out package leaves the list, and the sections below it move up.
+    void requestRemoveScrollItemCallback(Ref<UIScrollItem> row);
 
-    std::map<eShopRewardType, Ref<UIScrollItem>> m_currencyItems;
+    // Rows rather than indexes, so that a removal above them leaves them right.
+    std::map<eShopTab, Ref<UIScrollItem>> m_tabItemIndexes;
+    std::map<eShopRewardType, Ref<UIScrollItem>> m_currencyItemIndexes;
 };
 
 } // namespace orefall

@@ -38,34 +38,67 @@ bool beginsSection(eRow row, eShopTab tab)
 void UIShopWindowScrollView::onCreate()
 {
     UIScrollView::onCreate();
-    registMessage(eUIMessage::GoOverLimitBuyPackageShopCount, [this](Ref<UIScrollItem> row) {
-        if (disposeItem(row))
-            setTabItemIndexes();
-    });
+    registMessage(eUIMessage::GoOverLimitBuyPackageShopCount, &UIShopWindowScrollView::requestRemoveScrollItemCallback);
 }
 
 void UIShopWindowScrollView::initialize(const Ptr<BaseData>& data)
 {
     UIScrollView::initialize(data);
-    for (const auto& chest : getTable<ChestShopTable>().findRows(eDrawItemType::Mercenary))
-        addRow(eRow::Mercenary, chest->m_id);
-    for (const auto& chest : getTable<ChestShopTable>().findRows(eDrawItemType::Booster))
-        addRow(eRow::Booster, chest->m_id);
-    if (LanguageHelper::language() == eLanguage::Kr)
-        addRow(eRow::WithdrawDate, 0);
-    initPackageItems();
-    for (const eShopRewardType type : getTable<TicketShopTable>().findRewardTypes())
-        m_currencyItems[type] = addRow(eRow::Tickets, 0, type);
-    for (const eShopRewardType type : getTable<CurrencyShopTable>().findRewardTypes())
-        m_currencyItems[type] = addRow(eRow::Currency, 0, type);
+    initShopItems();
 }
 
-void UIShopWindowScrollView::initPackageItems()
+void UIShopWindowScrollView::initShopItems()
 {
-    for (const int id : getTable<PackageShopTable>().getSortIds()) {
-        if (isOnSale(*getRow<PackageShopRow>(id)))
-            addRow(eRow::Package, id);
+    addTabItemIndex(eShopTab::Mercenary, initChestShopItems(eDrawItemType::Mercenary, eRow::Mercenary));
+    initChestShopItems(eDrawItemType::Booster, eRow::Booster);
+    addTabItemIndex(eShopTab::Package, initWithdrawDateItem());
+    addTabItemIndex(eShopTab::Package, initPackageItems());
+    initTickets(eRow::Tickets);
+    addTabItemIndex(eShopTab::Currency, initCurrencies(eRow::Currency));
+}
+
+Ref<UIScrollItem> UIShopWindowScrollView::initChestShopItems(eDrawItemType itemType, eRow kind)
+{
+    Ref<UIScrollItem> first;
+    for (const auto& chest : getTable<ChestShopTable>().findRows(itemType)) {
+        const Ref<UIScrollItem> row = addRow(kind, chest->m_id);
+        first = first ? first : row;
     }
+    return first;
+}
+
+Ref<UIScrollItem> UIShopWindowScrollView::initWithdrawDateItem()
+{
+    return LanguageHelper::language() == eLanguage::Kr ? addRow(eRow::WithdrawDate, 0) : Ref<UIScrollItem>();
+}
+
+Ref<UIScrollItem> UIShopWindowScrollView::initPackageItems()
+{
+    Ref<UIScrollItem> first;
+    for (const int id : getTable<PackageShopTable>().getSortIds()) {
+        if (!isOnSale(*getRow<PackageShopRow>(id)))
+            continue;
+        const Ref<UIScrollItem> row = addRow(eRow::Package, id);
+        first = first ? first : row;
+    }
+    return first;
+}
+
+void UIShopWindowScrollView::initTickets(eRow kind)
+{
+    for (const eShopRewardType type : getTable<TicketShopTable>().findRewardTypes())
+        addCurrencyItemIndex(type, addRow(kind, 0, type));
+}
+
+Ref<UIScrollItem> UIShopWindowScrollView::initCurrencies(eRow kind)
+{
+    Ref<UIScrollItem> first;
+    for (const eShopRewardType type : getTable<CurrencyShopTable>().findRewardTypes()) {
+        const Ref<UIScrollItem> row = addRow(kind, 0, type);
+        addCurrencyItemIndex(type, row);
+        first = first ? first : row;
+    }
+    return first;
 }
 
 Ref<UIScrollItem> UIShopWindowScrollView::addRow(eRow kind, int rowId, eShopRewardType rewardType)
@@ -77,13 +110,35 @@ Ref<UIScrollItem> UIShopWindowScrollView::addRow(eRow kind, int rowId, eShopRewa
     return addItem(data);
 }
 
-int UIShopWindowScrollView::findAnchorIndex(int tabId) const
+void UIShopWindowScrollView::addTabItemIndex(eShopTab tab, Ref<UIScrollItem> row)
 {
-    // A section has no rows once all its packages are sold out.
-    const Ref<UIScrollItem> anchor = findItem<UIScrollItem>([=](const Ref<UIScrollItem>& row) {
-        return beginsSection(static_cast<eRow>(row->templateIndex()), static_cast<eShopTab>(tabId));
-    });
-    return anchor ? getItemIndex(anchor) : -1;
+    if (row)
+        m_tabItemIndexes.try_emplace(tab, row);
+}
+
+void UIShopWindowScrollView::addCurrencyItemIndex(eShopRewardType rewardType, Ref<UIScrollItem> row)
+{
+    m_currencyItemIndexes.try_emplace(rewardType, row);
+}
+
+int UIShopWindowScrollView::findAnchorIndex(eShopTab tab) const
+{
+    const auto found = m_tabItemIndexes.find(tab);
+    return found != m_tabItemIndexes.end() && found->second ? getItemIndex(found->second) : -1;
+}
+
+void UIShopWindowScrollView::requestRemoveScrollItemCallback(Ref<UIScrollItem> row)
+{
+    if (!row || row->templateIndex() != toInt(eRow::Package) || !disposeItem(row))
+        return;
+    // The next row of a section takes over as its anchor; a section of sold-out packages has none.
+    for (auto& [tab, anchor] : m_tabItemIndexes) {
+        if (anchor == row)
+            anchor = findItem<UIScrollItem>([tab](const Ref<UIScrollItem>& item) {
+                return beginsSection(static_cast<eRow>(item->templateIndex()), tab);
+            });
+    }
+    setTabItemIndexes();
 }
 
 void UIShopWindowScrollView::setTabItemIndexes()
@@ -91,22 +146,23 @@ void UIShopWindowScrollView::setTabItemIndexes()
     Layout::flush();
     clearTabVerticalScrollNormalized();
     for (const eShopTab tab : enumValues<eShopTab>()) {
-        if (const int index = findAnchorIndex(toInt(tab)); index >= 0)
+        if (const int index = findAnchorIndex(tab); index >= 0)
             addTabVerticalScrollNormalized(calcItemVerticalNormalizeAt(index), toInt(tab));
     }
 }
 
 void UIShopWindowScrollView::selectTab(int tabId)
 {
-    if (const int index = findAnchorIndex(tabId); index >= 0)
+    if (const int index = findAnchorIndex(static_cast<eShopTab>(tabId)); index >= 0)
         snapToVerticalItem(index, false);
 }
 
 void UIShopWindowScrollView::selectCurrency(eShopRewardType rewardType)
 {
-    if (!m_currencyItems.contains(rewardType))
+    const auto found = m_currencyItemIndexes.find(rewardType);
+    if (found == m_currencyItemIndexes.end() || !found->second)
         return;
-    const int index = getItemIndex(m_currencyItems[rewardType]);
+    const int index = getItemIndex(found->second);
     snapToVerticalItem(index > 1 ? index - 1 : index, false);
 }
 
@@ -131,8 +187,7 @@ public:
         const auto shopData = data.as<UIShopWindowData>();
         const UIShopWindowData wish = shopData ? *shopData : UIShopWindowData();
         m_scrollView->initialize(nullptr);
-        m_tab->initialize();
-        m_tab->setTab(wish.tab);
+        initTab(wish.tab);
         if (wish.tab == eShopTab::Currency && wish.rewardType != eShopRewardType::None)
             startRoutine(coSelectCurrencyItem(wish.rewardType));
         sendMessage(eUIMessage::HideMercenaryInfoModel);
@@ -145,6 +200,13 @@ public:
     }
 
 private:
+    /// Selecting the tab snaps the list to its section, through `onSelectTab`.
+    void initTab(eShopTab tab)
+    {
+        m_tab->initialize();
+        m_tab->setTab(tab);
+    }
+
     void onSelectTab(UITab::Click click)
     {
         constexpr std::array titleCodes{"purchase_hire", "purchase_bundle", "purchase_currency"};
