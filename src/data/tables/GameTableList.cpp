@@ -114,7 +114,7 @@ constexpr Listing listings[] = {
     list<DefenseTable>("Defense"),
     list<ExploreRewardTable>("ExploreReward"),
     list<ExploreRewardGroupTable>("ExploreRewardGroup"),
-    list<BoosterShopProbabilityTable>("BoosterShopProbability"),
+    list<BoosterProbabilityTable>("BoosterShopProbability"),
     list<ShopAdCoolTimeTable>("ShopAdCoolTime"),
 };
 

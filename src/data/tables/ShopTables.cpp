@@ -126,7 +126,7 @@ void BoosterShopProbabilityRow::parse(Cells& cells)
     cells("itemId", m_itemId)("probabilities", m_probabilities);
 }
 
-int BoosterShopProbabilityTable::drawBooster() const
+int BoosterProbabilityTable::drawBooster() const
 {
     ProbabilityHelper::Selector selector;
     for (const RowPtr& row : rows())
@@ -134,7 +134,7 @@ int BoosterShopProbabilityTable::drawBooster() const
     return selector.selectId();
 }
 
-Decimal BoosterShopProbabilityTable::getProbability(int rowId) const
+Decimal BoosterProbabilityTable::getProbability(int rowId) const
 {
     Decimal total;
     for (const RowPtr& row : rows())

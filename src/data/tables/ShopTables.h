@@ -168,7 +168,7 @@ struct BoosterShopProbabilityRow : TableRow {
 };
 
 /// The weights of the shop's booster draw.
-class BoosterShopProbabilityTable : public Table<BoosterShopProbabilityRow> {
+class BoosterProbabilityTable : public Table<BoosterShopProbabilityRow> {
 public:
     /// An item id; 0 for an empty table.
     int drawBooster() const;

@@ -167,7 +167,7 @@ Res_DrawBoosterShopItem LocalProtocolDrawBoosterShopItem::answer(const Req_DrawB
 
     Res_DrawBoosterShopItem res;
     for (int drawn = 0; drawn < toInt(req.shopDrawCountType); ++drawn) {
-        res.results.push_back(grantItem(getTable<BoosterShopProbabilityTable>().drawBooster(), 1));
+        res.results.push_back(grantItem(getTable<BoosterProbabilityTable>().drawBooster(), 1));
         res.isUpdateQuest |= checkQuest(eQuest::GetBoosterItem, 0, 1);
     }
     res.adCoolTime = recordOf<LocalAdData>()->getAdCoolTime(chest->m_adCoolTimeId);

@@ -74,9 +74,11 @@ protected:
     static constexpr int gemItemId = static_cast<int>(eCurrency::Gem);
 
     virtual void onDraw() = 0;
+    virtual int chestShopId() const = 0;
 
-    int chestShopId() const { return dataAs<UIDrawWindowData>()->chestShopId; }
-    eShopDrawCount drawCount() const { return dataAs<UIDrawWindowData>()->shopDrawCountType; }
+    eShopDrawCount drawCount() const { return m_shopDrawCountType; }
+
+    eShopDrawCount m_shopDrawCountType = eShopDrawCount::One;
 
 private:
     TextSelector m_title, m_drawCount;
@@ -95,32 +97,61 @@ public:
 
     void initialize(const Ptr<UIWidgetData>& data) override
     {
+        if (const auto drawData = data.as<UIMercenaryDrawWindowData>()) {
+            m_mercenaryShopId = drawData->mercenaryShopId;
+            m_shopDrawCountType = drawData->shopDrawCountType;
+        }
         UIDrawWindow::initialize(data);
+        setTip2(drawCount());
+    }
+
+private:
+    int chestShopId() const override { return m_mercenaryShopId; }
+
+    /// The tip of a ten-draw; its text names a grade without promising it.
+    void setTip2(eShopDrawCount drawCount)
+    {
         const int grade = tables().getGameSettingValueInt(GameSettingRow::eType::GuaranteedGradeInTenDraw);
-        m_tip2.setActive(drawCount() == eShopDrawCount::Ten);
+        m_tip2.setActive(drawCount == eShopDrawCount::Ten);
         m_tip2.setText(
             StringHelper::get("guarangeed_acqusition_mercenary_grade", StringHelper::get(static_cast<eGrade>(grade))));
     }
 
-private:
     void onDraw() override
     {
-        GameLocalDataHelper::requestDrawMercenaryShopItem(chestShopId(), gemItemId, drawCount(), [this](const auto&) {
-            onClose();
-            sendMessage(eUIMessage::UpdateBarracksInfo);
-        });
+        GameLocalDataHelper::requestDrawMercenaryShopItem(m_mercenaryShopId, gemItemId, drawCount(),
+                                                          [this](const auto&) {
+                                                              onClose();
+                                                              sendMessage(eUIMessage::UpdateBarracksInfo);
+                                                          });
     }
 
     TextSelector m_tip2;
+    int m_mercenaryShopId = 0;
 };
 
 /// Confirms a draw of boosters.
 class UIBoosterDrawWindow : public UIDrawWindow {
+public:
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        if (const auto drawData = data.as<UIBoosterDrawWindowData>()) {
+            m_boosterShopId = drawData->boosterShopId;
+            m_shopDrawCountType = drawData->shopDrawCountType;
+        }
+        UIDrawWindow::initialize(data);
+    }
+
+private:
+    int chestShopId() const override { return m_boosterShopId; }
+
     void onDraw() override
     {
-        GameLocalDataHelper::requestDrawBoosterShopItem(chestShopId(), gemItemId, drawCount(),
+        GameLocalDataHelper::requestDrawBoosterShopItem(m_boosterShopId, gemItemId, drawCount(),
                                                         [this](const auto&) { onClose(); });
     }
+
+    int m_boosterShopId = 0;
 };
 
 /// One outcome of a chest, with its chance.
@@ -173,17 +204,61 @@ public:
 
     void setBoost(int probabilityId)
     {
-        const auto& table = getTable<BoosterShopProbabilityTable>();
+        const auto& table = getTable<BoosterProbabilityTable>();
         const auto boost = getRow<BoostRow>(table.getRow(probabilityId)->m_itemId);
         m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(boost->m_itemId));
         m_multiple.setText(StringHelper::toMultiple(boost->m_multiple));
-        m_duration.setText(toBoostDuration(boost->m_duration));
+        setDuration(boost->m_duration);
         setProbability(table.getProbability(probabilityId));
     }
 
 private:
+    void setDuration(int seconds) { m_duration.setText(toBoostDuration(seconds)); }
+
     Ref<Image> m_itemIcon;
     TextSelector m_duration, m_multiple;
+};
+
+/// The outcomes of one kind of chest: grades of mercenaries, or boosters.
+class UIShopProbabiltyScrollView : public UIScrollView {
+public:
+    NESTED_ENUM(ePrefabIndex, Mercenary, Boost);
+
+    struct Data : UIScrollViewData {
+        eDrawItemType drawItemType = eDrawItemType::None;
+    };
+
+    void initialize(const Ptr<BaseData>& data) override
+    {
+        UIScrollView::initialize(data);
+        const auto odds = data.as<Data>();
+        if (odds && odds->drawItemType == eDrawItemType::Mercenary)
+            initMercenaryItems();
+        else if (odds && odds->drawItemType == eDrawItemType::Booster)
+            initBoosterItems();
+    }
+
+private:
+    void initMercenaryItems()
+    {
+        for (const eGrade grade : enumValues<eGrade>()) {
+            if (grade != eGrade::None)
+                addItem<UIShopProbabiltyMercenaryScrollItem>(itemData(ePrefabIndex::Mercenary))->setGrade(grade);
+        }
+    }
+
+    void initBoosterItems()
+    {
+        for (const int id : getTable<BoosterProbabilityTable>().getSortIds())
+            addItem<UIShopProbabiltyBoostScrollItem>(itemData(ePrefabIndex::Boost))->setBoost(id);
+    }
+
+    static Ptr<UIScrollItemData> itemData(ePrefabIndex prefabIndex)
+    {
+        const auto data = makePtr<UIScrollItemData>();
+        data->itemTemplateIndex = toInt(prefabIndex);
+        return data;
+    }
 };
 
 /// Lists the chance of every outcome of a chest.
@@ -201,32 +276,20 @@ public:
         const auto chest = getRow<ChestShopRow>(dataAs<UIShopProbabilityWindowData>()->chestShopId);
         GameResourceHelper::instance()->setSprite(m_shopIcon, chest->m_iconId);
         m_shopName.setText(StringHelper::get(chest->m_nameId));
-        if (chest->m_drawItemType == eDrawItemType::Mercenary)
-            initMercenaryItems();
-        else if (chest->m_drawItemType == eDrawItemType::Booster)
-            initBoosterItems();
+        initScrollView(chest->m_drawItemType);
     }
 
 private:
-    void initMercenaryItems()
+    void initScrollView(eDrawItemType drawItemType)
     {
-        for (const eGrade grade : enumValues<eGrade>()) {
-            if (grade != eGrade::None)
-                m_scrollView->addItem<UIShopProbabiltyMercenaryScrollItem>()->setGrade(grade);
-        }
-    }
-
-    void initBoosterItems()
-    {
-        const auto data = makePtr<UIScrollItemData>();
-        data->itemTemplateIndex = 1;
-        for (const int id : getTable<BoosterShopProbabilityTable>().getSortIds())
-            m_scrollView->addItem<UIShopProbabiltyBoostScrollItem>(data)->setBoost(id);
+        const auto data = makePtr<UIShopProbabiltyScrollView::Data>();
+        data->drawItemType = drawItemType;
+        m_scrollView->initialize(data);
     }
 
     Ref<Image> m_shopIcon;
     TextSelector m_shopName;
-    Ref<UIScrollView> m_scrollView;
+    Ref<UIShopProbabiltyScrollView> m_scrollView;
 };
 
 REGISTER_COMPONENT(UIShopDrawButton);
@@ -234,6 +297,7 @@ REGISTER_COMPONENT(UIMercenaryDrawWindow);
 REGISTER_COMPONENT(UIBoosterDrawWindow);
 REGISTER_COMPONENT(UIShopProbabiltyMercenaryScrollItem);
 REGISTER_COMPONENT(UIShopProbabiltyBoostScrollItem);
+REGISTER_COMPONENT(UIShopProbabiltyScrollView);
 REGISTER_COMPONENT(UIShopProbabilityWindow);
 
 } // namespace orefall

@@ -12,10 +12,16 @@ namespace orefall {
 
 struct ChestShopRow;
 
-/// What the confirmation of a draw, of either kind of chest, is opened with.
-struct UIDrawWindowData : UIGameWindowData {
-    int chestShopId = 0;
+/// What the confirmation of a draw from a mercenary chest is opened with.
+struct UIMercenaryDrawWindowData : UIGameWindowData {
     eShopDrawCount shopDrawCountType = eShopDrawCount::One;
+    int mercenaryShopId = 0;
+};
+
+/// What the confirmation of a draw from a booster chest is opened with.
+struct UIBoosterDrawWindowData : UIGameWindowData {
+    eShopDrawCount shopDrawCountType = eShopDrawCount::One;
+    int boosterShopId = 0;
 };
 
 /// What the list of a chest's odds is opened with.

@@ -49,30 +49,46 @@ public:
     void initialize(Ref<UIScrollView> scrollView, const Ptr<BaseData>& data, int index) override
     {
         UIShopWindowScrollItem::initialize(scrollView, data, index);
-        const auto chest = getRow<ChestShopRow>(rowId());
-        node().setName(formatText("Chest{0}", rowId()));
+        m_drawShopId = rowId();
+        const auto chest = getRow<ChestShopRow>(m_drawShopId);
+        node().setName(formatText("Chest{0}", m_drawShopId));
         setTexts(chest->m_nameId, chest->m_iconId, chest->m_descId);
-        m_currency->setActive(!chest->isAd());
-        m_adButton->node().setActive(chest->isAd());
-        if (chest->isAd()) {
-            m_adButton->setCoolTime(chest->m_adCoolTimeId, false);
-        } else if (const auto res = tryRequest(Req_GetShop{})) {
-            m_oneDraw->set(*chest, eShopDrawCount::One, res->gem->count());
-            m_tenDraw->set(*chest, eShopDrawCount::Ten, res->gem->count());
-            registMessage(eUIMessage::UpdateCurrency, &UIShopWindowDrawItemScrollItem::updateCurrencyCallback);
-        }
+        if (chest->isAd())
+            setAdCoolTime(chest->m_adCoolTimeId, false);
+        else if (const auto res = tryRequest(Req_GetShop{}))
+            setGem(res->gem->count());
     }
 
 protected:
     /// In place of a paying item.
     static constexpr int paidByAd = 0;
 
-    virtual eResource drawWindow() const = 0;
+    virtual void openDrawWindow(eShopDrawCount drawCount) = 0;
     virtual void requestAdDraw() = 0;
 
-    Ref<AdButton> m_adButton;
+    /// An advert chest shows only its advert button, which counts down that cool time.
+    void setAdCoolTime(int adCoolTimeId, bool isOverLimit)
+    {
+        m_currency->setActive(false);
+        m_adButton->node().setActive(true);
+        m_adButton->setCoolTime(adCoolTimeId, isOverLimit);
+    }
+    /// `coolTime` is the tick at which the next advert draw may start.
+    void setAdCoolTime(std::int64_t coolTime) { m_adButton->setCoolTime(coolTime); }
+
+    int m_drawShopId = 0;
 
 private:
+    /// A chest paid with gems shows the prices of one and of ten draws.
+    void setGem(const BigMoney& gems)
+    {
+        m_currency->setActive(true);
+        m_adButton->node().setActive(false);
+        m_oneDraw->set(*getRow<ChestShopRow>(m_drawShopId), eShopDrawCount::One, gems);
+        m_tenDraw->set(*getRow<ChestShopRow>(m_drawShopId), eShopDrawCount::Ten, gems);
+        registMessage(eUIMessage::UpdateCurrency, &UIShopWindowDrawItemScrollItem::updateCurrencyCallback);
+    }
+
     void updateCurrencyCallback(eCurrency currency, const Ptr<LocalBigMoneyItem>& item)
     {
         if (currency != eCurrency::Gem)
@@ -94,36 +110,37 @@ private:
     void onOneDraw() { openDrawWindow(eShopDrawCount::One); }
     void onTenDraw() { openDrawWindow(eShopDrawCount::Ten); }
 
-    void openDrawWindow(eShopDrawCount drawCount)
-    {
-        const auto data =
-            GameUIHelper::makeWindowData<UIDrawWindowData>(drawWindow(), UIWindowData::eInactiveCurrent::None);
-        data->chestShopId = rowId();
-        data->shopDrawCountType = drawCount;
-        gameUI().openGameWindow(data);
-    }
+    void onInfo() { openShopProbabilityWindow(m_drawShopId); }
 
-    void onInfo()
+    void openShopProbabilityWindow(int chestShopId)
     {
         const auto data = GameUIHelper::makeWindowData<UIShopProbabilityWindowData>(
             eResource::UIShopProbabilityWindow, UIWindowData::eInactiveCurrent::None, eUIColonyLayer::OverCurrency);
-        data->chestShopId = rowId();
+        data->chestShopId = chestShopId;
         gameUI().openGameWindow(data);
     }
 
     Ref<Node> m_currency;
     Ref<UIShopDrawButton> m_oneDraw, m_tenDraw;
+    Ref<AdButton> m_adButton;
 };
 
 /// A chest of mercenaries.
 class UIShopWindowMercenaryScrollItem : public UIShopWindowDrawItemScrollItem {
-    eResource drawWindow() const override { return eResource::UIMercenaryDrawWindow; }
+    void openDrawWindow(eShopDrawCount drawCount) override
+    {
+        const auto data = GameUIHelper::makeWindowData<UIMercenaryDrawWindowData>(eResource::UIMercenaryDrawWindow,
+                                                                                  UIWindowData::eInactiveCurrent::None);
+        data->shopDrawCountType = drawCount;
+        data->mercenaryShopId = m_drawShopId;
+        gameUI().openGameWindow(data);
+    }
 
     void requestAdDraw() override
     {
-        GameLocalDataHelper::requestDrawMercenaryShopItem(rowId(), paidByAd, eShopDrawCount::One,
+        GameLocalDataHelper::requestDrawMercenaryShopItem(m_drawShopId, paidByAd, eShopDrawCount::One,
                                                           [this](const auto& res) {
-                                                              m_adButton->setCoolTime(res.adCoolTime);
+                                                              setAdCoolTime(res.adCoolTime);
                                                               sendMessage(eUIMessage::UpdateBarracksInfo);
                                                           });
     }
@@ -131,13 +148,19 @@ class UIShopWindowMercenaryScrollItem : public UIShopWindowDrawItemScrollItem {
 
 /// A chest of boosters.
 class UIShopWindowBoosterScrollItem : public UIShopWindowDrawItemScrollItem {
-    eResource drawWindow() const override { return eResource::UIBoosterDrawWindow; }
+    void openDrawWindow(eShopDrawCount drawCount) override
+    {
+        const auto data = GameUIHelper::makeWindowData<UIBoosterDrawWindowData>(eResource::UIBoosterDrawWindow,
+                                                                                UIWindowData::eInactiveCurrent::None);
+        data->shopDrawCountType = drawCount;
+        data->boosterShopId = m_drawShopId;
+        gameUI().openGameWindow(data);
+    }
 
     void requestAdDraw() override
     {
-        GameLocalDataHelper::requestDrawBoosterShopItem(
-            rowId(), paidByAd, eShopDrawCount::One,
-            [this](const auto& res) { m_adButton->setCoolTime(res.adCoolTime); });
+        GameLocalDataHelper::requestDrawBoosterShopItem(m_drawShopId, paidByAd, eShopDrawCount::One,
+                                                        [this](const auto& res) { setAdCoolTime(res.adCoolTime); });
     }
 };
 

@@ -126,7 +126,7 @@ TEST_F(Lookups, DrawsFollowTheirWeights)
 
     const std::function<bool()> drawsTheLikelier[] = {
         [] { return getTable<MercenaryShopProbabilityTable>().drawGrade(1) == eGrade::C; },
-        [] { return getTable<BoosterShopProbabilityTable>().drawBooster() == 20; },
+        [] { return getTable<BoosterProbabilityTable>().drawBooster() == 20; },
         [] { return getTable<ExploreRewardTable>().draw(1, 2)->m_id == 1; },
     };
     for (const auto& draw : drawsTheLikelier) {
