@@ -65,7 +65,7 @@ void UICurrencyButton::setCurrencyValue(const Ptr<LocalBigMoneyItem>& curValue, 
 
 void UICurrencyButton::setCurrencyValue(const Ptr<LocalBigMoneyItem>& curValue, const BigMoney& needValue)
 {
-    m_currencyValue.setText(StringHelper::toX(needValue.toString()));
+    m_currencyValue.setText(needValue.toString());
     setEnough(curValue && curValue->count() >= needValue);
 }
 

@@ -83,6 +83,17 @@ TEST_F(CommonWidgetsTest, APriceButtonTakesTapsFromTheExactAmountOn)
     }
 }
 
+TEST_F(CommonWidgetsTest, APriceButtonMarksCountsButNotSumsOfMoney)
+{
+    const Ref<Node> button = instantiate("use: Kit/PriceButton");
+    const auto gold = request(Req_GetCurrency{})->gold;
+    const Ref<UICurrencyButton> price = button->find<UICurrencyButton>();
+    price->setCurrencyValue(gold, 12);
+    EXPECT_EQ(button->findChild("Face/Cost/Price")->find<Label>()->text(), "X 12");
+    price->setCurrencyValue(gold, BigMoney(1'320'000));
+    EXPECT_EQ(button->findChild("Face/Cost/Price")->find<Label>()->text(), BigMoney(1'320'000).toString());
+}
+
 TEST_F(CommonWidgetsTest, APollingBadgeFollowsTheGoldAlsoAfterItWasHidden)
 {
     for (const char* className : {"UIStationNotification", "UICannonNotification"}) {

@@ -123,22 +123,46 @@ public:
     {
         UIGameSubCurrencyWindow::initialize(data);
         m_transportHubId = dataAs<UIStorageUpgradeWindowData>()->transportHubId;
-        m_storageFacility->setStorageIcon();
-        const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = m_transportHubId});
-        if (res && res->normalPlanet)
-            setData(res->maxNormalPlanetLevel, *res->normalPlanet);
-        m_laboratoryAbilities->initialize();
+        requestGetNormalPlanet(m_transportHubId);
+        initLaboratoryAbilities();
     }
 
+    int selectUpgradeLevel() const { return m_upgradeSelector->upgradeLevel(); }
+
 private:
+    void requestGetNormalPlanet(int transportHubId)
+    {
+        const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = transportHubId});
+        if (!res || !res->normalPlanet)
+            return;
+        m_storageFacility->setStorageIcon();
+        setData(res->maxNormalPlanetLevel, *res->normalPlanet);
+    }
+
     void setData(int maxLevel, const LocalNormalPlanet& planet)
     {
-        const auto& facility = planet.storageFacility();
-        m_storageFacility->setBattlePower(facility->getBattlePower());
+        calcEntityBattlePower(planet);
         m_title.setText(StringHelper::get("storage_facility_level", planet.level()));
-        m_storageAbilities->initialize({facility->lastAbilities(), planet.drones()->lastAbilities()},
-                                       planet.level() >= maxLevel);
-        m_upgradeSelector->initialize(facility->id(), planet.level(), maxLevel, m_storageAbilities);
+        initAbilities(planet.storageFacility()->lastAbilities(), planet.drones()->lastAbilities(),
+                      planet.level() >= maxLevel);
+        initUpgradeSelector(maxLevel, planet);
+    }
+
+    void initLaboratoryAbilities() { m_laboratoryAbilities->initialize(); }
+
+    void calcEntityBattlePower(const LocalNormalPlanet& planet)
+    {
+        m_storageFacility->setBattlePower(planet.storageFacility()->getBattlePower());
+    }
+
+    void initAbilities(const LocalAbilities& storageAbilities, const LocalAbilities& droneAbilities, bool isMaxLevel)
+    {
+        m_storageAbilities->initialize({storageAbilities, droneAbilities}, isMaxLevel);
+    }
+
+    void initUpgradeSelector(int maxLevel, const LocalNormalPlanet& planet)
+    {
+        m_upgradeSelector->initialize(planet.storageFacility()->id(), planet.level(), maxLevel, m_storageAbilities);
     }
 
     void upgrade(UIAutoHoldButton::Completion callback)
@@ -152,8 +176,8 @@ private:
 
     bool requestUpgrade()
     {
-        const auto res = tryRequest(Req_UpgradeNormalPlanet{.transportHubId = m_transportHubId,
-                                                            .upgradeLevel = m_upgradeSelector->upgradeLevel()});
+        const auto res = tryRequest(
+            Req_UpgradeNormalPlanet{.transportHubId = m_transportHubId, .upgradeLevel = selectUpgradeLevel()});
         if (!res)
             return false;
         GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
