@@ -181,7 +181,8 @@ private:
     TextSelector m_duration, m_multiple;
 };
 
-/// Opens a chest for each result of a draw. Several can be skipped, and end with all their cards laid out.
+/// Opens a chest for each result of a draw. Several can be skipped, and end with all their cards laid out. It runs on
+/// real time: on a planet a window beneath it, out of reach, can hold the game's time.
 class UIDrawAnimationWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override
@@ -251,7 +252,7 @@ private:
     Routine coDrawOne()
     {
         co_await coOpen(m_results.front(), true);
-        co_await seconds(beat);
+        co_await realSeconds(beat);
         m_close->setActive(true);
     }
 
@@ -261,10 +262,10 @@ private:
             m_lastDrawCount.count.setText(StringHelper::toX(static_cast<int>(m_results.size() - i - 1)));
             co_await coOpen(m_results[i], i == 0);
             co_await coAwaitTouch("tap_to_continue");
-            co_await seconds(beat);
+            co_await realSeconds(beat);
         }
         m_skip->setActive(false);
-        co_await CoroutineHelper::coChangeValue(1, 0, CoroutineHelper::createTimeType(beat),
+        co_await CoroutineHelper::coChangeValue(1, 0, CoroutineHelper::createTimeType(beat, true),
                                                 [this](float scale, bool) { m_stage->setLocalScale(Vec3(scale)); });
         co_await coResultCardSelfOpen();
     }
@@ -272,15 +273,15 @@ private:
     Routine coOpen(Ptr<LocalAddResult> result, bool isFirst)
     {
         m_card->node().setActive(false);
-        co_await seconds(beat);
+        co_await realSeconds(beat);
         m_chest->node().setActive(true);
         m_chest->playMotion(Chest::eMotion::Falling);
-        co_await seconds(beat);
+        co_await realSeconds(beat);
         m_chest->playMotion(Chest::eMotion::Idle);
-        co_await seconds(beat);
+        co_await realSeconds(beat);
         if (isFirst) {
             co_await coAwaitTouch("tap_to_open");
-            co_await seconds(2 * beat);
+            co_await realSeconds(2 * beat);
         }
         m_chest->playMotion(Chest::eMotion::Open, beginMotion());
         co_await motionEnd();
@@ -320,9 +321,9 @@ private:
             const Ref<UIDrawCard> card = UIDrawCard::create(m_resultCardsParent.at(i), m_results[i]);
             card->node().setActive(true);
             card->selfOpen();
-            co_await seconds(cardInterval);
+            co_await realSeconds(cardInterval);
         }
-        co_await seconds(beat);
+        co_await realSeconds(beat);
         m_close->setActive(true);
     }
 
