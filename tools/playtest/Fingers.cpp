@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollRect.h"
 #include "playtest/Sight.h"
 
@@ -67,10 +68,9 @@ void scrollTo(Player& player, const Target& target)
     }
 }
 
-void playAtRandom(Player& player, Random& random)
+void playAtRandom(Player& player, Random& random, const std::vector<Ref<Node>>& controls)
 {
     const auto anywhere = [&] { return Vec2{random.value(), random.value()} * Screen::size(); };
-    const std::vector<Ref<Node>> controls = reachableControls();
     const int roll = random.range(0, 100);
     if (roll < 75 && !controls.empty()) {
         const Ref<Node> control = controls[random.range(0, static_cast<int>(controls.size()))];
@@ -126,12 +126,31 @@ const Command space("space", "Presses the space key", [](Player& player, Words&)
     player.step(1);
 });
 
-const Command monkey("monkey TAPS", "Plays at random, by the seed", [](Player& player, Words& words) {
-    Random random(Random::game().range(0, std::numeric_limits<int>::max()));
-    player.step(0);
-    for (double left = words.number(); left > 0; --left)
-        playAtRandom(player, random);
-});
+/// Loading screens and the tutorial's pauses are shorter: a screen that offers nothing for longer has trapped the
+/// player.
+constexpr double patienceWithoutControls = 60;
+
+std::string describeTrap()
+{
+    const Ref<Node> middle = Pointers::hitTest(Screen::size() / 2.0f);
+    return fmt::format("for {:.0f} seconds nothing took a finger in scene {}; the middle of the screen shows {}",
+                       patienceWithoutControls, Scenes::current(), middle ? middle->path() : "nothing that takes one");
+}
+
+const Command monkey("monkey TAPS", "Plays at random, by the seed; fails where nothing answers a finger for a minute",
+                     [](Player& player, Words& words) {
+                         Random random(Random::game().range(0, std::numeric_limits<int>::max()));
+                         player.step(0);
+                         double lastReached = Time::unscaledNow();
+                         for (double left = words.number(); left > 0; --left) {
+                             const std::vector<Ref<Node>> controls = reachableControls();
+                             if (!controls.empty())
+                                 lastReached = Time::unscaledNow();
+                             else if (Time::unscaledNow() - lastReached > patienceWithoutControls)
+                                 throw Failure(describeTrap());
+                             playAtRandom(player, random, controls);
+                         }
+                     });
 
 } // namespace
 } // namespace playtest
