@@ -9,6 +9,7 @@
 #include "ui/common/GameUIHelper.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace orefall {
 
@@ -16,22 +17,53 @@ namespace {
 
 constexpr float frameSeconds = 1.0f / 30.0f;
 
+/// How a start spent its time.
+struct StartUp {
+    int frames = 0;
+    /// What the frames took beyond their thirtieth of a second: a player waits that long beyond the fades and waits.
+    double lateSeconds = 0;
+};
+
 /// Without sleeping, so the fades and waits cost only their frames' work.
-void startUp()
+StartUp startUp()
 {
+    using Watch = std::chrono::steady_clock;
+    StartUp start;
     Clock::simulate(Clock::now());
+    const auto lateness = [&](Watch::time_point begun) {
+        start.lateSeconds += std::max(0.0, std::chrono::duration<double>(Watch::now() - begun).count() - frameSeconds);
+    };
+    const Watch::time_point loadBegun = Watch::now();
     Scenes::load("Logo");
-    while (Scenes::current() != "Colony" || Node::findAnywhere<UISceneLoader>())
+    lateness(loadBegun);
+    while (Scenes::current() != "Colony" || Node::findAnywhere<UISceneLoader>()) {
+        const Watch::time_point begun = Watch::now();
         Frame::step(frameSeconds);
+        {
+            double d = std::chrono::duration<double>(Watch::now() - begun).count();
+            if (d > 0.033)
+                fprintf(stderr, "DBG frame %d %s %.1f ms\n", start.frames, Scenes::current().c_str(), d * 1000);
+        }
+        lateness(begun);
+        ++start.frames;
+    }
+    return start;
 }
 
-/// Up to the first picture of the colony. Run it alone: other benchmarks leave the templates read.
+/// Up to the first picture of the colony, drawing every frame as the game does. Run it alone: other benchmarks leave
+/// the templates read. The time is all the work; `prescribed` is what the fades and waits last when played at 30 frames
+/// a second, and `late` what the player waits beyond them.
 void startToColony(benchmark::State& state)
 {
+    using Watch = std::chrono::steady_clock;
     for (auto _ : state) {
+        const Watch::time_point opened = Watch::now();
         Display display({.width = 540, .height = 960, .isOffscreen = true});
-        startUp();
-        display.draw();
+        display.setDrawing(true);
+        const double openSeconds = std::chrono::duration<double>(Watch::now() - opened).count();
+        const StartUp start = startUp();
+        state.counters["prescribed"] = start.frames * frameSeconds;
+        state.counters["late"] = openSeconds + start.lateSeconds;
     }
     Frame::reset();
 }
