@@ -44,12 +44,18 @@ void CannonModel::expose(Methods& methods)
 
 void CannonModel::initialize(int colonyId, Ref<Node> uiCannonPanel)
 {
-    listen(eObjectMessage::SetPurificationFireAlert, [this](const Args&) { setMotion(eMotion::Alert); });
+    listen(eObjectMessage::SetPurificationFireAlert,
+           [this](const Args& data) { setPurificationFireAlertCallback(data); });
     m_colonyId = colonyId;
     const eMotion motion = checkCurrentMotion();
     setMotion(motion);
     m_animator->play(enumName(motion), 1);
     UISyncPositionToWorldObject::start(uiCannonPanel, m_uiCannonPanel);
+}
+
+void CannonModel::setPurificationFireAlertCallback(const Args&)
+{
+    setMotion(eMotion::Alert);
 }
 
 CannonModel::eMotion CannonModel::checkCurrentMotion() const
@@ -129,7 +135,12 @@ void Cannon::fire(int purificationPercent, std::function<void()> callback)
         createCorePlanetPurificationPerceent(purificationPercent);
         callback();
     };
-    model()->fire(showPercent, [this] { m_animator->play("Fire"); });
+    model()->fire(showPercent, [this] { playFireMotion(); });
+}
+
+void Cannon::playFireMotion()
+{
+    m_animator->play("Fire");
 }
 
 void Cannon::createCorePlanetPurificationPerceent(int percent)
@@ -143,9 +154,11 @@ Routine Cannon::animationPurificationPercent(int curPercent, int targetPercent)
 {
     return CoroutineHelper::coChangeValue(static_cast<float>(curPercent), static_cast<float>(targetPercent),
                                           ChangeType::timeType(m_firePurificationEvent.animationTime),
-                                          [label = m_corePlanetPurificationPercent](float percent, bool) {
+                                          [this, label = m_corePlanetPurificationPercent](float percent, bool isEnd) {
                                               if (label)
                                                   label->setPercent(static_cast<int>(percent));
+                                              if (isEnd)
+                                                  clearCorePlanetPurificationPerceent();
                                           });
 }
 

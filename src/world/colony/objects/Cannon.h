@@ -39,6 +39,7 @@ public:
     void endAimFireAnimationEvent();
 
 private:
+    void setPurificationFireAlertCallback(const Args& data);
     eMotion checkCurrentMotion() const;
     void setMotion(eMotion motion);
     Routine coLoadPurificationEffect();
@@ -84,7 +85,11 @@ public:
     Routine animationPurificationPercent(int curPercent, int targetPercent);
 
 private:
+    /// The beam leaves.
+    void playFireMotion();
     void createCorePlanetPurificationPerceent(int percent);
+    /// The label removes itself when it has closed.
+    void clearCorePlanetPurificationPerceent() { m_corePlanetPurificationPercent = nullptr; }
 
     Ref<Animator> m_animator;
     FirePurificationEvent m_firePurificationEvent;

@@ -61,10 +61,14 @@ void CorePlanetPurificationEffect::setPurification(int percent, bool isForce)
     }
 }
 
+Between<float> CorePlanetPurificationEffect::RangeMinMax::getParticleMinMaxCurve(float t) const
+{
+    return {lerpClamped(min.start, max.start, t), lerpClamped(min.end, max.end, t)};
+}
+
 void CorePlanetPurificationEffect::setStartSize(float t)
 {
-    m_smoke->setStartSize({lerpClamped(m_startSize.min.start, m_startSize.max.start, t),
-                           lerpClamped(m_startSize.min.end, m_startSize.max.end, t)});
+    m_smoke->setStartSize(m_startSize.getParticleMinMaxCurve(t));
 }
 
 void CorePlanetPurificationEffect::setTint(float t)

@@ -7,6 +7,8 @@
 namespace engine {
 class ParticleSystem;
 class Renderer;
+template <class T>
+struct Between;
 } // namespace engine
 
 namespace orefall {
@@ -49,6 +51,8 @@ public:
         fRange max{0.05f, 0.2f};
 
         void describe(Fields& fields) { fields("min", min)("max", max); }
+        /// A size between two constants, each `t` of the way from `min` to `max`.
+        Between<float> getParticleMinMaxCurve(float t) const;
     };
 
     void describe(Fields& fields) override;

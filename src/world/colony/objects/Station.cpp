@@ -19,19 +19,38 @@ void StationRobotArm::describe(Fields& fields)
 void StationRobotArm::initialize()
 {
     registMessage(eObjectMessage::BeginLoadMineralFromStationToCargoShip,
-                  [this](const Args&) { setLoadingCargoShipCount(m_loadingCargoShipCount + 1); });
+                  [this](const Args& data) { beginLoadMineralFromStationToCargoShipCallback(data); });
     registMessage(eObjectMessage::EndLoadMineralFromStationToCargoShip,
-                  [this](const Args&) { setLoadingCargoShipCount(m_loadingCargoShipCount - 1); });
-    setLoadingCargoShipCount(0);
+                  [this](const Args& data) { endLoadMineralFromStationToCargoShipCallback(data); });
+    m_loadingCargoShipCount = 0;
+    m_dropMineralEffect->setActive(false);
+    // The pooled arm may keep the motion of another scene, while its animator has started again.
+    m_motion = eMotion::None;
+    setMotion(eMotion::Idle);
 }
 
-void StationRobotArm::setLoadingCargoShipCount(int count)
+void StationRobotArm::beginLoadMineralFromStationToCargoShipCallback(const Args&)
 {
-    m_loadingCargoShipCount = std::max(count, 0);
-    m_dropMineralEffect->setActive(count > 0);
-    if (const int motion = toInt(count > 0 ? eMotion::DropMineral : eMotion::Idle);
-        motion != m_animator->getInt("motion"))
-        m_animator->setInt("motion", motion);
+    ++m_loadingCargoShipCount;
+    m_dropMineralEffect->setActive(true);
+    dropMineral();
+}
+
+void StationRobotArm::endLoadMineralFromStationToCargoShipCallback(const Args&)
+{
+    const int before = std::exchange(m_loadingCargoShipCount, std::max(m_loadingCargoShipCount - 1, 0));
+    if (before > 1)
+        return;
+    m_dropMineralEffect->setActive(false);
+    setMotion(eMotion::Idle);
+}
+
+void StationRobotArm::setMotion(eMotion motion)
+{
+    if (motion == m_motion)
+        return;
+    m_motion = motion;
+    m_animator->setInt("motion", toInt(motion));
 }
 
 void StationModel::describe(Fields& fields)
@@ -43,12 +62,22 @@ void StationModel::describe(Fields& fields)
 void StationModel::initialize(Ref<Node> uiStationPanel)
 {
     listen(eObjectMessage::BeginUnloadMineralFromShaftToStation,
-           [this](const Args&) { m_loadingParticle->setActive(true); });
+           [this](const Args& data) { beginUnloadMineralFromShaftToStationCallback(data); });
     listen(eObjectMessage::EndUnloadMineralFromShaftToStation,
-           [this](const Args&) { m_loadingParticle->setActive(false); });
+           [this](const Args& data) { endUnloadMineralFromShaftToStationCallback(data); });
     m_loadingParticle->setActive(false);
     UISyncPositionToWorldObject::start(uiStationPanel, m_uiStationPanel);
     loadRobotArm();
+}
+
+void StationModel::beginUnloadMineralFromShaftToStationCallback(const Args&)
+{
+    m_loadingParticle->setActive(true);
+}
+
+void StationModel::endUnloadMineralFromShaftToStationCallback(const Args&)
+{
+    m_loadingParticle->setActive(false);
 }
 
 void StationModel::loadRobotArm()
@@ -63,13 +92,16 @@ void StationModel::loadRobotArm()
 
 void Station::initialize(int stationId, Ref<Node> parent, Ref<Node> uiStationPanel)
 {
-    listen(eObjectMessage::ChangeStation, [this](const Args& data) {
-        if (data.get<int>(0) != m_stationId)
-            loadModel(data.get<int>(0));
-    });
+    listen(eObjectMessage::ChangeStation, [this](const Args& data) { changeStationCallback(data); });
     placeUnder(parent);
     m_uiStationPanel = uiStationPanel;
     loadModel(stationId);
+}
+
+void Station::changeStationCallback(const Args& data)
+{
+    if (data.get<int>(0) != m_stationId)
+        loadModel(data.get<int>(0));
 }
 
 void Station::loadModel(int stationId)

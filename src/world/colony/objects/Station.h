@@ -18,11 +18,15 @@ public:
     void initialize();
 
 private:
-    void setLoadingCargoShipCount(int count);
+    void beginLoadMineralFromStationToCargoShipCallback(const Args& data);
+    void endLoadMineralFromStationToCargoShipCallback(const Args& data);
+    void setMotion(eMotion motion);
+    void dropMineral() { setMotion(eMotion::DropMineral); }
 
     Ref<Animator> m_animator;
     Ref<Node> m_dropMineralEffect;
     int m_loadingCargoShipCount = 0;
+    eMotion m_motion = eMotion::None;
 };
 
 /// The station's look, which sparkles while the shaft unloads.
@@ -34,6 +38,8 @@ public:
     Vec3 fovTopBoundary() const { return m_fovTopBoundary->position(); }
 
 private:
+    void beginUnloadMineralFromShaftToStationCallback(const Args& data);
+    void endUnloadMineralFromShaftToStationCallback(const Args& data);
     void loadRobotArm();
 
     Ref<Node> m_fovTopBoundary;
@@ -51,6 +57,7 @@ public:
     Vec3 fovTopBoundary() const { return model()->fovTopBoundary(); }
 
 private:
+    void changeStationCallback(const Args& data);
     void loadModel(int stationId);
 
     int m_stationId = 0;

@@ -30,7 +30,7 @@ void WarpZoneModel::describe(Fields& fields)
     fields("m_particles", m_particles)("m_uiSyncObject", m_uiSyncObject);
 }
 
-void WarpZoneModel::onCreate()
+void WarpZoneModel::getOriParticleDatas()
 {
     for (const Ref<ParticleSystem>& particles : m_particles)
         m_oriParticleDatas.push_back({particles->startColor().min, particles->simulationSpeed()});
@@ -39,16 +39,21 @@ void WarpZoneModel::onCreate()
 void WarpZoneModel::setAbilityStatusEffect(const LocalAbilityStatusEffect& effect)
 {
     stopAllRoutines();
-    if (!TimeHelper::isCoolTime(effect.coolTime()))
-        return setOriParticleAbilityStatusEffect();
+    if (TimeHelper::isCoolTime(effect.coolTime()))
+        startRoutine(coAbilityStatusEffect(effect));
+    else
+        setOriParticleAbilityStatusEffect();
+}
 
+Routine WarpZoneModel::coAbilityStatusEffect(LocalAbilityStatusEffect effect)
+{
     const auto row = getRow<NormalPlanetStatusEffectItemRow>(effect.itemId());
     for (const Ref<ParticleSystem>& particles : m_particles) {
         particles->setStartColor(row->m_warpZoneParticleColor);
         particles->setSimulationSpeed(row->m_warpZoneParticleSpeed);
     }
-    const auto timeLeft = static_cast<float>(TimeHelper::getRemainSecond(effect.coolTime()));
-    startRoutine(CoroutineHelper::coWait(timeLeft, [this] { setOriParticleAbilityStatusEffect(); }));
+    co_await seconds(static_cast<float>(TimeHelper::getRemainSecond(effect.coolTime())));
+    setOriParticleAbilityStatusEffect();
 }
 
 void WarpZoneModel::setOriParticleAbilityStatusEffect()

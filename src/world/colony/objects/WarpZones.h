@@ -31,12 +31,16 @@ public:
     void setAbilityStatusEffect(const LocalAbilityStatusEffect& effect);
 
 protected:
-    void onCreate() override;
+    void onCreate() override { getOriParticleDatas(); }
     virtual void setOriParticleAbilityStatusEffect();
 
     std::vector<Ref<ParticleSystem>> m_particles;
 
 private:
+    /// Notes the looks that a status effect changes, to give them back when it is over.
+    void getOriParticleDatas();
+    Routine coAbilityStatusEffect(LocalAbilityStatusEffect effect);
+
     struct OriParticleData {
         Color startColor;
         float simulationSpeed = 1;
