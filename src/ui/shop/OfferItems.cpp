@@ -17,7 +17,8 @@ namespace orefall {
 
 /// What the confirmation of a purchase for gems is opened with.
 struct UIItemConfirmPurchaseWindowData : UIGameWindowData {
-    ShopOffer offer;
+    int shopId = 0;
+    eItem shopRewardItemType = eItem::Currency; ///< `Currency` or `Ticket`: the shop that `shopId` is a row of.
 };
 
 /// Shows an offer and its price in gems, and buys it when the player confirms.
@@ -39,27 +40,34 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
-        m_offer = dataAs<UIItemConfirmPurchaseWindowData>()->offer;
-        const ShopOfferRow& row = m_offer.row();
-        const BigMoney count = m_offer.rewardCount();
+        const auto purchase = dataAs<UIItemConfirmPurchaseWindowData>();
+        m_shopId = purchase->shopId;
+        m_shopRewardItemType = purchase->shopRewardItemType;
+        const ShopOfferRow& row = offer().row();
+        const BigMoney count = offer().rewardCount();
         const bool isGold = row.m_shopRewardType == eShopRewardType::Gold;
         m_title.setText(StringHelper::get(row.m_nameId));
-        m_buyCurrencyIcon->setSprite(m_offer.icon());
+        setBuyItemIcon(offer().getIconSprite());
         m_buyCount.setText(StringHelper::toX(isGold ? count.toString() : count.value().toString()));
         m_purchaseCurrencyIcon->setSprite(GameResourceHelper::instance()->getSprite(row.m_purchaseType));
-        m_purchaseCount.setText(StringHelper::get("confirm_purchase_count", m_offer.price().toString()));
+        m_purchaseCount.setText(StringHelper::get("confirm_purchase_count", offer().price().toString()));
     }
 
 private:
+    ShopOffer offer() const { return ShopOffer(m_shopRewardItemType, m_shopId); }
+
+    void setBuyItemIcon(const Ptr<Sprite>& sprite) { m_buyCurrencyIcon->setSprite(sprite); }
+
     void onPurchase()
     {
-        if (m_offer.requestBuyItem(&m_buyCurrencyIcon->node()))
+        if (offer().requestBuyItem(&m_buyCurrencyIcon->node()))
             onClose();
     }
 
     TextSelector m_title, m_buyCount, m_purchaseCount;
     Ref<Image> m_buyCurrencyIcon, m_purchaseCurrencyIcon;
-    ShopOffer m_offer;
+    int m_shopId = 0;
+    eItem m_shopRewardItemType = eItem::Currency;
 };
 
 /// One offer of a section: what it gives, and the button for its way of paying.
@@ -78,7 +86,7 @@ public:
         m_offer = offer;
         node().setName(formatText(offer.isTicket() ? "Ticket{0}" : "Offer{0}", offer.shopId()));
         m_name.setText(StringHelper::get(offer.row().m_nameId));
-        m_icon->setSprite(offer.icon());
+        m_icon->setSprite(offer.getIconSprite());
         setButton();
         registMessage(eUIMessage::UpdateCurrency, &UIShopCurrencyItem::setButton);
     }
@@ -124,12 +132,15 @@ private:
         m_button.inAppsBtn->setActive(buyType() == eBuyType::InApp);
         m_button.currencyBtn->setActive(isPaidInCurrency());
         if (buyType() == eBuyType::Ads)
-            m_adButton->setCoolTime(row.m_adCoolTimeId, m_offer.isSoldOut());
+            setAdsButton();
         else if (buyType() == eBuyType::InApp)
             m_button.InAppValue.setText(toStorePrice(row.m_productId));
         else
             setCurrencyButton();
     }
+
+    /// Counts down the offer's advert cool time; greyed once its purchases are used up.
+    void setAdsButton() { m_adButton->setCoolTime(m_offer.row().m_adCoolTimeId, m_offer.isSoldOut()); }
 
     /// The purchases left, or the hours that an offer of gold is worth.
     void setNote() const
@@ -182,22 +193,28 @@ private:
     void requestBuyItem()
     {
         const Ref<Node> origin = &m_icon->node();
-        if (buyType() == eBuyType::Ads ? m_offer.requestBuyItemByAds(origin) : m_offer.requestBuyItem(origin))
-            refreshOrLeave();
+        if (buyType() == eBuyType::Ads ? m_offer.requestBuyItemByAds(origin) : m_offer.requestBuyItem(origin)) {
+            setButton();
+            requestGetShop();
+        }
     }
 
     void openConfirmPurchaseWindow()
     {
         const auto data = GameUIHelper::makeWindowData<UIItemConfirmPurchaseWindowData>(
             eResource::UIItemConfirmPurchaseWindow, UIWindowData::eInactiveCurrent::None);
-        data->offer = m_offer;
-        data->destroyCallback = bound([this] { refreshOrLeave(); });
+        data->shopId = m_offer.shopId();
+        data->shopRewardItemType = m_offer.kind();
+        data->destroyCallback = bound([this] {
+            setButton();
+            requestGetShop();
+        });
         gameUI().openGameWindow(data);
     }
 
-    void refreshOrLeave()
+    /// An offer whose purchases are used up leaves its section.
+    void requestGetShop()
     {
-        setButton();
         if (m_offer.isSoldOut())
             sendMessage(eUIMessage::GoOverLimitBuyCurrencyShopCount, Ref<UIShopCurrencyItem>(this));
     }

@@ -58,7 +58,7 @@ const ShopOfferRow& ShopOffer::row() const
     return *getRow<CurrencyShopRow>(m_shopId);
 }
 
-Ptr<Sprite> ShopOffer::icon() const
+Ptr<Sprite> ShopOffer::getIconSprite() const
 {
     GameResourceHelper& resources = *GameResourceHelper::instance();
     return isTicket() ? resources.getSprite(row().m_iconId)
@@ -124,8 +124,17 @@ bool ShopOffer::buyWith(eTable shopType, Ref<Node> origin) const
 
 bool ShopOffer::requestBuyItem(Ref<Node> origin) const
 {
-    return isTicket() ? buyWith<Req_BuyTicket>(eTable::TicketShop, origin)
-                      : buyWith<Req_BuyCurrency>(eTable::CurrencyShop, origin);
+    return isTicket() ? requestBuyTicket(origin) : requestBuyCurrency(origin);
+}
+
+bool ShopOffer::requestBuyCurrency(Ref<Node> origin) const
+{
+    return buyWith<Req_BuyCurrency>(eTable::CurrencyShop, origin);
+}
+
+bool ShopOffer::requestBuyTicket(Ref<Node> origin) const
+{
+    return buyWith<Req_BuyTicket>(eTable::TicketShop, origin);
 }
 
 bool ShopOffer::requestBuyItemByAds(Ref<Node> origin) const

@@ -37,7 +37,7 @@ public:
     int shopId() const { return m_shopId; }
     bool isTicket() const { return m_kind == eItem::Ticket; }
     const ShopOfferRow& row() const;
-    Ptr<Sprite> icon() const;
+    Ptr<Sprite> getIconSprite() const;
     /// What it gives at present; for gold, the worth of its hours.
     BigMoney rewardCount() const;
     /// The price in gold or gems at present.
@@ -57,6 +57,8 @@ private:
     Ptr<LocalOfferShop> savedShop() const;
     template <class Req>
     bool buyWith(eTable shopType, Ref<Node> origin) const;
+    bool requestBuyCurrency(Ref<Node> origin) const;
+    bool requestBuyTicket(Ref<Node> origin) const;
     void announceTickets() const;
 
     eItem m_kind = eItem::Currency;
