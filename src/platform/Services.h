@@ -178,8 +178,9 @@ public:
 class Locale : public Service {
 public:
     struct Info {
-        std::string language; ///< ISO 639-1: "ja".
+        std::string language; ///< ISO 639-1: "ja". Older systems still say "in" for Indonesian.
         std::string country;  ///< ISO 3166-1: "JP". May be empty.
+        std::string script;   ///< ISO 15924: "Hant". Usually empty.
     };
 
     virtual Info current() const = 0;

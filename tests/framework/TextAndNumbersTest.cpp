@@ -112,10 +112,22 @@ TEST_F(Text, CoolTimeTextsFoldDays)
     EXPECT_EQ(StringHelper::getItemBoostCoolTime(0, 0, 0, 0), "");
 }
 
-TEST_F(Text, TheDeviceLanguageFallsBackToEnglish)
+TEST_F(Text, TheDeviceLanguageReadsScriptAndRegionAndFallsBackToEnglish)
 {
     using enum eLanguage;
-    for (const auto& [tag, language] : {std::pair{"ja_JP", Jp}, {"zh_TW", Tw}, {"zh_CN", Cn}, {"hi_IN", En}}) {
+    for (const auto& [tag, language] : {std::pair{"ja_JP", Jp},
+                                        {"zh_TW", Tw},
+                                        {"zh_CN", Cn},
+                                        {"zh-Hans", Cn},
+                                        {"zh-Hant-HK", Tw},
+                                        {"zh-Hans-HK", Cn},
+                                        {"zh-MY", Cn},
+                                        {"zh_HK", Tw},
+                                        {"zh", Cn},
+                                        {"in_ID", Id},
+                                        {"id", Id},
+                                        {"hi_IN", En},
+                                        {"nl-NL", En}}) {
         platform::Device::tell("locale", tag);
         EXPECT_EQ(LanguageHelper::getDeviceLanguage(), language) << tag;
     }

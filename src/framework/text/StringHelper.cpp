@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 
 #include <charconv>
+#include <set>
 
 namespace CorvaneHelper {
 
@@ -87,14 +88,17 @@ eLanguage LanguageHelper::getDeviceLanguage()
     static const std::map<std::string, eLanguage> byCode{{"ko", Kr}, {"ja", Jp}, {"vi", Vn}, {"th", Th},
                                                          {"ru", Ru}, {"id", Id}, {"es", Es}, {"pt", Pt},
                                                          {"de", De}, {"tr", Tr}, {"fr", Fr}, {"it", It}};
-    static const std::map<std::string, eLanguage> chineseByCountry{
-        {"CN", Cn}, {"SG", Cn}, {"TW", Tw}, {"HK", Tw}, {"MO", Tw}};
+    // Traditional characters where the script says so, or else in Taiwan, Hong Kong and Macau; simplified elsewhere.
+    static const std::set<std::string> traditionalCountries{"TW", "HK", "MO"};
 
     const platform::Locale::Info locale = platform::Device::locale().current();
-    const bool isChinese = locale.language == "zh";
-    const auto& choices = isChinese ? chineseByCountry : byCode;
-    const auto found = choices.find(isChinese ? locale.country : locale.language);
-    return found == choices.end() ? En : found->second;
+    if (locale.language == "zh") {
+        if (!locale.script.empty())
+            return locale.script == "Hant" ? Tw : Cn;
+        return traditionalCountries.contains(locale.country) ? Tw : Cn;
+    }
+    const auto found = byCode.find(locale.language == "in" ? "id" : locale.language);
+    return found == byCode.end() ? En : found->second;
 }
 
 namespace StringHelper {

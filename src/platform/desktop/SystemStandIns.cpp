@@ -9,6 +9,7 @@
 #include <SDL_misc.h>
 #include <SDL_platform.h>
 #include <fmt/format.h>
+#include <vector>
 
 namespace platform {
 
@@ -56,7 +57,7 @@ void LocalLocale::joinDesktop()
 {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
     if (preferred && preferred->language)
-        m_info = {preferred->language, preferred->country ? preferred->country : ""};
+        m_info = {preferred->language, preferred->country ? preferred->country : "", ""};
 }
 
 void LocalLocale::tell(std::string_view tag)
@@ -65,12 +66,22 @@ void LocalLocale::tell(std::string_view tag)
         m_info = tag == "ok" ? Info{"en", "US"} : Info{};
         return;
     }
-    const std::size_t dash = tag.find_first_of("-_");
-    const std::string_view language = tag.substr(0, dash);
-    if (language.size() != 2)
+    // language[-Script][-REGION], as a device reports it: "zh-Hant-HK", "pt_BR", "in".
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t dash = tag.find_first_of("-_", start);
+        parts.push_back(tag.substr(start, dash - start));
+        if (dash == std::string_view::npos)
+            break;
+        start = dash + 1;
+    }
+    const bool hasScript = parts.size() > 1 && parts[1].size() == 4;
+    if (parts[0].size() != 2 || parts.size() > 3 || (parts.size() == 3 && !hasScript))
         throw std::invalid_argument(
-            fmt::format("locale has no outcome '{}'; it knows ok, fail and tags like ja-JP", tag));
-    m_info = {std::string(language), dash == std::string_view::npos ? "" : std::string(tag.substr(dash + 1))};
+            fmt::format("locale has no outcome '{}'; it knows ok, fail and tags like ja-JP or zh-Hant-HK", tag));
+    m_info = {std::string(parts[0]), "", hasScript ? std::string(parts[1]) : ""};
+    if (parts.size() > (hasScript ? 2u : 1u))
+        m_info.country = parts.back();
 }
 
 Locale::Info LocalLocale::current() const
