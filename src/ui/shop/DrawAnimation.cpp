@@ -81,17 +81,23 @@ public:
     void expose(Methods& methods) override
     {
         methods("onEnterEndAnimationEvent", &UIDrawCard::onMotionEnd);
-        methods("onFlipEndAnimationEvent", &UIDrawCard::onMotionEnd);
+        methods("onFlipEndAnimationEvent", &UIDrawCard::onFlipEndAnimationEvent);
     }
 
     virtual void initialize(const Ptr<LocalAddResult>& result) = 0;
     void enter(Callback callback) { playMotion(eMotion::Enter, std::move(callback)); }
 
+    /// Ignored while a flip runs.
     void flip(Callback callback)
     {
+        if (m_isFlipping)
+            return;
+        m_isFlipping = true;
         GameSoundHelper::instance()->playShare(eSfx::flip_card);
         playMotion(eMotion::Flip, std::move(callback));
     }
+
+    bool isFlipping() const { return m_isFlipping; }
 
     void selfOpen()
     {
@@ -100,11 +106,12 @@ public:
     }
 
 protected:
-    void setFace(int spriteId, eGrade grade, std::string_view name)
+    void setCardIcon(int spriteId) { GameResourceHelper::instance()->setSprite(m_cardIcon, spriteId); }
+
+    /// The background and glow in the colour of the grade, and the name.
+    void setFace(eGrade grade, std::string_view name)
     {
-        GameResourceHelper& resources = *GameResourceHelper::instance();
-        resources.setSprite(m_cardIcon, spriteId);
-        m_gradeBg->setSprite(resources.getChestGradeBg(grade));
+        m_gradeBg->setSprite(GameResourceHelper::instance()->getChestGradeBg(grade));
         m_name.setText(name);
         const Color glow = GameResourceHelper::getBackGlowEffectColor(grade);
         m_backGlow->setStartColor(glow);
@@ -124,11 +131,18 @@ private:
             callback();
     }
 
+    void onFlipEndAnimationEvent()
+    {
+        m_isFlipping = false;
+        onMotionEnd();
+    }
+
     Ref<Animator> m_animator;
     Ref<Image> m_cardIcon, m_gradeBg, m_rays;
     TextSelector m_name;
     Ref<ParticleSystem> m_backGlow;
     Callback m_motionCallback;
+    bool m_isFlipping = false;
 };
 
 /// The card of a drawn mercenary.
@@ -146,14 +160,17 @@ public:
         GameResourceHelper& resources = *GameResourceHelper::instance();
         const auto drawn = result.cast<LocalAddMercenaryResult>();
         const auto row = getRow<MercenaryRow>(drawn->mercenaryId);
-        setFace(row->m_spriteId, row->m_grade, row->m_name);
-        m_gradeIcon->setSprite(resources.getSprite(row->m_grade));
+        setCardIcon(row->m_spriteId);
+        setGradeIcon(row->m_grade);
+        setFace(row->m_grade, row->m_name);
         m_attackType->setSprite(resources.getSprite(row->m_attackType));
         m_attackRangeType->setSprite(resources.getSprite(row->m_attackRangeType));
         m_new->setActive(drawn->isNew);
     }
 
 private:
+    void setGradeIcon(eGrade grade) { m_gradeIcon->setSprite(GameResourceHelper::instance()->getSprite(grade)); }
+
     Ref<Image> m_gradeIcon, m_attackType, m_attackRangeType;
     Ref<Node> m_new;
 };
@@ -172,7 +189,8 @@ public:
         const int itemId = result.cast<LocalAddItemResult>()->items().at(0).id;
         const auto item = getRow<ItemRow>(itemId);
         const auto boost = getRow<BoostRow>(itemId);
-        setFace(item->m_spriteId, item->m_grade, StringHelper::get(item->m_nameId));
+        setCardIcon(item->m_spriteId);
+        setFace(item->m_grade, StringHelper::get(item->m_nameId));
         m_duration.setText(toBoostDuration(boost->m_duration));
         m_multiple.setText(StringHelper::toMultiple(boost->m_multiple));
     }
@@ -214,16 +232,16 @@ public:
 protected:
     void load(int chestShopId, std::vector<Ptr<LocalAddResult>> results)
     {
-        const auto row = getRow<ChestShopRow>(chestShopId);
         m_results = std::move(results);
-        m_card = UIDrawCard::create(m_cardParent, m_results.at(0));
-        m_chest = GameResourceHelper::instance()->instantiate<Chest>(eResource::Chest, m_chestParent);
-        m_chest->setMaterial(row->m_chestMaterialId);
-        m_chest->node().setActive(false);
-        GameResourceHelper::instance()->setSprite(m_lastDrawCount.chestIcon, row->m_iconId);
+        loadCard();
+        loadChest(chestShopId);
+        m_close->setActive(false);
         m_lastDrawCount.gameObject->setActive(isTenDraw());
         m_skip->setActive(isTenDraw());
-        m_close->setActive(false);
+        if (isTenDraw()) {
+            setChestIcon(chestShopId);
+            loadResultCards(m_results);
+        }
     }
 
 private:
@@ -240,13 +258,56 @@ private:
     static constexpr float beat = 0.5f;
 
     bool isTenDraw() const { return m_results.size() > 1; }
-    void onTouchToOpen() { m_touchToOpen->setActive(false); }
+
+    /// The single card, hidden until its chest opens.
+    void loadCard() { m_card = UIDrawCard::create(m_cardParent, m_results.at(0)); }
+
+    void loadChest(int chestShopId)
+    {
+        m_chest = GameResourceHelper::instance()->instantiate<Chest>(eResource::Chest, m_chestParent);
+        m_chest->setMaterial(getRow<ChestShopRow>(chestShopId)->m_chestMaterialId);
+        m_chest->node().setActive(false);
+    }
+
+    /// One hidden card in each slot of the final layout.
+    void loadResultCards(const std::vector<Ptr<LocalAddResult>>& results)
+    {
+        for (std::size_t i = 0; i < results.size(); ++i)
+            m_resultCards.push_back(UIDrawCard::create(m_resultCardsParent.at(i), results[i]));
+    }
+
+    void setChestIcon(int chestShopId)
+    {
+        GameResourceHelper::instance()->setSprite(m_lastDrawCount.chestIcon,
+                                                  getRow<ChestShopRow>(chestShopId)->m_iconId);
+    }
+
+    /// The chests still to come.
+    void setLastDrawCount(int count) { m_lastDrawCount.count.setText(StringHelper::toX(count)); }
+
+    void onTouchToOpen()
+    {
+        m_isTouchToOpen = true;
+        m_touchToOpen->setActive(false);
+    }
 
     void onSkip()
     {
         Chest::stopShakeSound();
         stopAllRoutines();
-        startRoutine(coResultCardSelfOpen());
+        startRoutine(coSkip());
+    }
+
+    Routine coSkip()
+    {
+        hideStage();
+        co_await coResultCardSelfOpen();
+    }
+
+    void hideStage()
+    {
+        for (const Ref<Node>& part : {m_skip, m_stage, m_touchToOpen, m_lastDrawCount.gameObject})
+            part->setActive(false);
     }
 
     Routine coDrawOne()
@@ -259,7 +320,7 @@ private:
     Routine coDrawTen()
     {
         for (std::size_t i = 0; i < m_results.size(); ++i) {
-            m_lastDrawCount.count.setText(StringHelper::toX(static_cast<int>(m_results.size() - i - 1)));
+            setLastDrawCount(static_cast<int>(m_results.size() - i - 1));
             co_await coOpen(m_results[i], i == 0);
             co_await coAwaitTouch("tap_to_continue");
             co_await realSeconds(beat);
@@ -267,6 +328,7 @@ private:
         m_skip->setActive(false);
         co_await CoroutineHelper::coChangeValue(1, 0, CoroutineHelper::createTimeType(beat, true),
                                                 [this](float scale, bool) { m_stage->setLocalScale(Vec3(scale)); });
+        hideStage();
         co_await coResultCardSelfOpen();
     }
 
@@ -307,18 +369,16 @@ private:
 
     Routine coAwaitTouch(const char* promptCode)
     {
+        m_isTouchToOpen = false;
         m_touchText.setText(StringHelper::get(promptCode));
         m_touchToOpen->setActive(true);
-        co_await until([this] { return !m_touchToOpen->isActiveSelf(); });
+        co_await until([this] { return m_isTouchToOpen; });
     }
 
     Routine coResultCardSelfOpen()
     {
         constexpr float cardInterval = 0.1f;
-        for (const Ref<Node>& part : {m_skip, m_stage, m_touchToOpen, m_lastDrawCount.gameObject})
-            part->setActive(false);
-        for (std::size_t i = 0; i < m_results.size(); ++i) {
-            const Ref<UIDrawCard> card = UIDrawCard::create(m_resultCardsParent.at(i), m_results[i]);
+        for (const Ref<UIDrawCard>& card : m_resultCards) {
             card->node().setActive(true);
             card->selfOpen();
             co_await realSeconds(cardInterval);
@@ -337,7 +397,9 @@ private:
     std::vector<Ptr<LocalAddResult>> m_results;
     Ref<Chest> m_chest;
     Ref<UIDrawCard> m_card;
+    std::vector<Ref<UIDrawCard>> m_resultCards;
     bool m_isInMotion = false;
+    bool m_isTouchToOpen = false;
 };
 
 /// Shows a draw of mercenaries.
