@@ -21,6 +21,7 @@ void ColonyPanningCamera::describe(Fields& fields)
 void ColonyPanningCamera::initialize(Component& host)
 {
     m_camera = Camera::main();
+    m_option = m_touchOption;
     m_destPanPosition = m_panTransform->position();
     m_colonyObjectLayout = ColonyManager::instance()->colonyObjectLayout();
     m_destPanOffsetY = m_colonyObjectLayout->centerPositionY() - m_destPanPosition.y;
@@ -52,7 +53,7 @@ void ColonyPanningCamera::updateTouch()
 void ColonyPanningCamera::setPanCamera(Vec2 screenPosition)
 {
     const float drag = m_camera->screenToViewport(Vec3(m_lastPanPosition - screenPosition, 0)).y;
-    m_destPanPosition += getCameraUp() * (drag * m_touchOption.panYSpeed);
+    m_destPanPosition += getCameraUp() * (drag * m_option.panYSpeed);
     checkDestPanPositionBounary();
     m_lastPanPosition = screenPosition;
 }
@@ -87,7 +88,7 @@ Routine ColonyPanningCamera::coSmoothPanPosition()
     for (Vec3 velocity{0};; co_await nextFrame()) {
         if (m_isEnable) {
             m_panTransform->setPosition(MathHelper::smoothDamp(m_panTransform->position(), m_destPanPosition, velocity,
-                                                               m_touchOption.panSmoothTime, Time::delta()));
+                                                               m_option.panSmoothTime, Time::delta()));
         }
     }
 }
@@ -112,10 +113,19 @@ ColonyCamera::Pose ColonyCamera::pose() const
     return {node().parent(), node().position(), node().rotation(), m_camera->orthographicSize()};
 }
 
+void ColonyCamera::saveDatas()
+{
+    const Pose now = pose();
+    m_oldParent = now.parent;
+    m_oldPosition = now.position;
+    m_oldRotation = now.rotation;
+    m_oldOrthographicSize = now.orthographicSize;
+    m_oldLocalPosition = node().localPosition();
+}
+
 void ColonyCamera::move(Ref<Node> target, float orthographicSize, float moveTime, Callback callback)
 {
-    m_oldPose = pose();
-    m_oldLocalPosition = node().localPosition();
+    saveDatas();
     const Pose dest{target, target->position(), target->rotation(), orthographicSize};
     startRoutine(coMove(dest, moveTime, std::move(callback)));
 }
@@ -123,9 +133,10 @@ void ColonyCamera::move(Ref<Node> target, float orthographicSize, float moveTime
 void ColonyCamera::restore(float moveTime, Callback callback)
 {
     // The rig may have glided on meanwhile.
-    if (m_oldPose.parent)
-        m_oldPose.position = m_oldPose.parent->localToWorld(m_oldLocalPosition);
-    startRoutine(coMove(m_oldPose, moveTime, std::move(callback)));
+    if (m_oldParent)
+        m_oldPosition = m_oldParent->localToWorld(m_oldLocalPosition);
+    startRoutine(
+        coMove({m_oldParent, m_oldPosition, m_oldRotation, m_oldOrthographicSize}, moveTime, std::move(callback)));
 }
 
 Routine ColonyCamera::coMove(Pose dest, float moveTime, Callback callback)

@@ -46,6 +46,7 @@ private:
     Vec2 m_lastPanPosition{0};
     std::optional<int> m_panFingerId;
     Vec3 m_destPanPosition{0};
+    Option m_option; ///< In force: those of touches.
     Ref<Camera> m_camera;
     Ref<ColonyObjectLayout> m_colonyObjectLayout;
     RoutineHandle m_coSnap;
@@ -57,6 +58,8 @@ class ColonyCamera : public Component {
 public:
     using Callback = std::function<void()>;
 
+    /// Remembers where the camera is, for `restore`.
+    void saveDatas();
     /// The camera stays a child of `target` until it is restored.
     void move(Ref<Node> target, float orthographicSize, float moveTime, Callback callback);
     void restore(float moveTime, Callback callback);
@@ -76,7 +79,10 @@ private:
     Routine coMove(Pose dest, float moveTime, Callback callback);
 
     Ref<Camera> m_camera;
-    Pose m_oldPose;
+    Ref<Node> m_oldParent;
+    Vec3 m_oldPosition{0};
+    Quat m_oldRotation = noRotation;
+    float m_oldOrthographicSize = 0;
     Vec3 m_oldLocalPosition{0};
 };
 

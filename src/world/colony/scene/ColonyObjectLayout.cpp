@@ -41,7 +41,7 @@ void ColonyViewFrame::calcLayout()
 {
     const Ref<Camera> camera = Camera::main();
     const Node& eye = camera->node();
-    const float distance = glm::dot(node().position() - eye.position(), eye.forward());
+    const float distance = calcDistanceCameraToLayout();
     const Vec3 center = eye.position() + distance * eye.forward();
     m_halfFovHeight = distance * std::tan(glm::radians(camera->fieldOfView()) / 2);
     m_centerPositionY = center.y;
@@ -57,6 +57,12 @@ void ColonyViewFrame::calcLayout()
     const float top = center.y + toTop.y;
     const float depth = node().position().z;
     placeAnchors({center.x - toRight.x, top, depth}, {center.x + toRight.x, top, depth});
+}
+
+float ColonyViewFrame::calcDistanceCameraToLayout() const
+{
+    const Node& eye = Camera::main()->node();
+    return glm::dot(node().position() - eye.position(), eye.forward());
 }
 
 const ColonyObjectLayout& ColonyObjectLayout::current()

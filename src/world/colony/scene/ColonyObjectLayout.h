@@ -14,6 +14,8 @@ public:
     float centerPositionY() const { return m_centerPositionY; }
     /// Measures the view, and moves the markers and anchors.
     void calcLayout();
+    /// How far ahead of the main camera this node lies, along its view.
+    float calcDistanceCameraToLayout() const;
 
 protected:
     /// An anchor that keeps its offset from a top corner of the view.
@@ -96,13 +98,15 @@ private:
         void describe(Fields& fields);
     };
 
+    struct CorePlanetPosition : Position {};
+
     static void adjustFovToFitScreenResolution();
     void placeAnchors(Vec3 topLeft, Vec3 topRight) override;
     Vec3 onLevel(Ref<Node> marker, int index) const { return marker->position() + axis::up * getOffsetY(index); }
 
     StationPosition m_station;
     CannonPosition m_cannon;
-    Position m_corePlanet;
+    CorePlanetPosition m_corePlanet;
 };
 
 /// Tries offsets for the station, the warp zones and the core planet while a scene is composed.

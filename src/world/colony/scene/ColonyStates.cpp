@@ -43,12 +43,16 @@ protected:
     static ColonyCamera& camera() { return *Camera::main()->node().find<ColonyCamera>(); }
     static void blockInput(bool isBlock) { postMsg<SetActiveSceneBlockMsg>(isBlock); }
 
-    /// Blocks input, hides the interface and flies the camera to `target`.
-    static Routine coBeginCloseUp(Ref<Node> target, CameraEvent timing)
+    /// Hides the interface.
+    static Routine coFadeIn(float time)
     {
-        blockInput(true);
-        co_await coAwaitCallback([&](auto done) { ui().fadeIn(timing.fadeInTime, done); });
-        co_await coMoveCamera(target, timing);
+        co_await coAwaitCallback([&](auto done) { ui().fadeIn(time, done); });
+    }
+
+    /// Shows the interface again.
+    static Routine coFadeOut(float time)
+    {
+        co_await coAwaitCallback([&](auto done) { ui().fadeOut(time, done); });
     }
 
     static Routine coMoveCamera(Ref<Node> target, CameraEvent timing)
@@ -58,11 +62,9 @@ protected:
         co_await nextFrame();
     }
 
-    static Routine coEndCloseUp(CameraEvent timing)
+    static Routine coRestoreCamera(float restoreTime)
     {
-        co_await coAwaitCallback([&](auto done) { camera().restore(timing.restoreCameraTime, done); });
-        co_await coAwaitCallback([&](auto done) { ui().fadeOut(timing.fadeOutTime, done); });
-        blockInput(false);
+        co_await coAwaitCallback([&](auto done) { camera().restore(restoreTime, done); });
     }
 };
 
@@ -129,7 +131,9 @@ private:
             GameSceneHelper::instance()->loadNormalPlanetScene(transportHubId, mode);
             co_return;
         }
-        co_await coBeginCloseUp(dock->occupationStartEventCameraPosition(), timing);
+        blockInput(true);
+        co_await coFadeIn(timing.fadeInTime);
+        co_await coMoveCamera(dock->occupationStartEventCameraPosition(), timing);
         co_await seconds(timing.waitTime);
         sendObjectMessage(eObjectMessage::MoveDockOccupationShip, transportHubId, mode);
     }
@@ -144,6 +148,24 @@ public:
     }
 
 private:
+    static Routine coMoveToCannon(Cannon& cannon, CameraEvent timing)
+    {
+        co_await coMoveCamera(cannon.purificationCameraPosition(), timing);
+    }
+
+    /// Ends when the shot is over and a label shows the percentage that it starts from.
+    static Routine coFire(Cannon& cannon, int oldPercent)
+    {
+        co_await seconds(1);
+        co_await coAwaitCallback([&](auto done) { cannon.fire(oldPercent, done); });
+    }
+
+    static Routine coAnimationPurificationValue(Cannon& cannon, int oldPercent, int curPercent)
+    {
+        co_await cannon.animationPurificationPercent(oldPercent, curPercent);
+        co_await seconds(1);
+    }
+
     Routine coPurificationEvent(int oldStep, int curStep)
     {
         const CameraEvent timing = GameSettings::instance()->colony.purificationEvent;
@@ -152,16 +174,18 @@ private:
         const int oldPercent = getTable<PurificationTable>().purificationStepToPercent(colonyId, oldStep);
         const int curPercent = getTable<PurificationTable>().purificationStepToPercent(colonyId, curStep);
 
-        co_await coBeginCloseUp(cannon->purificationCameraPosition(), timing);
-        co_await seconds(1);
-        co_await coAwaitCallback([&](auto done) { cannon->fire(oldPercent, done); });
+        blockInput(true);
+        co_await coFadeIn(timing.fadeInTime);
+        co_await coMoveToCannon(*cannon, timing);
+        co_await coFire(*cannon, oldPercent);
 
         gameUI().sendMessage(eUIMessage::UpdatePurificationPercent, curPercent);
         sendObjectMessage(eObjectMessage::UpdatePurificationPercent, colonyId, curPercent, false);
-        co_await cannon->animationPurificationPercent(oldPercent, curPercent);
-        co_await seconds(1);
+        co_await coAnimationPurificationValue(*cannon, oldPercent, curPercent);
 
-        co_await coEndCloseUp(timing);
+        co_await coRestoreCamera(timing.restoreCameraTime);
+        co_await coFadeOut(timing.fadeOutTime);
+        blockInput(false);
         gameUI().openPlanetPurificationWindow(colonyId);
         setCase(eColonyState::Default);
     }
@@ -203,7 +227,8 @@ Routine PurificationCompleteEventCameraPath::coMove(Args reward)
 {
     const Vec3 planet = ColonyManager::instance()->corePlanet()->node().position();
     const Ref<Node> eye = &Camera::main()->node();
-    m_oriCameraPose = {eye->localPosition(), eye->localRotation()};
+    m_oriCameraPosition = eye->localPosition();
+    m_oriCameraForward = eye->localRotation() * axis::forward;
     const auto face = [eye](Vec3 forward) { eye->lookAt(eye->position() + forward); };
 
     co_await CoroutineHelper::coUpdateTime(m_moveTime, [&](float t) {
@@ -222,10 +247,10 @@ Routine PurificationCompleteEventCameraPath::coMove(Args reward)
 
 void PurificationCompleteEventCameraPath::restore()
 {
-    if (const auto pose = std::exchange(m_oriCameraPose, std::nullopt)) {
+    if (const auto position = std::exchange(m_oriCameraPosition, std::nullopt)) {
         stopAllRoutines();
-        Camera::main()->node().setLocalPosition(pose->first);
-        Camera::main()->node().setLocalRotation(pose->second);
+        Camera::main()->node().setLocalPosition(*position);
+        Camera::main()->node().setLocalRotation(lookRotation(m_oriCameraForward));
     }
 }
 

@@ -29,7 +29,9 @@ private:
     Curve m_animationMoveCurve;
     float m_rotationSpeed = 3;
     float m_moveTime = 3;
-    std::optional<std::pair<Vec3, Quat>> m_oriCameraPose; ///< Local; only between a flight and its restore.
+    // In the camera's parent, and only between a flight and its restore.
+    std::optional<Vec3> m_oriCameraPosition;
+    Vec3 m_oriCameraForward = axis::forward;
     MessageSubscriptions m_subscriptions;
 };
 
