@@ -17,7 +17,7 @@ public:
     void describe(Fields& fields) override
     {
         UIGameWindow::describe(fields);
-        fields("m_body", m_body)("m_icon", m_icon)("m_coolTime", m_coolTime);
+        fields("m_body", m_body)("m_icon", m_icon);
         fields("m_adShowButton", m_adShowButton)("m_adCoolTimeButton", m_adCoolTimeButton);
     }
 
@@ -32,19 +32,17 @@ protected:
     {
         m_body.setText(body);
         m_icon->setSprite(icon);
-        m_offer = ShopOffer::findByAd(kind, subType);
-        for (const RewardButton& button : {m_adShowButton, m_adCoolTimeButton}) {
-            button.gameObject->setActive(false);
-            button.currencyIcon->setSprite(icon);
-            if (m_offer)
-                button.rewardCount.setText(StringHelper::toX(m_offer.rewardCount().value().toString()));
-        }
-        if (const auto res = m_offer ? tryRequest(Req_GetLocalAd{}) : nullptr)
-            setCoolTime(res->adData->getAdCoolTime(m_offer.row().m_adCoolTimeId));
+        m_offer = ShopOffer::findAdCurrencyShopRow(kind, subType);
+        m_adShowButton.gameObject->setActive(false);
+        m_adCoolTimeButton.gameObject->setActive(false);
+        setRewardData(icon, m_offer ? std::optional(m_offer.rewardCount()) : std::nullopt);
+        if (m_offer)
+            setAdButtonStatus(m_offer.row().m_adCoolTimeId);
     }
 
 private:
-    struct RewardButton {
+    /// The button that shows the advert, and what it pays.
+    struct AdButton {
         Ref<Node> gameObject;
         Ref<Image> currencyIcon;
         TextSelector rewardCount;
@@ -55,13 +53,40 @@ private:
         }
     };
 
+    /// Stands in for the advert button while its cool time runs.
+    struct AdCoolTimeButton : AdButton {
+        Ref<UICoolTime> coolTime;
+
+        void describe(Fields& fields)
+        {
+            AdButton::describe(fields);
+            fields("coolTime", coolTime);
+        }
+    };
+
+    /// Without an advert offer both buttons stay hidden.
+    void setRewardData(const Ptr<Sprite>& icon, const std::optional<BigMoney>& rewardCount)
+    {
+        for (const AdButton& button : {m_adShowButton, static_cast<const AdButton&>(m_adCoolTimeButton)}) {
+            button.currencyIcon->setSprite(icon);
+            if (rewardCount)
+                button.rewardCount.setText(StringHelper::toX(rewardCount->value().toString()));
+        }
+    }
+
+    void setAdButtonStatus(int adCoolTimeId)
+    {
+        if (const auto res = tryRequest(Req_GetLocalAd{}))
+            setCoolTime(res->adData->getAdCoolTime(adCoolTimeId));
+    }
+
     void setCoolTime(std::int64_t coolTime)
     {
         const bool isRunning = TimeHelper::isCoolTime(coolTime);
         m_adShowButton.gameObject->setActive(!isRunning);
         m_adCoolTimeButton.gameObject->setActive(isRunning);
         if (isRunning)
-            m_coolTime->start(coolTime, bound([this] { setCoolTime(0); }));
+            m_adCoolTimeButton.coolTime->start(coolTime, bound([this] { setCoolTime(0); }));
     }
 
     void onShowAd()
@@ -81,8 +106,8 @@ private:
 
     TextSelector m_body;
     Ref<Image> m_icon;
-    RewardButton m_adShowButton, m_adCoolTimeButton;
-    Ref<UICoolTime> m_coolTime;
+    AdButton m_adShowButton;
+    AdCoolTimeButton m_adCoolTimeButton;
     ShopOffer m_offer;
 };
 

@@ -32,7 +32,7 @@ std::vector<ShopOffer> ShopOffer::all(eItem kind)
     return offers;
 }
 
-ShopOffer ShopOffer::findByAd(eItem kind, int subType)
+ShopOffer ShopOffer::findAdCurrencyShopRow(eItem kind, int subType)
 {
     for (const ShopOffer& offer : all(kind)) {
         const ShopOfferRow& row = offer.row();

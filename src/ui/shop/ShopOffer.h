@@ -28,7 +28,7 @@ public:
     ShopOffer(eItem kind, int shopId) : m_kind(kind), m_shopId(shopId) {}
 
     /// The first offer that gives such an item for an advert; there may be none.
-    static ShopOffer findByAd(eItem kind, int subType);
+    static ShopOffer findAdCurrencyShopRow(eItem kind, int subType);
     /// The offers of one section that are still on sale.
     static std::vector<ShopOffer> findOnSale(eItem kind, eShopRewardType rewardType);
 
