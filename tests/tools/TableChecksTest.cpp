@@ -91,7 +91,7 @@ TEST_F(TableChecksTest, ABrokenRelationNamesItsTableAndRow)
 TEST_F(TableChecksTest, AWindowThatLosesASlotNoLongerFitsItsTable)
 {
     loadShippedTables();
-    Assets::addText("templates/UI/Shop/UILoginGiftWindow.yaml", "UILoginGiftWindow: {m_slots: [Day1, Day2]}");
+    Assets::addText("templates/UI/Shop/UILoginGiftWindow.yaml", "UILoginGiftWindow: {m_days: [Day1, Day2]}");
     EXPECT_THAT(checkTableRelations(), Contains(StartsWith("LoginGiftTable: needs 2 rows")));
 }
 

@@ -13,8 +13,8 @@ void checkWindows(Report& report)
         const int room = roomIn(window, field);
         report.table(key).expect(getTable(key).rowCount() == room, fmt::format("{} rows, as {} has", room, window));
     };
-    expectSlotForEachRow(eTable::LoginGift, "UI/Shop/UILoginGiftWindow", "m_slots");
-    expectSlotForEachRow(eTable::PlayTimeGift, "UI/Shop/UIPlayTimeGiftWindow", "m_slots");
+    expectSlotForEachRow(eTable::LoginGift, "UI/Shop/UILoginGiftWindow", "m_days");
+    expectSlotForEachRow(eTable::PlayTimeGift, "UI/Shop/UIPlayTimeGiftWindow", "m_counts");
     expectSlotForEachRow(eTable::Colony, "UI/Colony/UIWorldMapWindow", "m_corePlanetPositions");
 
     for (const std::string window : {"UIWormHoleBattleWindow", "UIWormHoleMissionPanel", "UIWormHoleMissionWindow",

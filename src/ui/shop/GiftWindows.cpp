@@ -25,19 +25,16 @@ public:
 
     void describe(Fields& fields) override
     {
-        fields("m_title", m_title)("m_rewardIcon", m_rewardIcon)("m_rewardCount", m_rewardCount);
+        fields("m_rewardIcon", m_rewardIcon)("m_rewardCount", m_rewardCount);
         fields("m_boostMultiple", m_boostMultiple)("m_received", m_received)("m_canReceive", m_canReceive);
     }
 
     template <class GiftRow>
-    void initialize(std::string_view title, eStatus status, const GiftRow& row)
+    void initialize(eStatus status, const GiftRow& row)
     {
-        m_title.setText(title);
         m_received->setActive(status == eStatus::Received);
         m_canReceive->setActive(status == eStatus::CanReceive);
-        m_rewardCount.setText(StringHelper::toX(row.m_rewardCount));
-        m_boostMultiple.setActive(false);
-        row.m_rewardType == eAttendanceRewardType::Mercenary ? showMercenary(row.m_rewardId) : showItem(row.m_rewardId);
+        setRewardData(row.m_rewardType, row.m_rewardId, row.m_rewardCount);
     }
 
     Ref<Node> rewardIcon() const { return &m_rewardIcon->node(); }
@@ -50,6 +47,14 @@ protected:
     }
 
 private:
+    /// A held mercenary card is shown again rather than popped anew.
+    void setRewardData(eAttendanceRewardType rewardType, int rewardId, int rewardCount)
+    {
+        m_rewardCount.setText(StringHelper::toX(rewardCount));
+        m_boostMultiple.setActive(false);
+        rewardType == eAttendanceRewardType::Mercenary ? showMercenary(rewardId) : showItem(rewardId);
+    }
+
     void showItem(int itemId)
     {
         const auto item = getRow<ItemRow>(itemId);
@@ -76,10 +81,48 @@ private:
         }
     }
 
-    TextSelector m_title, m_rewardCount, m_boostMultiple;
+    TextSelector m_rewardCount, m_boostMultiple;
     Ref<Image> m_rewardIcon;
     Ref<Node> m_received, m_canReceive;
     Ref<UIMercenaryItem> m_mercenaryItem;
+};
+
+/// The gift of one login day.
+class UILoginGiftWindowDay : public UIGiftSlot {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGiftSlot::describe(fields);
+        fields("m_day", m_day);
+    }
+
+    void initialize(int day, eStatus status, const LoginGiftRow& row)
+    {
+        m_day.setText(StringHelper::get("login_gift_day", day));
+        UIGiftSlot::initialize(status, row);
+    }
+
+private:
+    TextSelector m_day;
+};
+
+/// The gift after one more time of play.
+class UIPlayTimeGiftWindowCnt : public UIGiftSlot {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGiftSlot::describe(fields);
+        fields("m_giftCnt", m_giftCnt);
+    }
+
+    void initialize(int giftId, eStatus status, const PlayTimeGiftRow& row)
+    {
+        m_giftCnt.setText(StringHelper::get("play_gift_time", giftId));
+        UIGiftSlot::initialize(status, row);
+    }
+
+private:
+    TextSelector m_giftCnt;
 };
 
 /// A calendar of gifts, with one button that takes the gift that is due or else closes it.
@@ -88,7 +131,7 @@ public:
     void describe(Fields& fields) override
     {
         UIGameWindow::describe(fields);
-        fields("m_slots", m_slots)("m_okText", m_okText)("m_okImage", m_okImage);
+        fields("m_okText", m_okText)("m_okImage", m_okImage);
     }
 
     void expose(Methods& methods) override
@@ -105,10 +148,12 @@ public:
 
 protected:
     virtual void receive() = 0;
+    /// In the order of the table's rows.
+    virtual std::vector<Ref<UIGiftSlot>> slots() const = 0;
 
     void onDispose() override
     {
-        for (const Ref<UIGiftSlot>& slot : m_slots)
+        for (const Ref<UIGiftSlot>& slot : slots())
             slot->Dispose();
         UIGameWindow::onDispose();
     }
@@ -130,10 +175,8 @@ protected:
             return;
         }
         postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, res.addResult.template cast<LocalAddItemResult>(),
-                                             m_slots.at(slotIndex)->rewardIcon());
+                                             slots().at(slotIndex)->rewardIcon());
     }
-
-    std::vector<Ref<UIGiftSlot>> m_slots;
 
 private:
     void onOk() { m_isCanReceive ? receive() : onClose(); }
@@ -146,6 +189,12 @@ private:
 /// A gift for each day on which the game is started.
 class UILoginGiftWindow : public UIGiftWindow {
 public:
+    void describe(Fields& fields) override
+    {
+        UIGiftWindow::describe(fields);
+        fields("m_days", m_days);
+    }
+
     void refresh() override
     {
         const auto res = tryRequest(Req_GetLoginGift{});
@@ -153,10 +202,9 @@ public:
             return;
         m_currentDay = res->loginGift->currentDay();
         setOkButtonStatus(res->loginGift->isCanReceive(), eResource::Btn_Mini_Red);
-        for (int day = 1; day <= std::ssize(m_slots); ++day) {
-            m_slots[day - 1]->initialize(StringHelper::get("login_gift_day", day), res->loginGift->getDayStatus(day),
-                                         *getTable<LoginGiftTable>().findRow(day));
-        }
+        for (int day = 1; day <= std::ssize(m_days); ++day)
+            m_days[day - 1]->initialize(day, res->loginGift->getDayStatus(day),
+                                        *getTable<LoginGiftTable>().findRow(day));
     }
 
 private:
@@ -170,6 +218,9 @@ private:
         onClose();
     }
 
+    std::vector<Ref<UIGiftSlot>> slots() const override { return {m_days.begin(), m_days.end()}; }
+
+    std::vector<Ref<UILoginGiftWindowDay>> m_days;
     int m_currentDay = 0;
 };
 
@@ -179,7 +230,7 @@ public:
     void describe(Fields& fields) override
     {
         UIGiftWindow::describe(fields);
-        fields("m_coolTime", m_coolTime)("m_recieveInfo", m_recieveInfo);
+        fields("m_counts", m_counts)("m_coolTime", m_coolTime)("m_recieveInfo", m_recieveInfo);
     }
 
     void refresh() override
@@ -189,10 +240,8 @@ public:
             return;
         m_currentCount = res->GetPlayTimeRewardCount;
         setOkButtonStatus(res->isCanRecieve, eResource::Btn_Mini_darkgray);
-        for (int i = 0; i < std::ssize(m_slots); ++i) {
-            m_slots[i]->initialize(StringHelper::get("play_gift_time", i + 1), statusOf(i),
-                                   *getTable<PlayTimeGiftTable>().findRow(i));
-        }
+        for (int i = 0; i < std::ssize(m_counts); ++i)
+            m_counts[i]->initialize(i + 1, statusOf(i), *getTable<PlayTimeGiftTable>().findRow(i));
         showWait(*res);
     }
 
@@ -226,6 +275,9 @@ private:
         onClose();
     }
 
+    std::vector<Ref<UIGiftSlot>> slots() const override { return {m_counts.begin(), m_counts.end()}; }
+
+    std::vector<Ref<UIPlayTimeGiftWindowCnt>> m_counts;
     Ref<UICoolTime> m_coolTime;
     TextSelector m_recieveInfo;
     /// The gifts taken so far.
@@ -233,6 +285,8 @@ private:
 };
 
 REGISTER_COMPONENT(UIGiftSlot);
+REGISTER_COMPONENT(UILoginGiftWindowDay);
+REGISTER_COMPONENT(UIPlayTimeGiftWindowCnt);
 REGISTER_COMPONENT(UILoginGiftWindow);
 REGISTER_COMPONENT(UIPlayTimeGiftWindow);
 

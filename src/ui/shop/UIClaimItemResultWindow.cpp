@@ -49,7 +49,11 @@ void UIClaimItemResultWindow::describe(Fields& fields)
 void UIClaimItemResultWindow::initialize(const Ptr<UIWidgetData>& data)
 {
     UIGameWindow::initialize(data);
-    const LocalAddItemResult& result = *dataAs<UIClaimItemResultWindowData>()->addItemResult;
+    const auto claimed = dataAs<UIClaimItemResultWindowData>();
+    m_addItemResult = claimed->addItemResult;
+    m_isDisableGetAnimation = claimed->isDisableGetAnimation;
+    m_currencyValueId = claimed->currencyValueId;
+    const LocalAddItemResult& result = *m_addItemResult;
     for (const eCurrency type : enumValues<eCurrency>()) {
         if (!result.isCurrency(type))
             continue;
@@ -63,9 +67,8 @@ void UIClaimItemResultWindow::initialize(const Ptr<UIWidgetData>& data)
 
 void UIClaimItemResultWindow::onClose()
 {
-    const auto data = dataAs<UIClaimItemResultWindowData>();
-    if (!data->isDisableGetAnimation && !isClosing())
-        postMsg<SetAddItemResultCurrencyMsg>(data->currencyValueId, data->addItemResult, m_itemParent);
+    if (!m_isDisableGetAnimation && !isClosing())
+        postMsg<SetAddItemResultCurrencyMsg>(m_currencyValueId, m_addItemResult, m_itemParent);
     UIGameWindow::onClose();
 }
 

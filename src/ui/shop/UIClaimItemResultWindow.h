@@ -36,6 +36,9 @@ public:
 
 private:
     Ref<Node> m_itemParent;
+    Ptr<LocalAddItemResult> m_addItemResult;
+    bool m_isDisableGetAnimation = false;
+    eCurrencyValueId m_currencyValueId = eCurrencyValueId::InSide;
 };
 
 } // namespace orefall
