@@ -155,6 +155,11 @@ void UIUpgradeAbilityItem::onGoToLaboratory()
 
 void UIAbilities::initialize(const AbilitiesList& abilitiesList, bool isMaxLevel)
 {
+    loadAbilityItems(abilitiesList, isMaxLevel);
+}
+
+void UIAbilities::loadAbilityItems(const AbilitiesList& abilitiesList, bool isMaxLevel)
+{
     for (const Ref<Node>& row : m_itemParent->children()) {
         row->setActive(false); // or else it would keep its place until the end of the frame
         row->destroy();
@@ -230,10 +235,15 @@ void UIUpgradeLaboratoryAbilitiesScrollView::initialize(const Ptr<BaseData>& dat
 {
     UIScrollView::initialize(data);
     Dispose();
+    addItems(data.cast<Data>()->appliedEntityTypes);
+}
+
+void UIUpgradeLaboratoryAbilitiesScrollView::addItems(const std::vector<eLabAppliedEntityType>& appliedEntityTypes)
+{
     const auto res = tryRequest(Req_GetLaboratory{});
     if (!res)
         return;
-    for (const eLabAppliedEntityType type : data.cast<Data>()->appliedEntityTypes) {
+    for (const eLabAppliedEntityType type : appliedEntityTypes) {
         for (const auto& row : getTable<LaboratoryTable>().findRows(type)) {
             const auto item = makePtr<UIUpgradeLaboratoryAbilitiesScrollItem::Data>();
             item->laboratoryId = row->m_id;
@@ -260,7 +270,7 @@ void UIUpgradeLaboratoryAbilities::initScrollView(std::vector<eLabAppliedEntityT
     m_scrollView->initialize(data);
 }
 
-void UIUpgradeLaboratoryAbilities::refresh()
+void UIUpgradeLaboratoryAbilities::refreshScrollView()
 {
     if (m_scrollView)
         m_scrollView->refresh();

@@ -91,6 +91,7 @@ protected:
     explicit UIAbilities(eResource itemResource) : m_itemResource(itemResource) {}
 
 private:
+    void loadAbilityItems(const AbilitiesList& abilitiesList, bool isMaxLevel);
     void loadAbilityItem(const LocalAbility& ability, bool isMaxLevel);
     void setLastAbilityItem();
 
@@ -142,6 +143,9 @@ public:
     void initialize(const Ptr<BaseData>& data) override;
     /// Updates the levels.
     void refresh() override;
+
+private:
+    void addItems(const std::vector<eLabAppliedEntityType>& appliedEntityTypes);
 };
 
 /// A window's strip of research. It does nothing where the template has no list.
@@ -149,10 +153,11 @@ class UIUpgradeLaboratoryAbilities : public Component {
 public:
     void describe(Fields& fields) override { fields.optional("m_scrollView", m_scrollView); }
 
-    void refresh();
+    void refresh() { refreshScrollView(); }
 
 protected:
     void initScrollView(std::vector<eLabAppliedEntityType> appliedEntityTypes);
+    void refreshScrollView();
 
 private:
     Ref<UIUpgradeLaboratoryAbilitiesScrollView> m_scrollView;

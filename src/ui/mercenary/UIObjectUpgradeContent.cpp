@@ -11,6 +11,7 @@
 #include "server/protocols/ShaftProtocols.h"
 #include "server/protocols/UpgradeProtocols.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/mercenary/UIObjectUpgradeWindow.h"
 #include "world/colony/ColonyManager.h"
 
 namespace orefall {
@@ -33,14 +34,15 @@ class UIObjectUpgradeTransportShip : public UIObjectUpgradeContent {
 public:
     using UIObjectUpgradeContent::UIObjectUpgradeContent;
 
+    std::string getMainTitle() const override { return StringHelper::getNormalPlanetName(transportHubId()); }
+
     std::optional<Shown> load() const override
     {
         const auto res = tryRequest(Req_GetDock{.transportHubId = transportHubId()});
         if (!res)
             return std::nullopt;
         const auto row = getRow<TransportShipRow>(res->transportShipId);
-        return Shown{StringHelper::getNormalPlanetName(transportHubId()), row->m_nameId, row->m_spriteId,
-                     res->dock->level(), res->dock->transportShips()->lastAbilities()};
+        return Shown{row->m_nameId, row->m_spriteId, res->dock->level(), res->dock->transportShips()->lastAbilities()};
     }
 
     std::optional<Upgraded> requestUpgrade(int upgradeLevel) const override
@@ -78,14 +80,15 @@ class UIObjectUpgradeShaft : public UIObjectUpgradeContent {
 public:
     using UIObjectUpgradeContent::UIObjectUpgradeContent;
 
+    std::string getMainTitle() const override { return StringHelper::getCorePlanetName(colonyId()); }
+
     std::optional<Shown> load() const override
     {
         const auto res = tryRequest(Req_GetStation{.colonyId = colonyId()});
         if (!res)
             return std::nullopt;
         const auto row = getRow<ShaftRow>(res->station->shaft()->id());
-        return Shown{StringHelper::getCorePlanetName(colonyId()), row->m_nameId, row->m_spriteId, res->station->level(),
-                     res->station->shaft()->lastAbilities()};
+        return Shown{row->m_nameId, row->m_spriteId, res->station->level(), res->station->shaft()->lastAbilities()};
     }
 
     std::optional<Upgraded> requestUpgrade(int upgradeLevel) const override
@@ -115,14 +118,15 @@ class UIObjectUpgradeCargoShip : public UIObjectUpgradeContent {
 public:
     using UIObjectUpgradeContent::UIObjectUpgradeContent;
 
+    std::string getMainTitle() const override { return StringHelper::getCorePlanetName(colonyId()); }
+
     std::optional<Shown> load() const override
     {
         const auto res = tryRequest(Req_GetCannon{.colonyId = colonyId()});
         if (!res)
             return std::nullopt;
         const auto row = getRow<CargoShipRow>(res->cargoShipId);
-        return Shown{StringHelper::getCorePlanetName(colonyId()), row->m_nameId, row->m_spriteId, res->cannon->level(),
-                     res->cannon->cargoShips()->lastAbilities()};
+        return Shown{row->m_nameId, row->m_spriteId, res->cannon->level(), res->cannon->cargoShips()->lastAbilities()};
     }
 
     std::optional<Upgraded> requestUpgrade(int upgradeLevel) const override
@@ -148,6 +152,18 @@ public:
 };
 
 } // namespace
+
+void UIObjectUpgradeContent::setNext(UIObjectUpgradeWindow& window) const
+{
+    if (const auto place = findNeighbour(true))
+        window.moveContent(place->type, place->transportHubId);
+}
+
+void UIObjectUpgradeContent::setPrev(UIObjectUpgradeWindow& window) const
+{
+    if (const auto place = findNeighbour(false))
+        window.moveContent(place->type, place->transportHubId);
+}
 
 Ptr<UIObjectUpgradeContent> UIObjectUpgradeContent::create(int colonyId, Place place)
 {

@@ -73,14 +73,52 @@ void UIObjectUpgradeWindow::setData()
     const IObjectUpgradeTable& levels = getObjectUpgradeTable(m_content->type());
     m_isMaxLevel = shown->level >= levels.maxLevel();
 
-    m_mainTitle.setText(shown->mainTitle);
-    m_subTitle.setText(
-        StringHelper::get("object_upgrade_window_title", StringHelper::get(shown->nameId), shown->level));
-    GameResourceHelper::instance()->setSprite(m_objectIcon, shown->spriteId);
-    m_abilities->initialize({shown->abilities}, m_isMaxLevel);
-    m_laboratoryAbilities->initialize(levels.labAppliedEntityType());
-    m_upgradeSelector->initialize(m_content->upgradeOwnerId(), m_content->type(), shown->level,
-                                  toInt(m_content->selectLevelIndex()), m_abilities);
+    setMainTitle(m_content->getMainTitle());
+    setSubTitle(shown->objectNameId, shown->level);
+    setObjectIcon(shown->spriteId);
+    initAbilities(shown->abilities, m_isMaxLevel);
+    initLaboratoryAbilities(levels.labAppliedEntityType());
+    initUpgradeSelector(m_content->upgradeOwnerId(), shown->level, toInt(m_content->selectLevelIndex()));
+    setUpgradeButtonInteractable();
+}
+
+void UIObjectUpgradeWindow::setSubTitle(int objectNameId, int level)
+{
+    m_subTitle.setText(StringHelper::get("object_upgrade_window_title", StringHelper::get(objectNameId), level));
+}
+
+void UIObjectUpgradeWindow::setObjectIcon(int spriteId)
+{
+    GameResourceHelper::instance()->setSprite(m_objectIcon, spriteId);
+}
+
+void UIObjectUpgradeWindow::initAbilities(const LocalAbilities& abilities, bool isMaxLevel)
+{
+    m_abilities->initialize({abilities}, isMaxLevel);
+}
+
+void UIObjectUpgradeWindow::refreshAbilities(const LocalAbilities& abilities, bool isMaxLevel)
+{
+    m_abilities->refresh({abilities}, isMaxLevel);
+}
+
+void UIObjectUpgradeWindow::initLaboratoryAbilities(eLabAppliedEntityType appliedEntityType)
+{
+    m_laboratoryAbilities->initialize(appliedEntityType);
+}
+
+void UIObjectUpgradeWindow::refreshLaboratoryAbilities()
+{
+    m_laboratoryAbilities->refresh();
+}
+
+void UIObjectUpgradeWindow::initUpgradeSelector(int upgradeOwnerId, int level, int selectLevelIndex)
+{
+    m_upgradeSelector->initialize(upgradeOwnerId, m_content->type(), level, selectLevelIndex, m_abilities);
+}
+
+void UIObjectUpgradeWindow::setUpgradeButtonInteractable()
+{
     if (m_isMaxLevel)
         m_upgradeSelector->setMaxLevel();
 }
@@ -88,8 +126,8 @@ void UIObjectUpgradeWindow::setData()
 void UIObjectUpgradeWindow::refreshContent()
 {
     if (const auto shown = m_content->load()) {
-        m_abilities->refresh({shown->abilities}, m_isMaxLevel);
-        m_laboratoryAbilities->refresh();
+        refreshAbilities(shown->abilities, m_isMaxLevel);
+        refreshLaboratoryAbilities();
     }
 }
 
@@ -123,10 +161,15 @@ bool UIObjectUpgradeWindow::requestUpgrade()
     return true;
 }
 
-void UIObjectUpgradeWindow::walk(bool isNext)
+void UIObjectUpgradeWindow::onNext()
 {
-    if (const auto place = m_content->findNeighbour(isNext))
-        moveContent(place->type, place->transportHubId);
+    m_content->setNext(*this);
+    UIQuestGuideHelper::checkActive();
+}
+
+void UIObjectUpgradeWindow::onPrev()
+{
+    m_content->setPrev(*this);
     UIQuestGuideHelper::checkActive();
 }
 

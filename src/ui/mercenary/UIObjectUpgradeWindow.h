@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/enums/Ability.h"
 #include "data/enums/Colony.h"
+#include "data/values/LocalAbilities.h"
 #include "framework/ui/widgets/UIButtons.h"
 #include "ui/common/UIGameWindow.h"
 
@@ -23,10 +25,12 @@ public:
     /// 0 for the shaft and the cargo ships.
     int getTransportHubId() const;
 
-    void onNext() { walk(true); }
-    void onPrev() { walk(false); }
+    void onNext();
+    void onPrev();
     void onSelectLevel(int index);
     void upgrade(UIAutoHoldButton::Completion callback);
+    /// Shows another carrier, and points the camera at it.
+    void moveContent(eObjectUpgradeType type, int transportHubId);
 
 protected:
     void initMessage() override;
@@ -43,10 +47,18 @@ private:
 
     void setContent(eObjectUpgradeType type, int transportHubId);
     void setData();
+    void setMainTitle(const std::string& text) { m_mainTitle.setText(text); }
+    void setSubTitle(int objectNameId, int level);
+    void setObjectIcon(int spriteId);
+    void initAbilities(const LocalAbilities& abilities, bool isMaxLevel);
+    void refreshAbilities(const LocalAbilities& abilities, bool isMaxLevel);
+    void initLaboratoryAbilities(eLabAppliedEntityType appliedEntityType);
+    void refreshLaboratoryAbilities();
+    void initUpgradeSelector(int upgradeOwnerId, int level, int selectLevelIndex);
+    /// At the last level the button says MAX, and a press does nothing.
+    void setUpgradeButtonInteractable();
     void refreshContent();
     bool requestUpgrade();
-    void walk(bool isNext);
-    void moveContent(eObjectUpgradeType type, int transportHubId);
     void playMoveContentEffect();
 
     TextSelector m_mainTitle, m_subTitle;

@@ -137,7 +137,7 @@ void UIObjectUpgradeSelector::initialize(int upgradeOwnerId, eObjectUpgradeType 
                                          Ref<UIAbilities> uiAbilities)
 {
     m_uiAbilities = uiAbilities;
-    m_type = type;
+    m_upgradeTable = &getObjectUpgradeTable(type);
     m_upgradeOwnerId = upgradeOwnerId;
     setLevel(level);
     setCurrencyType(eCurrency::Gold);
@@ -168,9 +168,7 @@ void UIObjectUpgradeSelector::selectLevel(int index)
     if (!currency || !research)
         return;
 
-    const auto info = getObjectUpgradeTable(m_type).getUiUpgradeInfo(
-        m_upgradeOwnerId, level(), getStepEndLevel(), currency->gold->count(), research->laboratory.get());
-    if (info) {
+    if (const auto info = getUpgradeInfo(currency->gold->count(), research->laboratory.get())) {
         setDatas(*info);
     } else {
         setDisableUpgrade();
@@ -180,11 +178,17 @@ void UIObjectUpgradeSelector::selectLevel(int index)
     m_uiAbilities->setLaboratoryStatus();
 }
 
+std::optional<ObjectUpgradeTableInfo> UIObjectUpgradeSelector::getUpgradeInfo(const BigMoney& gold,
+                                                                              const ILaboratory* laboratory) const
+{
+    return m_upgradeTable->getUiUpgradeInfo(m_upgradeOwnerId, level(), getStepEndLevel(), gold, laboratory);
+}
+
 // The price and the gains are those of the whole step, but the level is the highest that the gold reaches.
 void UIObjectUpgradeSelector::setDatas(const ObjectUpgradeTableInfo& info)
 {
     m_upgradeLevel = std::max(info.enableUpgradeLevel, level() + 1);
-    setCurrencyAvaliableUpgradeButton(info.isEnableUpgrade);
+    setEnableUpgradeStatus(info.isEnableUpgrade);
     setNeedCurrencyUpgradeButton(info.upgradeGold);
     setUpgradeLevel(m_upgradeLevel);
     m_uiAbilities->setIncAbilities(info.incAbilities);
@@ -193,10 +197,10 @@ void UIObjectUpgradeSelector::setDatas(const ObjectUpgradeTableInfo& info)
 
 void UIObjectUpgradeSelector::updateCurrencyCallback(const Ptr<LocalBigMoneyItem>& gold)
 {
-    if (m_type == eObjectUpgradeType::None)
+    if (!m_upgradeTable)
         return;
     const bool isAvailable =
-        getObjectUpgradeTable(m_type).isEnableUpgrade(m_upgradeOwnerId, level(), getStepEndLevel(), gold->count());
+        m_upgradeTable->isEnableUpgrade(m_upgradeOwnerId, level(), getStepEndLevel(), gold->count());
     if (isAvailable != isEnoughCurrency())
         selectLevel(m_selectLevelIndex); // the target level was worked out from the old gold
 }

@@ -14,6 +14,8 @@ class UIToggleButtonGroup;
 
 namespace orefall {
 
+class IObjectUpgradeTable;
+class ILaboratory;
 class UIAbilities;
 struct ObjectUpgradeReward;
 struct ObjectUpgradeTableInfo;
@@ -113,6 +115,10 @@ protected:
 
 private:
     void selectLevel(int index);
+    /// None at the chain's last level.
+    std::optional<ObjectUpgradeTableInfo> getUpgradeInfo(const BigMoney& gold, const ILaboratory* laboratory) const;
+    /// Looks only: the button still takes presses.
+    void setEnableUpgradeStatus(bool isEnable) { setCurrencyAvaliableUpgradeButton(isEnable); }
     void setDatas(const ObjectUpgradeTableInfo& info);
     int getStepEndLevel() const;
 
@@ -121,7 +127,7 @@ private:
     int m_upgradeLevel = 0;
     int m_selectLevelIndex = -1;
     Ref<UIAbilities> m_uiAbilities;
-    eObjectUpgradeType m_type = eObjectUpgradeType::None;
+    const IObjectUpgradeTable* m_upgradeTable = nullptr; ///< The chain of levels that it prices; none until set.
     int m_upgradeOwnerId = 0;
 };
 

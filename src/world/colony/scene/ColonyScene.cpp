@@ -78,9 +78,14 @@ Routine ColonyScene::coShowStartWindows()
     } else if (arrival->battleResult && arrival->battleResult->isDefeatDefense()) {
         gameUI().openDefenseBattleResultWindow(false);
     }
+    loadInvasionScheduler(arrival->isDailyLogin);
+}
+
+void ColonyScene::loadInvasionScheduler(bool isDailyLogin)
+{
     GameResourceHelper::instance()
         ->instantiate<InvasionScheduler>(eResource::InvasionScheduler, &node())
-        ->start(this, arrival->isDailyLogin);
+        ->start(this, isDailyLogin);
 }
 
 Routine ColonyScene::coOpenLoginGiftWindow()

@@ -42,6 +42,8 @@ private:
     static Routine coOpenLoginGiftWindow();
     static Routine coRequestCalcOfflineGold();
     static void requestGetAndResetIsOfflineBattle();
+    /// Under this scene, for as long as it lasts.
+    void loadInvasionScheduler(bool isDailyLogin);
 
     Ref<UIColonyScene> m_ui;
     ColonyPanningCamera m_panningCamera;

@@ -34,7 +34,7 @@ void InvasionScheduler::checkOfflineInvasionStatus(bool isDailyLogin)
         if (res->invasion->colonyId() == res->playingColonyId)
             showAlarm(res->invasion);
     } else if (isDailyLogin) {
-        request(Req_ClearInvasion{});
+        requestClearInvasion();
     }
 }
 
@@ -62,7 +62,17 @@ void InvasionScheduler::updateStatus() const
 
 bool InvasionScheduler::isEnableReadyStatus() const
 {
-    return m_colonyScene && m_colonyScene->isCurStateMachineCase(eColonyState::Default) && gameUI().windowCount() == 0;
+    return m_colonyScene && m_colonyScene->isCurStateMachineCase(eColonyState::Default) && isAllCloseWindow();
+}
+
+bool InvasionScheduler::isAllCloseWindow()
+{
+    return gameUI().windowCount() == 0;
+}
+
+void InvasionScheduler::requestClearInvasion()
+{
+    request(Req_ClearInvasion{});
 }
 
 void InvasionScheduler::showAlarm(const Ptr<LocalInvasion>& invasion)

@@ -20,7 +20,9 @@ private:
     Routine coUpdate();
     void updateStatus() const;
     bool isEnableReadyStatus() const;
+    static bool isAllCloseWindow();
     static void showAlarm(const Ptr<LocalInvasion>& invasion);
+    static void requestClearInvasion();
     static void requestSetInvasionReadyStatus();
     static void requestGetInvasionSimulationResult(bool isForceFail);
 
