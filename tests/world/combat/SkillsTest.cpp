@@ -132,10 +132,11 @@ TEST_F(SkillsTest, FindersNarrowTheCandidates)
     const auto near = mercenary(razor, {3, 0}, {.health = 9});
     const auto middle = mercenary(razor, {6, 0}, {.health = 5});
     const auto find = [&](eSkillTargetFinderType type, int count) {
-        return SkillTargetFinder::find(type, *caster, count, {caster, far, near, middle});
+        return SkillTargetFinder::create(type)->find(*caster, count, {caster, far, near, middle});
     };
     using enum eSkillTargetFinderType;
     EXPECT_THAT(find(All, 1), ElementsAre(far, near, middle));
+    EXPECT_THAT(find(None, 0), ElementsAre(far, near, middle));
     EXPECT_THAT(find(Closest, 2), ElementsAre(near, middle));
     EXPECT_THAT(find(Closest, -1), ElementsAre(near, middle, far));
     EXPECT_THAT(find(MinHealth, 3), ElementsAre(far));

@@ -24,14 +24,21 @@ void CollaborativeDiffusionPathFinder::onCreate()
     MonoSingleton::onCreate();
     Logx::check(m_defaultDiffusion >= m_enableMoveMinDiffusion, "enableMoveMinDiffusion is less than defaultDiffusion");
     m_startPosition = Vec3(m_nodeWidth, 0, m_nodeHeight) * m_nodeSize * -0.5f;
-    initialize();
-}
-
-void CollaborativeDiffusionPathFinder::initialize()
-{
     const bool hasNodes = m_nodeWidth > 0 && m_nodeHeight > 0 && m_nodeSize > 0;
     m_nodes.assign(hasNodes ? m_nodeWidth * m_nodeHeight : 0, 0);
     m_EnemyNodes = m_nodes;
+}
+
+void CollaborativeDiffusionPathFinder::clearDiffusions()
+{
+    std::ranges::fill(m_nodes, 0);
+    std::ranges::fill(m_EnemyNodes, 0);
+}
+
+bool CollaborativeDiffusionPathFinder::isInnnerCircles(glm::ivec2 offset, int span)
+{
+    // In whole numbers: the squared distance against the squared half span, both times four.
+    return 4LL * (offset.x * offset.x + offset.y * offset.y) <= static_cast<long long>(span) * span;
 }
 
 std::vector<int>* CollaborativeDiffusionPathFinder::nodesOf(eTeam team)
@@ -54,7 +61,7 @@ void CollaborativeDiffusionPathFinder::forEachNodeInDisc(Vec3 position, float ra
     for (int x = std::max(min.x, 0); x <= std::min(max.x, m_nodeWidth - 1); ++x) {
         for (int z = std::max(min.y, 0); z <= std::min(max.y, m_nodeHeight - 1); ++z) {
             const glm::ivec2 offset = glm::ivec2(x, z) - center;
-            if (4 * (offset.x * offset.x + offset.y * offset.y) > span * span)
+            if (!isInnnerCircles(offset, span))
                 continue;
             const Vec2 across = span > 0 ? Vec2(x - min.x, z - min.y) / static_cast<float>(span) : Vec2(0.5f);
             visit(x + m_nodeWidth * z, across);

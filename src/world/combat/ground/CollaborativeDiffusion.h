@@ -19,7 +19,8 @@ public:
     void describe(Fields& fields) override;
 
     /// Empties both grids.
-    void initialize();
+    void initialize() { clearDiffusions(); }
+    void clearDiffusions();
 
     /// Stamps a disc, and gives what `releaseDiffusions` needs to take it away again.
     Diffusions setDiffusion(eTeam team, Vec3 position, float radius);
@@ -39,6 +40,8 @@ private:
     /// Visits each node with its index and its place across the disc, from 0 to 1 on both axes.
     template <class Visit>
     void forEachNodeInDisc(Vec3 position, float radius, Visit visit) const;
+    /// Whether a node lies in the disc of that diameter, counted in nodes.
+    static bool isInnnerCircles(glm::ivec2 offset, int span);
     std::vector<int>* nodesOf(eTeam team);
 
     int m_nodeWidth = 0;

@@ -57,6 +57,14 @@ std::vector<SortData> findCells(const TerrainManager& terrain, eTeam team, Vec2 
     return cells;
 }
 
+/// The same, nearest diagonal first.
+std::vector<SortData> findSortedCells(const TerrainManager& terrain, eTeam team, Vec2 position, float radius)
+{
+    std::vector<SortData> cells = findCells(terrain, team, position, radius);
+    std::ranges::stable_sort(cells, {}, &SortData::weight);
+    return cells;
+}
+
 std::vector<Ref<Character>> charactersIn(TerrainCell* top)
 {
     std::vector<Ref<Character>> characters;
@@ -91,31 +99,33 @@ void TerrainManager::findClosestEntity(eTeam team, eEntity mask, Uuid searcherUu
     if (!searcher || !m_rootCell)
         return;
 
-    const auto consider = [&](Uuid uuid) {
-        const Ref<Character> candidate = findLiving(uuid);
-        if (!candidate || uuid == searcherUuid)
-            return;
-        const float sqrtLen = candidate->distanceWeightForSearch() * sqrDistance(*candidate, *searcher);
-        if ((result.closestSqrtLen >= 0 && result.closestSqrtLen <= sqrtLen) || candidate->isFullBeTargeted())
-            return;
-        if (const Ref<Character> previous = findCharacter(result.closestUuid))
-            previous->removeAttakingMeUuid(searcherUuid);
-        result = {uuid, sqrtLen};
-        searcher->setAttackingTargetUuid(uuid);
-        candidate->addAttakingMeUuid(searcherUuid);
+    // Kind by kind over a leaf; over a whole subtree, every leaf that holds the side.
+    const auto findClosestEntityAtLeaf = [&](const TerrainCell& cell) {
+        forEachMember(cell, team, mask, [&](Uuid uuid) {
+            const Ref<Character> candidate = findLiving(uuid);
+            if (!candidate || uuid == searcherUuid)
+                return;
+            const float sqrtLen = candidate->distanceWeightForSearch() * sqrDistance(*candidate, *searcher);
+            if ((result.closestSqrtLen >= 0 && result.closestSqrtLen <= sqrtLen) || candidate->isFullBeTargeted())
+                return;
+            if (const Ref<Character> previous = findCharacter(result.closestUuid))
+                previous->removeAttakingMeUuid(searcherUuid);
+            result = {uuid, sqrtLen};
+            searcher->setAttackingTargetUuid(uuid);
+            candidate->addAttakingMeUuid(searcherUuid);
+        });
     };
 
     mask = attackableKinds(mask);
     if (const TerrainCell* ownLeaf = getLeafCell(searcher->terrainCellIndex()))
-        forEachMember(*ownLeaf, team, mask, consider);
+        findClosestEntityAtLeaf(*ownLeaf);
     if (!result.closestUuid)
-        forEachMember(*m_rootCell, team, mask, consider);
+        findClosestEntityAtLeaf(*m_rootCell);
 }
 
 Uuid TerrainManager::findClosestEntityUuid(eTeam team, eEntity mask, Vec2 position, float radius) const
 {
-    std::vector<SortData> cells = findCells(*this, team, position, radius);
-    std::ranges::stable_sort(cells, {}, &SortData::weight);
+    const std::vector<SortData> cells = findSortedCells(*this, team, position, radius);
     mask = attackableKinds(mask);
 
     Uuid closest;

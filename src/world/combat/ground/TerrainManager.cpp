@@ -76,7 +76,26 @@ void TerrainManager::removeEntity(Uuid uuid, eTeam team, eEntity type, int leafI
 
 Vec2 TerrainManager::checkWall(Vec2 offset, Vec2 current, float radius) const
 {
-    return glm::clamp(checkNotWalkableCell(offset, current + offset, radius), m_rect.min + radius, m_rect.max - radius);
+    Vec2 position = checkNotWalkableCell(offset, current + offset, radius);
+    checkIsInRegion(position, radius);
+    return position;
+}
+
+bool TerrainManager::checkIsInRegion(Vec2& position, float radius) const
+{
+    bool isInside = true;
+    for (const int axis : {0, 1}) {
+        const float min = m_rect.min[axis] + radius;
+        const float max = m_rect.max[axis] - radius;
+        if (position[axis] < min)
+            position[axis] = min;
+        else if (position[axis] > max)
+            position[axis] = max;
+        else
+            continue;
+        isInside = false;
+    }
+    return isInside;
 }
 
 Vec2 TerrainManager::checkNotWalkableCell(Vec2 offset, Vec2 position, float radius) const

@@ -74,6 +74,8 @@ public:
 private:
     void setLeafCells();
     Vec2 checkNotWalkableCell(Vec2 offset, Vec2 position, float radius) const;
+    /// Moves the body back inside the region; false when it had to.
+    bool checkIsInRegion(Vec2& position, float radius) const;
 
     Ref<BoxCollider> m_regionCollider;
     int m_leafCellWidth = 32; ///< A power of two.

@@ -44,6 +44,7 @@ void Skill::initialize(Ref<Character> character, int skillId, std::vector<Ref<UI
 {
     m_coolTimeGauges = std::move(coolTimeGauges);
     m_skillRow = getRow<SkillRow>(skillId);
+    m_skillTrigger = SkillTrigger::create(m_skillRow->m_triggerType);
     m_isRun = false;
     m_coolTime = 0;
     if (character->type() == eEntity::Mercenary)
@@ -92,7 +93,7 @@ Routine Skill::coPollTrigger(Ref<Character> character, float delay)
     if (delay > 0)
         co_await seconds(delay);
     while (Character::isAlive(character)) {
-        if (SkillTrigger::isActivated(*character, *m_skillRow)) {
+        if (m_skillTrigger->isActivated(*character, *m_skillRow)) {
             m_isRun = true;
             m_coolTime = m_skillRow->m_coolTime;
             character->addGoal(GoalSkill::create(), false);
@@ -193,11 +194,16 @@ void Skill::active(Ref<Character> character, Damage damage)
     }
 }
 
+std::pair<eTeam, eEntity> Skill::getFindTeamAndEntityType(const Character& caster) const
+{
+    if (m_skillRow->m_isUsedToAllies)
+        return {caster.team(), caster.type()};
+    return {GameHelper::getOppositeTeam(caster.team()), GameHelper::getOppositeEntityType(caster.team())};
+}
+
 std::vector<Ref<Character>> Skill::findTargets(const Character& caster, Vec2 center, float radius) const
 {
-    const bool isForAllies = m_skillRow->m_isUsedToAllies;
-    const eTeam team = isForAllies ? caster.team() : GameHelper::getOppositeTeam(caster.team());
-    const eEntity mask = isForAllies ? caster.type() : GameHelper::getOppositeEntityType(caster.team());
+    const auto [team, mask] = getFindTeamAndEntityType(caster);
 
     std::vector<Ref<Character>> targets;
     for (const Uuid uuid : TerrainManager::instance()->findEntities(team, mask, center, radius)) {
@@ -219,18 +225,21 @@ void Skill::activeLineArea(const Character& caster, Damage damage) const
 {
     const float width = m_skillRow->m_skillRangeWidth;
     const float length = m_skillRow->m_skillRangeHeight;
-    const Vec3 start = m_lineAreaDummy->position();
-    const Vec3 forward = m_lineAreaDummy->forward();
-    const Vec3 right = m_lineAreaDummy->right();
-    const Vec2 center = GameHelper::toVector2(start + forward * length * 0.5f);
+    const Vec2 center = GameHelper::toVector2(m_lineAreaDummy->position() + m_lineAreaDummy->forward() * length * 0.5f);
 
     damage.multiply(m_skillRow->m_attackPowerPercent);
     for (const Ref<Character>& target : findTargets(caster, center, std::max(width, length))) {
-        const Vec3 offset = target->position3() - start;
-        const float ahead = glm::dot(offset, forward);
-        if (ahead >= 0 && ahead <= length && std::abs(glm::dot(offset, right)) <= width * 0.5f)
+        if (isTargetInLineArea(*target))
             target->setDamage(damage);
     }
+}
+
+bool Skill::isTargetInLineArea(const Character& target) const
+{
+    const Vec3 offset = target.position3() - m_lineAreaDummy->position();
+    const float ahead = glm::dot(offset, m_lineAreaDummy->forward());
+    return ahead >= 0 && ahead <= m_skillRow->m_skillRangeHeight
+        && std::abs(glm::dot(offset, m_lineAreaDummy->right())) <= m_skillRow->m_skillRangeWidth * 0.5f;
 }
 
 void Skill::fireBullet(const Character& caster, Damage damage) const
@@ -243,8 +252,9 @@ void Skill::setBuff(Character& caster) const
 {
     const Ptr<const SkillBuffRow> buffRow = getRow<SkillBuffRow>(m_skillRow->m_buffId);
     const std::vector<Ref<Character>> targets =
-        SkillTargetFinder::find(m_skillRow->m_targetFinderType, caster, m_skillRow->m_maxTargetCount,
-                                findTargets(caster, caster.position2(), m_skillRow->m_skillRangeWidth));
+        SkillTargetFinder::create(m_skillRow->m_targetFinderType)
+            ->find(caster, m_skillRow->m_maxTargetCount,
+                   findTargets(caster, caster.position2(), m_skillRow->m_skillRangeWidth));
     for (const Ref<Character>& target : targets) {
         if (const Ptr<Buff> buff = Buff::create(buffRow->m_buffType))
             buff->run(*buffRow, caster, *target);

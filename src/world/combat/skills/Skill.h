@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/Unit.h"
 #include "engine/scene/Node.h"
 #include "framework/core/Uuid.h"
 #include "world/combat/Damage.h"
@@ -13,6 +14,7 @@ namespace orefall {
 class BulletMachine;
 class Character;
 class SkillEffect;
+class SkillTrigger;
 struct SkillRow;
 
 /// A character's own skill, on its model: it fills a cool time, waits for its trigger, and has the AI play it.
@@ -46,10 +48,14 @@ private:
     void end(void (SkillEffect::*disposeEffect)());
     void loadEffect(int effectId, const std::vector<Ref<Node>>& points, Effects& keptEffects);
 
+    /// The side and kinds that the skill is for: the caster's own, or its enemies.
+    std::pair<eTeam, eEntity> getFindTeamAndEntityType(const Character& caster) const;
     /// Those whom the skill is for, in the leaves around a ground point.
     std::vector<Ref<Character>> findTargets(const Character& caster, Vec2 center, float radius) const;
     void activeCircleArea(const Character& caster, Vec2 center, int activeCount, Damage damage) const;
     void activeLineArea(const Character& caster, Damage damage) const;
+    /// Inside the strip that starts at the line marker, runs along its forward and is centred on it.
+    bool isTargetInLineArea(const Character& target) const;
     void fireBullet(const Character& caster, Damage damage) const;
     void setBuff(Character& caster) const;
 
@@ -60,6 +66,7 @@ private:
 
     std::vector<Ref<UIGauge>> m_coolTimeGauges;
     Ptr<const SkillRow> m_skillRow;
+    Ptr<SkillTrigger> m_skillTrigger;
     float m_coolTime = 0; ///< Seconds filled so far.
     bool m_isRun = false;
     bool m_isPlaying = false; ///< During the motion.

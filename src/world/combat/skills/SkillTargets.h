@@ -9,17 +9,61 @@ namespace orefall {
 class Character;
 struct SkillRow;
 
-/// When a skill that is ready goes off.
-namespace SkillTrigger {
-/// Always true for a row without a trigger.
-bool isActivated(const Character& character, const SkillRow& skillRow);
-} // namespace SkillTrigger
+/// When a skill that is ready goes off. The plain trigger always does.
+class SkillTrigger {
+public:
+    virtual ~SkillTrigger() = default;
 
-/// Who gets a skill's buff.
-namespace SkillTargetFinder {
-/// Narrows the candidates, and never gives the caster. Only `Closest` heeds `findCount`; negative is no limit.
-std::vector<Ref<Character>> find(eSkillTargetFinderType type, const Character& caster, int findCount,
-                                 std::vector<Ref<Character>> candidates);
-} // namespace SkillTargetFinder
+    /// Any type without a trigger of its own gives the plain one.
+    static Ptr<SkillTrigger> create(eSkillTriggerType triggerType);
+
+    virtual bool isActivated(const Character& character, const SkillRow& skillRow) const;
+};
+
+/// An enemy stands within the skill's range.
+class SkillTriggerIsEnemyInSkillRange : public SkillTrigger {
+public:
+    bool isActivated(const Character& character, const SkillRow& skillRow) const override;
+};
+
+/// One of the caster's kind within the range, the caster included, lacks health.
+class SkillTriggerIsMercenaryNotPerfectHealth : public SkillTrigger {
+public:
+    bool isActivated(const Character& character, const SkillRow& skillRow) const override;
+};
+
+/// Who gets a skill's buff, among the candidates. None of them ever gives the caster.
+class SkillTargetFinder {
+public:
+    virtual ~SkillTargetFinder() = default;
+
+    /// `None` and any unknown type give the one that takes all.
+    static Ptr<SkillTargetFinder> create(eSkillTargetFinderType targetFinderType);
+
+    /// A negative `findCount` is no limit.
+    virtual std::vector<Ref<Character>> find(const Character& caster, int findCount,
+                                             std::vector<Ref<Character>> candidates) const = 0;
+};
+
+/// Every candidate, in the order found.
+class SkillAllTargetFinder : public SkillTargetFinder {
+public:
+    std::vector<Ref<Character>> find(const Character& caster, int findCount,
+                                     std::vector<Ref<Character>> candidates) const override;
+};
+
+/// The `findCount` nearest to the caster; ties keep the order found.
+class SkillClosestTargetFinder : public SkillTargetFinder {
+public:
+    std::vector<Ref<Character>> find(const Character& caster, int findCount,
+                                     std::vector<Ref<Character>> candidates) const override;
+};
+
+/// The one with the least health, the first of equals.
+class SkillMinHealthTargetFinder : public SkillTargetFinder {
+public:
+    std::vector<Ref<Character>> find(const Character& caster, int findCount,
+                                     std::vector<Ref<Character>> candidates) const override;
+};
 
 } // namespace orefall
