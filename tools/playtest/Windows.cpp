@@ -7,6 +7,7 @@
 #include "playtest/Player.h"
 #include "ui/battle/invasion/InvasionNotices.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/mercenary/MercenaryWindowData.h"
 
 using namespace orefall;
 
@@ -80,6 +81,18 @@ void openTemplate(const std::string& path)
     gameUI().openWindow(data);
 }
 
+/// Nothing in the game opens it: hub, pad and slot number are given.
+void openTurretSelectWindow(int transportHubId, int turretLayoutIndex, int selectSlotNum)
+{
+    const auto data = makePtr<UITurretSelectWindowData>();
+    data->name = data->resPath = "UI/Mercenary/UITurretSelectWindow";
+    data->layer = GameUIHelper::getSceneMediumLayerByAuto();
+    data->transportHubId = transportHubId;
+    data->turretLayoutIndex = turretLayoutIndex;
+    data->selectSlotNum = selectSlotNum;
+    gameUI().openWindow(data);
+}
+
 void openWindow(Player&, Words& words)
 {
     using enum eResource;
@@ -94,6 +107,8 @@ void openWindow(Player&, Words& words)
     case None:
         if (name == "UIInvasionResultToastWindow")
             ui.openWindow(makePtr<UIInvasionResultToastWindowData>(a != 0));
+        else if (name == "UITurretSelectWindow")
+            openTurretSelectWindow(a, b, c);
         else
             openTemplate(name);
         break;

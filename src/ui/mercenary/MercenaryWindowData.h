@@ -55,4 +55,17 @@ struct UITurretBuyWindowBuyData : UIGameWindowData {
     int transportHubId = 0;
 };
 
+/// What the list of turrets for sale is opened with.
+struct UITurretBuyWindowData : UIGameWindowData {
+    int transportHubId = 0;
+    int turretSlotIndex = 0; ///< From 0.
+};
+
+/// What the choice of a turret for one pad is opened with.
+struct UITurretSelectWindowData : UIGameWindowData {
+    int transportHubId = 0;
+    int turretLayoutIndex = 0;
+    int selectSlotNum = 0;
+};
+
 } // namespace orefall

@@ -12,21 +12,20 @@
 #include "model/colony/NormalPlanet.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/LaboratoryProtocols.h"
+#include "server/protocols/PlanetProtocols.h"
 #include "server/protocols/UpgradeProtocols.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/KitWidgets.h"
+#include "ui/mercenary/MercenaryActions.h"
 #include "ui/mercenary/MercenaryWindowData.h"
 #include "ui/mercenary/UIAbilities.h"
 #include "ui/mercenary/UICharacterInfoAbility.h"
+#include "ui/mercenary/facilities/TurretDisplays.h"
 #include "world/planet/NormalPlanetEntityManager.h"
+#include "world/planet/entities/FighterModels.h"
 
 namespace orefall {
-
-/// What the list of turrets for sale is opened with.
-struct UITurretBuyWindowData : UIGameWindowData {
-    int transportHubId = 0;
-    int turretSlotIndex = 0;
-};
 
 namespace {
 
@@ -58,19 +57,10 @@ public:
     /// The rows of a turret for sale have no next value.
     void initialize(const LocalAbilities& abilities, bool isMaxLevel, bool isBuy)
     {
-        std::size_t index = 0;
-        for (const LocalAbility& ability : abilities) {
-            if (!isShown(ability.type()))
-                continue;
-            if (index == m_abilityItems.size())
-                addRow(isBuy ? eResource::UICharacterInfoAbility_TurretBuy : eResource::UITurretInfoAbility);
-            const Ref<UICharacterInfoAbility> row = m_abilityItems[index++];
-            row->initiaize(ability, isMaxLevel);
-            if (isBuy) {
-                row->arrow()->setActive(false);
-                row->nextValue().setActive(false);
-            }
-        }
+        if (isBuy)
+            loadBuyAbilityItems(abilities);
+        else
+            loadAbilityItems(abilities, isMaxLevel);
     }
 
     void setIncAbilities(const LocalAbilities& incAbilities)
@@ -88,10 +78,35 @@ private:
             && getTable<AbilityTable>().isShowUI(type);
     }
 
-    void addRow(eResource resource)
+    void loadBuyAbilityItems(const LocalAbilities& abilities)
     {
-        m_abilityItems.push_back(
-            GameResourceHelper::instance()->instantiate<UICharacterInfoAbility>(resource, m_itemParent));
+        for (const Ref<UICharacterInfoAbility>& row :
+             loadItems(abilities, false, eResource::UICharacterInfoAbility_TurretBuy)) {
+            row->arrow()->setActive(false);
+            row->nextValue().setActive(false);
+        }
+    }
+
+    void loadAbilityItems(const LocalAbilities& abilities, bool isMaxLevel)
+    {
+        loadItems(abilities, isMaxLevel, eResource::UITurretInfoAbility);
+    }
+
+    /// Rows are reused by position; gives those that were filled.
+    std::vector<Ref<UICharacterInfoAbility>> loadItems(const LocalAbilities& abilities, bool isMaxLevel,
+                                                       eResource resource)
+    {
+        std::vector<Ref<UICharacterInfoAbility>> filled;
+        for (const LocalAbility& ability : abilities) {
+            if (!isShown(ability.type()))
+                continue;
+            if (filled.size() == m_abilityItems.size())
+                m_abilityItems.push_back(
+                    GameResourceHelper::instance()->instantiate<UICharacterInfoAbility>(resource, m_itemParent));
+            filled.push_back(m_abilityItems[filled.size()]);
+            filled.back()->initiaize(ability, isMaxLevel);
+        }
+        return filled;
     }
 
     Ref<Node> m_itemParent;
@@ -99,46 +114,32 @@ private:
 };
 REGISTER_COMPONENT(UITurretAbilities);
 
-/// What an owned turret and one for sale both show.
-class UITurretCard : public Component {
-public:
-    void describe(Fields& fields) override
-    {
-        fields("turretName", turretName)("turretIcon", turretIcon)("attckTypeIcon", attckTypeIcon);
-        fields("attackTypeInfo", attackTypeInfo)("abilities", abilities)("button", button);
-    }
-
-    void setTurret(const TurretRow& row, int spriteId) const
-    {
-        turretName.setText(StringHelper::get(row.m_nameId));
-        attackTypeInfo.setText(StringHelper::get(row.m_attackTypeNameId));
-        GameResourceHelper::instance()->setSprite(turretIcon, spriteId);
-        GameResourceHelper::instance()->setSprite(attckTypeIcon, row.m_attackTypeIconId);
-    }
-
-    TextSelector turretName, attackTypeInfo;
-    Ref<Image> turretIcon, attckTypeIcon;
-    Ref<UITurretAbilities> abilities;
-    Ref<UICurrencyInteractableButton> button;
-};
-REGISTER_COMPONENT(UITurretCard);
-
 /// One turret for sale.
 class UITurretBuyAbilitiesItem : public UIComponent {
 public:
-    void describe(Fields& fields) override { fields("m_card", m_card); }
+    /// What it shows of the turret.
+    struct TurretUIAbilities {
+        float attackRange = 0;
+        Ref<UITurretAbilities> abilities;
+        Ref<Image> icon_attckType, targetIcon;
+        TextSelector attackTypeInfo, targetName;
+
+        void describe(Fields& fields)
+        {
+            fields("abilities", abilities)("icon_attckType", icon_attckType)("targetIcon", targetIcon);
+            fields("attackTypeInfo", attackTypeInfo)("targetName", targetName);
+        }
+    };
+
+    void describe(Fields& fields) override { fields("m_turretAbilities", m_turretAbilities)("m_buy", m_buy); }
     void expose(Methods& methods) override { methods("onBuy", &UITurretBuyAbilitiesItem::onBuy); }
 
-    void initailize(const UITurretBuyWindowData& place, int turretId, const BigMoney& energyCore,
+    void initailize(int transportHubId, int turretIndex, int slotIndex, const BigMoney& energyCore,
                     const LocalLaboratory& laboratory)
     {
-        m_transportHubId = place.transportHubId;
-        m_slotIndex = place.turretSlotIndex;
-        m_turretId = turretId;
-        const auto row = getRow<TurretRow>(turretId);
-        m_card->setTurret(*row, row->m_thumbnailId);
-        m_card->abilities->initialize(turretAbilities(turretId, 1, laboratory), false, true);
-        checkEnoughCurrency(energyCore);
+        m_transportHubId = transportHubId;
+        m_slotIndex = slotIndex;
+        initBuys(turretIndex, energyCore, laboratory);
     }
 
 private:
@@ -150,12 +151,27 @@ private:
         });
     }
 
-    void checkEnoughCurrency(const BigMoney& energyCore)
+    void initBuys(int turretIndex, const BigMoney& energyCore, const LocalLaboratory& laboratory)
     {
-        showPrice(*m_card->button, getTable<TurretUpgradeTable>().getOpenCurrency(m_turretId).value(), energyCore);
+        m_turretId = getTable<TurretTable>().getSortIds().at(static_cast<std::size_t>(turretIndex));
+        const auto row = getRow<TurretRow>(m_turretId);
+        GameResourceHelper::instance()->setSprite(m_turretAbilities.icon_attckType, row->m_attackTypeIconId);
+        GameResourceHelper::instance()->setSprite(m_turretAbilities.targetIcon, row->m_thumbnailId);
+        m_turretAbilities.attackTypeInfo.setText(StringHelper::get(row->m_attackTypeNameId));
+        m_turretAbilities.targetName.setText(StringHelper::get(row->m_nameId));
+        m_turretAbilities.attackRange = row->m_attackRange;
+        m_turretAbilities.abilities->initialize(turretAbilities(m_turretId, 1, laboratory), false, true);
+        checkEnoughCurrency(energyCore);
     }
 
-    void onBuy()
+    void checkEnoughCurrency(const BigMoney& energyCore)
+    {
+        showPrice(*m_buy, getTable<TurretUpgradeTable>().getOpenCurrency(m_turretId).value(), energyCore);
+    }
+
+    void onBuy() { requestBuyTurret(); }
+
+    void requestBuyTurret()
     {
         const auto res = tryRequest(Req_BuyTurret{
             .normalPlanetId = planetOf(m_transportHubId), .turretId = m_turretId, .turretSlotIndex = m_slotIndex});
@@ -169,7 +185,8 @@ private:
         gameUI().closeWindow(eResource::UITurretBuyWindow);
     }
 
-    Ref<UITurretCard> m_card;
+    TurretUIAbilities m_turretAbilities;
+    Ref<UICurrencyInteractableButton> m_buy;
     int m_transportHubId = 0;
     int m_turretId = 0;
     int m_slotIndex = 0;
@@ -190,22 +207,32 @@ public:
         UIGameSubCurrencyWindow::initialize(data);
         const auto place = dataAs<UITurretBuyWindowData>();
         m_title.setText(StringHelper::get("buy_turret_slot", place->turretSlotIndex + 1));
-        for (const Ref<Node>& item : m_itemParent->children())
-            item->destroy();
+        for (const Ref<UITurretBuyAbilitiesItem>& item : std::exchange(m_turretAbilitiesItem, {}))
+            item->node().destroy();
         const auto currency = tryRequest(Req_GetCurrency{});
         const auto research = tryRequest(Req_GetLaboratory{});
         if (!currency || !research)
             return;
-        for (const int turretId : getTable<TurretTable>().getSortIds()) {
-            GameResourceHelper::instance()
-                ->instantiate<UITurretBuyAbilitiesItem>(eResource::UITurretBuyAbilitiesItem, m_itemParent)
-                ->initailize(*place, turretId, currency->energyCore->count(), *research->laboratory);
+        const int count = std::ssize(getTable<TurretTable>().getSortIds());
+        for (int index = 0; index < count; ++index) {
+            AddTurretAbilitiesItem(place->transportHubId, index, place->turretSlotIndex, currency->energyCore->count(),
+                                   *research->laboratory);
         }
     }
 
 private:
+    void AddTurretAbilitiesItem(int transportHubId, int turretIndex, int slotIndex, const BigMoney& energyCore,
+                                const LocalLaboratory& laboratory)
+    {
+        const auto item = GameResourceHelper::instance()->instantiate<UITurretBuyAbilitiesItem>(
+            eResource::UITurretBuyAbilitiesItem, m_itemParent);
+        item->initailize(transportHubId, turretIndex, slotIndex, energyCore, laboratory);
+        m_turretAbilitiesItem.push_back(item);
+    }
+
     TextSelector m_title;
     Ref<Node> m_itemParent;
+    std::vector<Ref<UITurretBuyAbilitiesItem>> m_turretAbilitiesItem;
 };
 REGISTER_COMPONENT(UITurretBuyWindow);
 
@@ -229,76 +256,108 @@ public:
     {
         UIGameSubCurrencyWindow::initialize(data);
         m_transportHubId = dataAs<UITurretBuyWindowBuyData>()->transportHubId;
-        updateTurrets();
+        requestGetNormalPlanet(m_transportHubId);
         m_laboratoryAbilities->initialize(eLabAppliedEntityType::Turret);
     }
 
 private:
     struct TurretSlot {
-        Ref<Node> emptySlot;
-        Ref<UITurretCard> card;
-        TextSelector slotName, turretLevel;
+        Ref<Node> gameObject, emptySlot;
+        Ref<UITurretAbilities> abilities;
+        TextSelector slotName, turretLevel, turretName, attackTypeInfo;
+        Ref<Image> turretIcon, attckTypeIcon;
+        Ref<UICurrencyInteractableButton> upgrade;
 
         void describe(Fields& fields)
         {
-            fields("emptySlot", emptySlot)("card", card)("slotName", slotName)("turretLevel", turretLevel);
+            fields("gameObject", gameObject)("emptySlot", emptySlot)("abilities", abilities);
+            fields("slotName", slotName)("turretLevel", turretLevel)("turretName", turretName);
+            fields("attackTypeInfo", attackTypeInfo)("turretIcon", turretIcon)("attckTypeIcon", attckTypeIcon);
+            fields("upgrade", upgrade);
         }
     };
 
     void initMessage() override
     {
-        registMessage(eUIMessage::UpdateCurrency, [this](eCurrency currency) {
-            if (currency == eCurrency::EnergyCore)
-                updateTurrets();
-        });
-        registMessage(eUIMessage::BuyTurret, &UITurretBuyWindowBuy::updateTurrets);
+        registMessage(eUIMessage::UpdateCurrency, &UITurretBuyWindowBuy::updateCurrencyCallback);
+        registMessage(eUIMessage::BuyTurret, &UITurretBuyWindowBuy::buyTurretCallback);
     }
 
-    void updateTurrets()
+    void updateCurrencyCallback(eCurrency currency)
     {
-        if (m_transportHubId == 0)
+        if (currency == eCurrency::EnergyCore && m_transportHubId != 0)
+            requestGetNormalPlanet(m_transportHubId);
+    }
+
+    void buyTurretCallback()
+    {
+        if (m_transportHubId != 0)
+            requestGetNormalPlanet(m_transportHubId);
+    }
+
+    void requestGetNormalPlanet(int transportHubId)
+    {
+        const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = transportHubId});
+        if (!res || !res->normalPlanet)
             return;
+        for (int index = 0; index < std::ssize(m_turretSlots); ++index) {
+            const TurretSlot& slot = slotAt(index);
+            const bool hasTurret = res->normalPlanet->turrets()->findTurret(index) != nullptr;
+            slot.emptySlot->setActive(!hasTurret);
+            slot.gameObject->setActive(hasTurret);
+            if (hasTurret) {
+                requestGetTurret(res->normalPlanet->id(), index);
+            } else {
+                slot.slotName.setText(StringHelper::get("buy_turret_slot", index + 1));
+                slot.abilities->node().setActive(false);
+            }
+        }
+    }
+
+    void requestGetTurret(int normalPlanetId, int index)
+    {
+        const auto res = tryRequest(Req_GetTurret{.normalPlanetId = normalPlanetId, .turretSlotIndex = index});
+        if (res && res->turret)
+            showTurret(slotAt(index), *res->turret, res->turret->level() >= res->maxTurretLevel, *res->laboratory);
+    }
+
+    void updateTurrets(int normalPlanetId)
+    {
         for (int index = 0; index < std::ssize(m_turretSlots); ++index)
-            updateTurret(index);
+            updateTurret(normalPlanetId, index);
     }
 
-    void updateTurret(int index)
-    {
-        const auto res =
-            tryRequest(Req_GetTurret{.normalPlanetId = planetOf(m_transportHubId), .turretSlotIndex = index});
-        if (!res)
-            return;
-        const TurretSlot& slot = slotAt(index);
-        slot.emptySlot->setActive(!res->turret);
-        slot.card->node().setActive(res->turret != nullptr);
-        slot.slotName.setText(StringHelper::get("buy_turret_slot", index + 1));
-        if (res->turret)
-            showTurret(slot, *res->turret, res->turret->level() >= res->maxTurretLevel, *res->laboratory);
-    }
+    /// The same as the first fill; the rows are reused.
+    void updateTurret(int normalPlanetId, int index) { requestGetTurret(normalPlanetId, index); }
 
     static void showTurret(const TurretSlot& slot, const LocalTurret& turret, bool isMaxLevel,
                            const LocalLaboratory& laboratory)
     {
-        const UITurretCard& card = *slot.card;
         const auto row = getRow<TurretRow>(turret.id());
-        card.setTurret(*row, row->m_spriteId);
-        card.abilities->initialize(turret.lastAbilities(), isMaxLevel, false);
+        slot.abilities->node().setActive(true);
+        slot.abilities->initialize(turret.lastAbilities(), isMaxLevel, false);
         slot.turretLevel.setText(StringHelper::toLevel(turret.level()));
+        slot.turretName.setText(StringHelper::get(row->m_nameId));
+        slot.attackTypeInfo.setText(StringHelper::get(row->m_attackTypeNameId));
+        GameResourceHelper::instance()->setSprite(slot.turretIcon, row->m_spriteId);
+        GameResourceHelper::instance()->setSprite(slot.attckTypeIcon, row->m_attackTypeIconId);
         if (isMaxLevel) {
-            card.button->setCurrencyAvaliable(false, true);
-            card.button->setNeedCurrency(StringHelper::get("max"));
+            slot.upgrade->setCurrencyAvaliable(false, true);
+            slot.upgrade->setNeedCurrency(StringHelper::get("max"));
             return;
         }
         const int nextLevel = turret.level() + 1;
-        card.abilities->setIncAbilities(turretAbilities(turret.id(), nextLevel, laboratory) - turret.lastAbilities());
+        slot.abilities->setIncAbilities(turretAbilities(turret.id(), nextLevel, laboratory) - turret.lastAbilities());
         if (const auto res = tryRequest(Req_GetCurrency{})) {
             const BigInteger price =
                 getTable<TurretUpgradeTable>().findRow(turret.id())->calcUpgradeCurrency(nextLevel);
-            showPrice(*card.button, price, res->energyCore->count());
+            showPrice(*slot.upgrade, price, res->energyCore->count());
         }
     }
 
-    void onOpenBuyWindow(int index)
+    void onOpenBuyWindow(int index) { openTurretBuyWindow(index); }
+
+    void openTurretBuyWindow(int index)
     {
         const auto data = GameUIHelper::makeWindowData<UITurretBuyWindowData>(
             eResource::UITurretBuyWindow, UIWindowData::eInactiveCurrent::Immediately, eUINormalPlanetLayer::Medium);
@@ -309,16 +368,27 @@ private:
 
     void onUPgrade(int index)
     {
-        const auto res =
-            tryRequest(Req_UpgradeTurret{.normalPlanetId = planetOf(m_transportHubId), .turretSlotIndex = index});
+        if (m_transportHubId != 0)
+            requestUpgrade(planetOf(m_transportHubId), index);
+    }
+
+    void requestUpgrade(int normalPlanetId, int index)
+    {
+        const auto res = tryRequest(Req_UpgradeTurret{.normalPlanetId = normalPlanetId, .turretSlotIndex = index});
         if (!res)
             return;
         GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
         GamePoolHelper::instance()->popLevelUpEffect(m_title);
-        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->energyCore); // which also redraws the slots
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->energyCore);
         sendMessage(eUIMessage::UpdateTurret, res->turret, res->energyCore);
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
-        GamePoolHelper::instance()->popUIExpandMercenarySlotEffect(&slotAt(index).card->button->node());
+        updateTurrets(normalPlanetId);
+        popUpgradeEffect(index);
+    }
+
+    void popUpgradeEffect(int index)
+    {
+        GamePoolHelper::instance()->popUIExpandMercenarySlotEffect(&slotAt(index).upgrade->node());
     }
 
     void onGoToLaboratory()
@@ -335,5 +405,130 @@ private:
     int m_transportHubId = 0;
 };
 REGISTER_COMPONENT(UITurretBuyWindowBuy);
+
+/// The choice of a turret for one pad of the planet, picture by picture.
+class UITurretSelectWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override
+    {
+        UIGameWindow::describe(fields);
+        fields("m_turretImage", m_turretImage);
+    }
+    void expose(Methods& methods) override
+    {
+        UIGameWindow::expose(methods);
+        methods("onSetTurretInfoImg", &UITurretSelectWindow::onSetTurretInfoImg);
+    }
+
+    void initialize(const Ptr<UIWidgetData>& data) override
+    {
+        UIGameWindow::initialize(data);
+        const auto select = dataAs<UITurretSelectWindowData>();
+        m_transportHubId = select->transportHubId;
+        m_turretLayoutIndex = select->turretLayoutIndex;
+        m_slotPositionNum = select->selectSlotNum;
+        showTurret(getTable<TurretTable>().getSortIds().front());
+    }
+
+    int turretId() const { return m_turretId; }
+
+private:
+    /// The first three kinds, counted from 1.
+    void onSetTurretInfoImg(int number)
+    {
+        const std::vector<int> ids = getTable<TurretTable>().getSortIds();
+        if (number < 1 || number > 3 || number > std::ssize(ids))
+            return;
+        m_turretId = ids[static_cast<std::size_t>(number - 1)];
+        showTurret(m_turretId);
+    }
+
+    void showTurret(int turretId)
+    {
+        GameResourceHelper::instance()->setSprite(m_turretImage, getRow<TurretRow>(turretId)->m_spriteId);
+    }
+
+    Ref<Image> m_turretImage;
+    int m_transportHubId = 0;
+    int m_turretLayoutIndex = 0;
+    int m_slotPositionNum = 0;
+    int m_turretId = 0;
+};
+REGISTER_COMPONENT(UITurretSelectWindow);
+
+void UITurretBuyWindowSlot::describe(Fields& fields)
+{
+    fields("m_inactive", m_inactive)("m_number", m_number)("m_icon", m_icon);
+}
+
+void UITurretBuyWindowSlot::initialize(bool isActive, const LocalTurret* turret)
+{
+    m_inactive->setActive(!isActive);
+    m_number->setActive(turret == nullptr);
+    m_icon->node().setActive(turret != nullptr);
+    if (turret)
+        setIcon(turret->id());
+}
+
+void UITurretBuyWindowSlot::setIcon(int turretId)
+{
+    GameResourceHelper::instance()->setSprite(m_icon, getRow<TurretRow>(turretId)->m_spriteId);
+}
+REGISTER_COMPONENT(UITurretBuyWindowSlot);
+
+void UINormalPlanetInfoTurret::describe(Fields& fields)
+{
+    fields("m_battlePower", m_battlePower)("m_turretName", m_turretName)("m_attackTypeIcon", m_attackTypeIcon);
+    fields("m_attackTypeName", m_attackTypeName)("m_turretModelParent", m_turretModelParent);
+}
+
+void UINormalPlanetInfoTurret::setTurret(const LocalTurret& turret)
+{
+    m_turretId = turret.id();
+    const auto row = getRow<TurretRow>(m_turretId);
+    setBattlePower(turret);
+    m_turretName.setText(StringHelper::get(row->m_nameId));
+    m_attackTypeName.setText(StringHelper::get(row->m_attackTypeNameId));
+    GameResourceHelper::instance()->setSprite(m_attackTypeIcon, row->m_attackTypeIconId);
+    load(row->m_modelId);
+}
+
+void UINormalPlanetInfoTurret::onCreate()
+{
+    registMessage(eUIMessage::UpdateTurret, [this](const Ptr<LocalTurret>& turret) {
+        if (turret)
+            setBattlePower(*turret);
+    });
+}
+
+void UINormalPlanetInfoTurret::onDispose()
+{
+    returnModel();
+}
+
+void UINormalPlanetInfoTurret::setBattlePower(const LocalTurret& turret)
+{
+    m_battlePower.setText(StringHelper::toString(turret.getBattlePower(), "N0"));
+}
+
+void UINormalPlanetInfoTurret::load(int modelId)
+{
+    returnModel();
+    GamePoolHelper::instance()->pop<TurretModel>(modelId, bound([this](Ref<TurretModel> model) {
+                                                     if (!model)
+                                                         return;
+                                                     m_turretModel = model;
+                                                     model->node().setLocalScale(Vec3(turretModelScaleInUpgradeUi));
+                                                     model->setTempLayer(windowModelLayer);
+                                                     m_turretModelParent->place(&model->node());
+                                                 }));
+}
+
+void UINormalPlanetInfoTurret::returnModel()
+{
+    if (const Ref<TurretModel> model = std::exchange(m_turretModel, nullptr))
+        model->Dispose();
+}
+REGISTER_COMPONENT(UINormalPlanetInfoTurret);
 
 } // namespace orefall
