@@ -39,11 +39,6 @@ StartUp startUp()
     while (Scenes::current() != "Colony" || Node::findAnywhere<UISceneLoader>()) {
         const Watch::time_point begun = Watch::now();
         Frame::step(frameSeconds);
-        {
-            double d = std::chrono::duration<double>(Watch::now() - begun).count();
-            if (d > 0.033)
-                fprintf(stderr, "DBG frame %d %s %.1f ms\n", start.frames, Scenes::current().c_str(), d * 1000);
-        }
         lateness(begun);
         ++start.frames;
     }
