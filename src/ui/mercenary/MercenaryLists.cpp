@@ -35,14 +35,14 @@ void UIMercenaryScrollView::onCreate()
     UIScrollView::onCreate();
     registMessage(eUIMessage::RecoveryMercenary, &UIMercenaryScrollView::onRecoveryMercenary);
     registMessage(eUIMessage::UpgradeMercenary, [this](const Ptr<LocalMercenary>& mercenary) {
-        if (const auto item = itemOf(mercenary->uuid()))
+        if (const auto item = tryGetItem(mercenary->uuid()))
             item->card().upgrade(mercenary);
     });
 }
 
 void UIMercenaryScrollView::onRecoveryMercenary(Uuid mercenaryUuid)
 {
-    if (const auto item = itemOf(mercenaryUuid))
+    if (const auto item = tryGetItem(mercenaryUuid))
         showRecovery(item->card());
 }
 
@@ -56,7 +56,7 @@ void UIMercenaryScrollView::setMercenaries(const Mercenaries& mercenaries)
     }
 }
 
-Ref<UIMercenaryScrollItem> UIMercenaryScrollView::itemOf(Uuid mercenaryUuid) const
+Ref<UIMercenaryScrollItem> UIMercenaryScrollView::tryGetItem(Uuid mercenaryUuid) const
 {
     return findItem<UIMercenaryScrollItem>([=](const auto& item) { return item->mercenaryUuid() == mercenaryUuid; });
 }

@@ -51,7 +51,7 @@ public:
     /// Reuses the items that it has.
     void setMercenaries(const Mercenaries& mercenaries);
     /// None for a mercenary that is not listed.
-    Ref<UIMercenaryScrollItem> itemOf(Uuid mercenaryUuid) const;
+    Ref<UIMercenaryScrollItem> tryGetItem(Uuid mercenaryUuid) const;
     void scrollToTop();
 
 protected:

@@ -140,6 +140,9 @@ REGISTER_COMPONENT(UIMercenarySlotExpandWindow);
 /// A dropdown of the attack types, which reports the choice to its template's listeners.
 class UIMercenarySort : public Component {
 public:
+    /// Its listeners are bound in the screen's template.
+    using ValueChangedEvent = Event<eMercenarySort>;
+
     void describe(Fields& fields) override { fields("m_sort", m_sort)("m_valueChangedEvent", m_valueChangedEvent); }
     void expose(Methods& methods) override { methods("onSortValueChanged", &UIMercenarySort::onSortValueChanged); }
 
@@ -156,7 +159,7 @@ private:
     void onSortValueChanged(int index) { m_valueChangedEvent.invoke(enumValues<eMercenarySort>()[index]); }
 
     Ref<Dropdown> m_sort;
-    Event<eMercenarySort> m_valueChangedEvent;
+    ValueChangedEvent m_valueChangedEvent;
 };
 REGISTER_COMPONENT(UIMercenarySort);
 

@@ -108,7 +108,7 @@ std::vector<Uuid> UIBarracksMercenaryScrollView::getSelectItemUuids() const
 void UIBarracksMercenaryScrollView::sellItems(const std::vector<Uuid>& uuids)
 {
     for (const Uuid uuid : uuids)
-        disposeItem(itemOf(uuid));
+        disposeItem(tryGetItem(uuid));
     m_goToMercenaryShopPannel->setActive(isEmpty());
 }
 

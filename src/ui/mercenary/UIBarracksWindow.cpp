@@ -84,11 +84,16 @@ private:
 
     void onSelect(UITab::Click click)
     {
-        m_attackType = static_cast<eAttackTypeTab>(click.id);
-        initScrollView();
+        selectAttackTypeTab(static_cast<eAttackTypeTab>(click.id));
         m_scrollView->scrollToTop();
         if (!click.isFirst)
             UIQuestGuideHelper::checkActive();
+    }
+
+    void selectAttackTypeTab(eAttackTypeTab tab)
+    {
+        m_attackType = tab;
+        initScrollView();
     }
 
     void initScrollView()
@@ -109,10 +114,19 @@ private:
 
     void setRecoveryAllStatus()
     {
-        if (const auto res = tryRequest(Req_GetAllMercenairesRecoveryCost{})) {
-            m_allRecovery->node().setActive(res->cost > BigMoney(0));
-            m_allRecovery->setCurrencyValue(res->currentGold, res->cost);
-        }
+        const auto res = tryRequest(Req_GetAllMercenairesRecoveryCost{});
+        if (!res)
+            return;
+        if (res->cost <= BigMoney(0))
+            return setNothingRecovery();
+        m_allRecovery->node().setActive(true);
+        m_allRecovery->setCurrencyValue(res->currentGold, res->cost);
+    }
+
+    void setNothingRecovery()
+    {
+        m_allRecovery->setCurrencyValue(nullptr, 0);
+        m_allRecovery->node().setActive(false);
     }
 
     void onAllRecovery()
@@ -132,8 +146,12 @@ private:
         setRecoveryAllStatus();
     }
 
+    bool isMaxMercenarySlot() const { return !m_mercenaryCount.plus->isActiveSelf(); }
+
     void onMercenaryCount()
     {
+        if (isMaxMercenarySlot())
+            return;
         gameUI().openGameWindow(
             GameUIHelper::makeWindowData(eResource::UIMercenarySlotExpandWindow, eInactiveCurrent::None));
     }

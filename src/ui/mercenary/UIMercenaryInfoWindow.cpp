@@ -48,6 +48,26 @@ public:
             part->setActive(false);
     }
 
+    /// `entry` is the catalog's, and none for a mercenary that was never owned or outside the catalog.
+    void setLocationStatus(eMercenaryInfoLocation location, const Ptr<LocalMercenary>& mercenary,
+                           const Ptr<LocalCatalog>& entry)
+    {
+        if (location == eMercenaryInfoLocation::Catalog)
+            initCatalog(mercenary, entry);
+        else
+            initCommon(mercenary);
+    }
+
+protected:
+    void onDispose() override
+    {
+        if (!std::exchange(m_isNeedRefreshGem, false))
+            return;
+        if (const auto res = tryRequest(Req_GetCurrency{}))
+            sendMessage(eUIMessage::RefreshGem, res->gem);
+    }
+
+private:
     void initCommon(const Ptr<LocalMercenary>& mercenary)
     {
         m_mercenary = mercenary;
@@ -65,27 +85,17 @@ public:
         });
     }
 
-    /// `entry` is none for a mercenary that was never owned.
     void initCatalog(const Ptr<LocalMercenary>& mercenary, const Ptr<LocalCatalog>& entry)
     {
         m_mercenary = mercenary;
+        m_isExistInCatalog = entry != nullptr;
         m_newCatalogReward.gameObject->setActive(true);
         m_newCatalogReward.getReward->setInteractable(false);
-        m_newCatalogReward.getComplete->setActive(entry && !entry->isNew());
+        m_newCatalogReward.getComplete->setActive(m_isExistInCatalog && !entry->isNew());
         m_newCatalogReward.rewardGem.setText(
             std::to_string(tables().getGameSettingValueInt(GameSettingRow::eType::NewMercenaryRewardGem)));
     }
 
-protected:
-    void onDispose() override
-    {
-        if (!std::exchange(m_isNeedRefreshGem, false))
-            return;
-        if (const auto res = tryRequest(Req_GetCurrency{}))
-            sendMessage(eUIMessage::RefreshGem, res->gem);
-    }
-
-private:
     struct NewCatalogReward {
         Ref<Node> gameObject, getComplete;
         Ref<UIInteractableButton> getReward;
@@ -117,12 +127,16 @@ private:
         const bool isMaxLevel = m_mercenary->isMaxLevel(res->maxMercenaryLevel);
         m_levelUp->setActive(!isMaxLevel);
         m_maxLevel->setActive(isMaxLevel);
-        if (isMaxLevel)
-            return;
+        if (!isMaxLevel)
+            setEnableLevelUpButtonStatus(res->energyCore->count());
+    }
+
+    void setEnableLevelUpButtonStatus(const BigMoney& energyCore)
+    {
         const BigInteger cost = m_mercenary->getMercenaryUpgradeRow()->calcUpgradeCurrency(m_mercenary->level() + 1);
         m_levelUpCurrency.setText(StringHelper::toString(cost, "N0"));
         // Only the look: a refusal for want of energy cores leads to the shop.
-        m_levelUp->setInteractable(res->energyCore->count() >= BigMoney(cost) && !m_mercenary->isDead(), true);
+        m_levelUp->setInteractable(energyCore >= BigMoney(cost) && !m_mercenary->isDead(), true);
     }
 
     void setRecoveryCost()
@@ -191,6 +205,7 @@ private:
 
     Ptr<LocalMercenary> m_mercenary;
     LevelUpCallback m_levelUpCallback;
+    bool m_isExistInCatalog = false;
     bool m_isNeedRefreshGem = false;
 };
 REGISTER_COMPONENT(UIMercenaryInfoMenu);
@@ -198,6 +213,8 @@ REGISTER_COMPONENT(UIMercenaryInfoMenu);
 /// One mercenary in detail, with its abilities at this level and the next.
 class UIMercenaryInfoWindow : public UIGameSubCurrencyWindow {
 public:
+    using eLocation = eMercenaryInfoLocation;
+
     void describe(Fields& fields) override
     {
         UIGameSubCurrencyWindow::describe(fields);
@@ -212,7 +229,7 @@ public:
             setMercenary(*res.mercenary, res.maxMercenaryLevel, res.laboratory);
         }));
         const auto shown = dataAs<UIMercenaryInfoWindowData>();
-        if (shown->location == eMercenaryInfoLocation::Catalog)
+        if (shown->location == eLocation::Catalog)
             initCatalog(shown->mercenaryId);
         else
             initCommon(shown->mercenaryId, shown->mercenaryUuid);
@@ -251,7 +268,7 @@ private:
         if (!res)
             return;
         const auto mercenary = res->mercenary ? res->mercenary : LocalMercenary::empty(res->laboratory, mercenaryId);
-        m_menu->initCommon(mercenary);
+        m_menu->setLocationStatus(eLocation::Common, mercenary, nullptr);
         setMercenary(*mercenary, res->maxMercenaryLevel, res->laboratory);
     }
 
@@ -261,7 +278,7 @@ private:
         if (!res)
             return;
         const auto mercenary = LocalMercenary::create(mercenaryId, res->laboratory);
-        m_menu->initCatalog(mercenary, res->mercenaryCatalog);
+        m_menu->setLocationStatus(eLocation::Catalog, mercenary, res->mercenaryCatalog);
         setMercenary(*mercenary, res->maxMercenaryLevel, res->laboratory);
     }
 

@@ -48,7 +48,7 @@ TEST_F(MercenaryWindows, ADrawInSellModeTakesTheMarksAwayButNotTheMode)
     const Uuid drawn = recruit(201)->uuid();
     gameUI().sendMessage(eUIMessage::UpdateBarracksInfo);
     EXPECT_EQ(total->text(), "0");
-    list->itemOf(drawn)->onClick();
+    list->tryGetItem(drawn)->onClick();
     EXPECT_EQ(total->text(), "10");
     EXPECT_EQ(list->getSelectItemUuids(), std::vector{drawn});
 }
