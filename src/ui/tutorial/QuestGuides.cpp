@@ -1,11 +1,14 @@
-// The quest guides of the colony's rows and of the two windows that they lead to.
+// The quest guides of the colony's rows, of the windows that they lead to, and of the way to the next colony.
 
+#include "data/tables/ColonyTables.h"
+#include "data/tables/GameTable.h"
 #include "model/progress/Progress.h"
 #include "ui/battle/entry/UIOccupationWindow.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 #include "ui/colony/UIColonyScrollView.h"
 #include "ui/mercenary/UIObjectUpgradeWindow.h"
 #include "ui/tutorial/UIQuestGuide.h"
+#include "world/colony/ColonyManager.h"
 
 namespace orefall {
 
@@ -87,5 +90,34 @@ class UIOccupationWindowBattleQuestGuide : public WindowQuestGuide<UIOccupationW
     bool isPointing(const UIOccupationWindow& window, const LocalQuest&) const override { return window.isDeployed(); }
 };
 REGISTER_COMPONENT(UIOccupationWindowBattleQuestGuide);
+
+/// On the way to the next colony, while the quest asks for something there: the hubs and carriers of another colony
+/// have no row on this screen to point at.
+class UINextColonyQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto shown = tryGetRow<ColonyRow>(ColonyManager::instance()->colonyId());
+        const int target = colonyOf(quest);
+        setActive(shown && target != 0 && target == shown->m_nextId, quest.questId());
+    }
+
+    static int colonyOf(const LocalQuest& quest)
+    {
+        switch (quest.questType()) {
+        case eQuest::BuildDock:
+        case eQuest::Occupation:
+        case eQuest::UpgradeTransportShip:
+        case eQuest::UpgradeStorageFacility: {
+            const auto hub = tryGetRow<TransportHubRow>(quest.typeArg());
+            return hub ? hub->m_colonyId : 0;
+        }
+        case eQuest::UpgradeShaft:
+        case eQuest::UpgradeCargoShip:
+        case eQuest::Purification: return quest.typeArg();
+        default: return 0;
+        }
+    }
+};
+REGISTER_COMPONENT(UINextColonyQuestGuide);
 
 } // namespace orefall
