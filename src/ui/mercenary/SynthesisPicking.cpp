@@ -86,7 +86,7 @@ void UIMercenarySynthesisScrollView::onCreate()
 {
     UIMercenaryScrollView::onCreate();
     registMessage(eUIMessage::SortSynthesisMercenary, &UIMercenarySynthesisScrollView::setSortCondition);
-    registMessage(eUIMessage::UnsortSynthesisMercenary, [this] { setSortCondition(eGrade::None, 0); });
+    registMessage(eUIMessage::UnsortSynthesisMercenary, &UIMercenarySynthesisScrollView::clearSortCondition);
 }
 
 void UIMercenarySynthesisScrollView::setSortCondition(eGrade grade, int kind)
@@ -94,6 +94,16 @@ void UIMercenarySynthesisScrollView::setSortCondition(eGrade grade, int kind)
     m_sortGrade = grade;
     m_sortKind = kind;
     refresh();
+}
+
+void UIMercenarySynthesisScrollView::clearSortCondition()
+{
+    setSortCondition(eGrade::None, 0);
+}
+
+bool UIMercenarySynthesisScrollView::isSatisfySortCondition(const Item& item) const
+{
+    return !isSorted() || isOf(item.mercenary(), m_sortGrade, m_sortKind);
 }
 
 void UIMercenarySynthesisScrollView::setAttackType(eAttackTypeTab tab)
@@ -111,8 +121,7 @@ void UIMercenarySynthesisScrollView::setAttackType(eAttackTypeTab tab)
 void UIMercenarySynthesisScrollView::refresh()
 {
     for (const Ref<Item>& item : getItemEnumerator<Item>()) {
-        const bool fits = !isSorted() || isOf(item->mercenary(), m_sortGrade, m_sortKind);
-        item->node().setActive(fits && !m_slots->holds(item->mercenaryUuid()));
+        item->node().setActive(isSatisfySortCondition(*item) && !m_slots->holds(item->mercenaryUuid()));
     }
 }
 

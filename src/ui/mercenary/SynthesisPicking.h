@@ -61,6 +61,9 @@ private:
     using Item = UIMercenarySynthesisScrollItem;
 
     void setSortCondition(eGrade grade, int kind);
+    void clearSortCondition();
+    /// Of the grade and kind of the slots, or anything while the slots are empty.
+    bool isSatisfySortCondition(const Item& item) const;
     bool isSorted() const { return m_sortGrade != eGrade::None && m_sortKind > 0; }
     /// For each kind that has enough in that grade, the first of them.
     std::vector<std::vector<Uuid>> findFullSets(eGrade grade) const;

@@ -21,9 +21,9 @@ class UICatalogScrollItem : public UIScrollItem {
 public:
     void describe(Fields& fields) override { fields("m_parentitem", m_parentitem)("m_button", m_button); }
 
-    void setEntry(const CatalogRow& row, bool isCollected)
+    void setEntry(const CatalogRow& catalogRow, bool isCollected)
     {
-        m_catalogItem = UICatalogItem::create(m_parentitem, row.m_catalogType, row.m_objectId);
+        m_catalogItem = UICatalogItem::create(m_parentitem, catalogRow.m_catalogType, catalogRow.m_objectId);
         m_catalogItem->checkAcquired(!isCollected);
         m_button->setInteractable(isCollected);
     }
@@ -46,12 +46,12 @@ public:
         fields("m_title", m_title);
     }
 
-    void setCatalog(eCatalog catalog, const LocalCatalogs& collected)
+    void setCatalog(eCatalog catalog, const LocalCatalogs& objectCatalogs)
     {
         m_title.setText(StringHelper::getCatalogTitle(catalog));
         m_title.setColor(StringHelper::getCatalogTitleColor(catalog));
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
-            addItem<UICatalogScrollItem>()->setEntry(*row, collected.isExistMember(row->m_objectId));
+            addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
         node().setActive(!isEmpty());
     }
 

@@ -49,6 +49,7 @@ public:
         UIGameWindow::initialize(data);
         GameResourceHelper& resources = *GameResourceHelper::instance();
         const auto plan = dataAs<UIMercenarySynthesisConfirmWindowData>();
+        m_sourceMercenaryUuids = plan->sourceMercenaryUuids;
         const auto grade = static_cast<eGrade>(toInt(plan->sourceGrade) + 1);
         m_tip.setText(StringHelper::get("acqusition_one_mercenary", StringHelper::get(grade)));
         m_resultGrade->setSprite(resources.getSprite(grade));
@@ -62,8 +63,7 @@ public:
 private:
     void onOk()
     {
-        const auto plan = dataAs<UIMercenarySynthesisConfirmWindowData>();
-        const auto res = tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = plan->sourceMercenaryUuids});
+        const auto res = tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = m_sourceMercenaryUuids});
         if (!res)
             return;
         onClose();
@@ -73,6 +73,7 @@ private:
 
     TextSelector m_tip;
     Ref<Image> m_resultAttackType, m_resultGrade;
+    std::vector<Uuid> m_sourceMercenaryUuids;
 };
 REGISTER_COMPONENT(UIMercenarySynthesisConfirmWindow);
 
@@ -95,7 +96,10 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
-        const auto mercenary = dataAs<UIMercenarySynthesisResultWindowData>()->mercenary;
+        const auto result = dataAs<UIMercenarySynthesisResultWindowData>();
+        const auto& mercenary = result->mercenary;
+        m_energyCore = result->energyCore;
+        m_returnEnergyCore = result->returnEnergyCore;
         m_grade->setSprite(GameResourceHelper::instance()->getSprite(mercenary->grade()));
         m_name.setText(getRow<MercenaryRow>(mercenary->id())->m_name);
         m_mercenaryItemParent->show(mercenary);
@@ -103,9 +107,8 @@ public:
 
     void onClose() override
     {
-        const auto result = dataAs<UIMercenarySynthesisResultWindowData>();
-        if (result->returnEnergyCore > 0)
-            sendMessage(eUIMessage::ReturnSynthesisMercenaryCurrency, result->energyCore, result->returnEnergyCore);
+        if (m_returnEnergyCore > 0)
+            sendMessage(eUIMessage::ReturnSynthesisMercenaryCurrency, m_energyCore, m_returnEnergyCore);
         UIGameWindow::onClose();
     }
 
@@ -113,6 +116,8 @@ private:
     Ref<Image> m_grade;
     TextSelector m_name;
     Ref<UIMercenaryItemHolder> m_mercenaryItemParent;
+    Ptr<LocalBigMoneyItem> m_energyCore;
+    BigInteger m_returnEnergyCore = 0;
 };
 REGISTER_COMPONENT(UIMercenarySynthesisResultWindow);
 
@@ -221,6 +226,7 @@ protected:
 
 private:
     eAttackTypeTab attackTypeTab() const { return static_cast<eAttackTypeTab>(m_tab->selectTabItemId()); }
+    eAttackType getCurrentAttackType() const { return GameHelper::geteAttackTypeTabToAttackType(attackTypeTab()); }
     void fillList() { m_scrollView->setAttackType(attackTypeTab()); }
     void setEnableSynthesisCount(int count) { m_enableSynthesisCount.setText(std::to_string(count)); }
     void onOpenShopWindow() { gameUI().openShopWindow(eShopTab::Mercenary); }
@@ -287,7 +293,7 @@ private:
         for (const Ptr<LocalMercenary>& source : sources)
             data->sourceMercenaryUuids.push_back(source->uuid());
         data->sourceGrade = sources.front()->grade();
-        data->attackType = GameHelper::geteAttackTypeTabToAttackType(attackTypeTab());
+        data->attackType = getCurrentAttackType();
         gameUI().openGameWindow(data);
     }
 
