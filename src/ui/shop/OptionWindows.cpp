@@ -15,6 +15,7 @@
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/shop/ColonyOptionCloudData.h"
+#include "ui/shop/ShopWindowData.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
 namespace orefall {
@@ -172,7 +173,13 @@ private:
         gameUI().openGameWindow(GameUIHelper::makeWindowData(window, UIWindowData::eInactiveCurrent::None));
     }
 
-    void onLanguage() { openOver(eResource::UISelectLanguageWindow); }
+    void onLanguage()
+    {
+        const auto data = GameUIHelper::makeWindowData<UISelectLanguageWindowData>(
+            eResource::UISelectLanguageWindow, UIWindowData::eInactiveCurrent::None);
+        data->language = LanguageHelper::language();
+        gameUI().openGameWindow(data);
+    }
     void onContactUs() { openOver(eResource::UIContactUsWindow); }
     void onPrivacy() { SystemHelper::openUrl(GameSettings::instance()->app.privacyUrl); }
     void onSaveCloudData() { ColonyOptionCloudData::askSave(); }
@@ -193,13 +200,15 @@ public:
     void describe(Fields& fields) override { fields("m_bg", m_bg)("m_languageName", m_languageName); }
     void expose(Methods& methods) override { methods("onClick", &UISelectLanguageItem::onClick); }
 
-    void initialize(eLanguage language, Color bgColor)
+    void initialize(eLanguage language)
     {
         m_language = language;
         node().setName(std::string(enumName(language)));
         m_languageName.setText(StringHelper::get(language));
-        m_bg->setColor(bgColor);
     }
+
+    eLanguage language() const { return m_language; }
+    void setBgColor(Color color) { m_bg->setColor(color); }
 
 private:
     void onClick()
@@ -231,18 +240,30 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
+        const auto languageData = data.as<UISelectLanguageWindowData>();
+        m_oriLanguage = languageData ? languageData->language : LanguageHelper::language();
         for (const eLanguage language : enumValues<eLanguage>()) {
             if (language == eLanguage::None)
                 continue;
-            GameResourceHelper::instance()
-                ->instantiate<UISelectLanguageItem>(eResource::UISelectLanguageItem, m_itemParent)
-                ->initialize(language, language == LanguageHelper::language() ? m_selectBgColor : m_unselectBgColor);
+            m_items.push_back(GameResourceHelper::instance()->instantiate<UISelectLanguageItem>(
+                eResource::UISelectLanguageItem, m_itemParent));
+            m_items.back()->initialize(language);
         }
+        selectLanguage(m_oriLanguage);
     }
 
 private:
+    void selectLanguage(eLanguage language)
+    {
+        m_selLanguage = language;
+        for (const Ref<UISelectLanguageItem>& item : m_items)
+            item->setBgColor(item->language() == language ? m_selectBgColor : m_unselectBgColor);
+    }
+
     Ref<Node> m_itemParent;
     Color m_selectBgColor, m_unselectBgColor;
+    eLanguage m_oriLanguage = eLanguage::None, m_selLanguage = eLanguage::None;
+    std::vector<Ref<UISelectLanguageItem>> m_items;
 };
 
 REGISTER_COMPONENT(UINormalPlanetOptionWindow);

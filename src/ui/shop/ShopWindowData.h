@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/text/Language.h"
 #include "ui/common/UIGameWindow.h"
 
 namespace orefall {
@@ -24,6 +25,11 @@ struct UIGoToShopWindowData : UIGameWindowData {
 /// What the way to the shop for a lacking ticket is opened with.
 struct UIGoToTicketShopData : UIGameWindowData {
     eTicket ticketType = eTicket::None;
+};
+
+/// What the list of languages is opened with.
+struct UISelectLanguageWindowData : UIGameWindowData {
+    eLanguage language = eLanguage::None; ///< The one in use, which stays marked.
 };
 
 /// What the list of claimed items is opened with.
