@@ -354,19 +354,25 @@ void NormalPlanetEntityManager::loadAlien(int alienCustomId, const LocalAbilitie
 
 void NormalPlanetEntityManager::respawnAlien(int normalAlienIndex, std::int64_t battlePower)
 {
-    if (!m_alienSpawnDatas || std::ssize(m_alienSpawnDatas->datas) <= respawnRegion
-        || getEntityCount(eEntity::BossAlien) < leastBossesForRespawn)
+    if (!m_alienSpawnDatas || getEntityCount(eEntity::BossAlien) < leastBossesForRespawn)
         return;
-    const AlienSpawnDatas::Data& region = m_alienSpawnDatas->datas[respawnRegion];
-    if (!region.isSpawn || region.normalAlienCount <= 0)
-        return;
+    if (const std::optional<float> health = respawnNormalAlien(normalAlienIndex))
+        UIHelper::instance()->sendMessage(eUIMessage::RespawnEntity, eTeam::_2, battlePower, *health);
+}
 
-    const int spot = normalAlienIndex % m_entityPositions->getNormalAlienCount(respawnRegion);
-    const MarkerPose pose = m_entityPositions->getNormalAlienTransform(respawnRegion, spot);
+std::optional<float> NormalPlanetEntityManager::respawnNormalAlien(int normalAlienIndex)
+{
+    if (std::ssize(m_alienSpawnDatas->datas) <= respawnRegion)
+        return std::nullopt;
+    const AlienSpawnDatas::Data& region = m_alienSpawnDatas->datas[respawnRegion];
+    const int spots = m_entityPositions->getNormalAlienCount(respawnRegion);
+    if (!region.isSpawn || region.normalAlienCount <= 0 || spots <= 0)
+        return std::nullopt;
+
+    const MarkerPose pose = m_entityPositions->getNormalAlienTransform(respawnRegion, normalAlienIndex % spots);
     loadAlien(region.normalAlienCustomId, region.normalAlienAbilities, eEntity::NormalAlien, pose.position,
               pose.rotation, [](Ref<Alien> alien) { alien->fadeOutHud(); });
-    const float health = region.normalAlienAbilities.getFloatValue(eAbility::Health);
-    UIHelper::instance()->sendMessage(eUIMessage::RespawnEntity, eTeam::_2, battlePower, health);
+    return region.normalAlienAbilities.getFloatValue(eAbility::Health);
 }
 
 void NormalPlanetEntityManager::loadMercenariesFromLocalData(int transportHubId, int stageId,

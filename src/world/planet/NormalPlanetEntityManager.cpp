@@ -108,8 +108,8 @@ void NormalPlanetEntityManager::createEntity(Ptr<EntityData> data, Loaded<Entity
 void NormalPlanetEntityManager::registerEntity(Ref<Entity> entity)
 {
     m_entities[entity->uuid()] = entity;
-    m_entityUuidsByTeamType[entity->team()].insert(entity->uuid());
-    m_entityUuidsByEntityType[entity->type()].insert(entity->uuid());
+    addEntityUuidByTeamType(entity->team(), entity->uuid());
+    addEntityUuidByEntityType(entity->type(), entity->uuid());
 }
 
 Ref<Entity> NormalPlanetEntityManager::lookUp(Uuid uuid) const
@@ -283,8 +283,8 @@ void NormalPlanetEntityManager::removeEntities(eNormalPlanetState normalPlanetSt
 void NormalPlanetEntityManager::removeEntity(Entity& entity)
 {
     const Uuid uuid = entity.uuid();
-    m_entityUuidsByTeamType[entity.team()].erase(uuid);
-    m_entityUuidsByEntityType[entity.type()].erase(uuid);
+    removeEntityUuidByTeamType(entity.team(), uuid);
+    removeEntityUuidByEntityType(entity.type(), uuid);
     if (uuid == m_focusedUuid)
         inactiveFocusedEntity();
     Logx::trace("Remove character {0}, {1}", enumName(entity.type()), uuid);
@@ -292,6 +292,18 @@ void NormalPlanetEntityManager::removeEntity(Entity& entity)
         character->leaveGround();
     entity.Dispose();
     m_entities.erase(uuid);
+}
+
+void NormalPlanetEntityManager::removeEntityUuidByTeamType(eTeam team, Uuid uuid)
+{
+    if (const auto found = m_entityUuidsByTeamType.find(team); found != m_entityUuidsByTeamType.end())
+        found->second.erase(uuid);
+}
+
+void NormalPlanetEntityManager::removeEntityUuidByEntityType(eEntity type, Uuid uuid)
+{
+    if (const auto found = m_entityUuidsByEntityType.find(type); found != m_entityUuidsByEntityType.end())
+        found->second.erase(uuid);
 }
 
 void NormalPlanetEntityManager::checkEndBattle()

@@ -238,10 +238,17 @@ private:
 
     void loadNormalAliens(int alienCustomId, int alienCount, const LocalAbilities& abilities, int alienPositionIndex);
     void loadBossAlien(int alienCustomId, const LocalAbilities& abilities, int alienPositionIndex, Callback callback);
+    /// One of the respawn region's kind at one of its spots; the new one's health, or none where the region spawns
+    /// none.
+    std::optional<float> respawnNormalAlien(int normalAlienIndex);
     void moveMercenary(Ref<Mercenary> mercenary, int index);
 
     void removeEntities(eNormalPlanetState normalPlanetState);
     void removeEntity(Entity& entity);
+    void addEntityUuidByTeamType(eTeam team, Uuid uuid) { m_entityUuidsByTeamType[team].insert(uuid); }
+    void addEntityUuidByEntityType(eEntity type, Uuid uuid) { m_entityUuidsByEntityType[type].insert(uuid); }
+    void removeEntityUuidByTeamType(eTeam team, Uuid uuid);
+    void removeEntityUuidByEntityType(eEntity type, Uuid uuid);
     void checkEndBattle();
 
     void showLevelHud(Character& character, int level) const;

@@ -148,7 +148,7 @@ void GoalAttack::attack(Character& source, Character& target)
 {
     source.startAttack();
     if (isProvoked(target, source)) {
-        setNewTarget(target, source.uuid());
+        switchTarget(target, source.uuid());
         addAttackGoal(target);
     }
 

@@ -54,13 +54,23 @@ bool isInAttackRange(const Character& attacker, const Character& target, float f
     return sqrDistance(attacker, target) <= reach * reach * factor;
 }
 
-void setNewTarget(Character& source, Uuid targetUuid)
+void removePrevAttackingTarget(Character& source)
 {
     if (const Ref<Character> previous = findLiving(source.attackingTargetUuid()))
         previous->removeAttakingMeUuid(source.uuid());
-    source.setAttackingTargetUuid(targetUuid);
-    if (const Ref<Character> target = findLiving(targetUuid))
+}
+
+void setNewTarget(Character& source)
+{
+    if (const Ref<Character> target = findLiving(source.attackingTargetUuid()))
         target->addAttakingMeUuid(source.uuid());
+}
+
+void switchTarget(Character& source, Uuid targetUuid)
+{
+    removePrevAttackingTarget(source);
+    source.setAttackingTargetUuid(targetUuid);
+    setNewTarget(source);
 }
 
 bool setClosestAttackingTarget(Character& source)
@@ -69,7 +79,7 @@ bool setClosestAttackingTarget(Character& source)
     const Ref<Character> target = findLiving(source.attackingTargetUuid());
     if (!attacker || (target && sqrDistance(source, *attacker) >= sqrDistance(source, *target)))
         return false;
-    setNewTarget(source, attacker->uuid());
+    switchTarget(source, attacker->uuid());
     return true;
 }
 
@@ -78,7 +88,7 @@ Ref<Character> setNewAttackingPriorityTarget(Character& character)
     const Ref<Character> attacker = findClosestAttacker(character);
     if (!attacker)
         return findLiving(findClosestOppositeEntity(character));
-    setNewTarget(character, attacker->uuid());
+    switchTarget(character, attacker->uuid());
     return attacker;
 }
 

@@ -24,8 +24,12 @@ Uuid findClosestOppositeEntity(const Character& character);
 /// `factor` scales the squared range.
 bool isInAttackRange(const Character& attacker, const Character& target, float factor = 1);
 
+/// Leaves the attackers of the present target.
+void removePrevAttackingTarget(Character& source);
+/// Joins the attackers of the present target.
+void setNewTarget(Character& source);
 /// Leaves the attackers of the present target and joins those of the new one.
-void setNewTarget(Character& source, Uuid targetUuid);
+void switchTarget(Character& source, Uuid targetUuid);
 /// Turns on the nearest attacker, if that is nearer than the present target.
 bool setClosestAttackingTarget(Character& source);
 /// Turns on the nearest attacker, or else the nearest enemy. Empty when there is neither.

@@ -126,6 +126,11 @@ void NormalPlanetStateBattleFailCase::openNormalPlanetBattleDefeatWindow()
 
 void NormalPlanetStateOccupationSuccessCase::begin(const Args&)
 {
+    requestSuccessOccupy();
+}
+
+void NormalPlanetStateOccupationSuccessCase::requestSuccessOccupy()
+{
     // A first occupation opens the wormhole stage that has the hub's id.
     const int hubId = scene().transportHubId();
     if (const auto res = tryRequest(Req_SuccessOccupy{.transportHubId = hubId, .stageId = hubId}))
@@ -136,11 +141,21 @@ void NormalPlanetStateOccupationSuccessCase::begin(const Args&)
 
 void NormalPlanetStateOccupationFailCase::begin(const Args&)
 {
+    requestFailedOccupy();
+}
+
+void NormalPlanetStateOccupationFailCase::requestFailedOccupy()
+{
     if (tryRequest(Req_FailedOccupy{.transportHubId = scene().transportHubId()}))
         openNormalPlanetBattleDefeatWindow();
 }
 
 void NormalPlanetStateWormHoleSuccessCase::begin(const Args&)
+{
+    requestClearWormHole();
+}
+
+void NormalPlanetStateWormHoleSuccessCase::requestClearWormHole()
 {
     if (const auto res = tryRequest(Req_ClearWormHole{.stageId = scene().stageId()}))
         openWormHoleBattleVictoryWindow(res->stageId);
@@ -150,6 +165,11 @@ void NormalPlanetStateWormHoleSuccessCase::begin(const Args&)
 
 void NormalPlanetStateWormHoleFailCase::begin(const Args&)
 {
+    requestFaildWormHole();
+}
+
+void NormalPlanetStateWormHoleFailCase::requestFaildWormHole()
+{
     if (!tryRequest(Req_FailedWormHole{.stageId = scene().stageId()}))
         return;
     gameUI().sendMessage(eUIMessage::FailWormHoleBattle);
@@ -158,6 +178,11 @@ void NormalPlanetStateWormHoleFailCase::begin(const Args&)
 
 void NormalPlanetStateDefenseSuccessCase::begin(const Args&)
 {
+    requestSuccessDefense();
+}
+
+void NormalPlanetStateDefenseSuccessCase::requestSuccessDefense()
+{
     if (tryRequest(Req_SuccessDefense{.transportHubId = scene().transportHubId()}))
         openNormalPlanetBattleVictoryWindow(false);
     else
@@ -165,6 +190,11 @@ void NormalPlanetStateDefenseSuccessCase::begin(const Args&)
 }
 
 void NormalPlanetStateDefenseFailCase::begin(const Args&)
+{
+    requestFailedDefense();
+}
+
+void NormalPlanetStateDefenseFailCase::requestFailedDefense()
 {
     const int hubId = scene().transportHubId();
     if (!tryRequest(Req_FailedDefense{.transportHubId = hubId}))

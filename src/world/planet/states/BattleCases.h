@@ -67,36 +67,54 @@ protected:
 class NormalPlanetStateOccupationSuccessCase : public NormalPlanetStateBattleSuccessCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestSuccessOccupy();
 };
 
 /// The aliens keep the planet.
 class NormalPlanetStateOccupationFailCase : public NormalPlanetStateBattleFailCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestFailedOccupy();
 };
 
 /// The stage is cleared.
 class NormalPlanetStateWormHoleSuccessCase : public NormalPlanetStateBattleSuccessCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestClearWormHole();
 };
 
 /// The stage is lost.
 class NormalPlanetStateWormHoleFailCase : public NormalPlanetStateBattleFailCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestFaildWormHole();
 };
 
 /// The invasion is beaten off.
 class NormalPlanetStateDefenseSuccessCase : public NormalPlanetStateBattleSuccessCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestSuccessDefense();
 };
 
 /// The base has fallen.
 class NormalPlanetStateDefenseFailCase : public NormalPlanetStateBattleFailCase {
 public:
     void begin(const Args& args) override;
+
+private:
+    void requestFailedDefense();
 };
 
 } // namespace orefall
