@@ -28,6 +28,7 @@ void UIShopDrawButton::describe(Fields& fields)
 
 void UIShopDrawButton::set(const ChestShopRow& chest, eShopDrawCount drawCount, const BigMoney& gems)
 {
+    m_shopDrawCountType = drawCount;
     m_price = chest.getPurchaseGem(drawCount);
     m_title.setText(StringHelper::get("draw_times", toInt(drawCount)));
     m_icon->setSprite(GameResourceHelper::instance()->getGemSprite());
@@ -71,19 +72,17 @@ public:
     }
 
 protected:
-    static constexpr int gemItemId = static_cast<int>(eCurrency::Gem);
-
     virtual void onDraw() = 0;
     virtual int chestShopId() const = 0;
 
     eShopDrawCount drawCount() const { return m_shopDrawCountType; }
 
     eShopDrawCount m_shopDrawCountType = eShopDrawCount::One;
+    Ref<UIShopDrawButton> m_draw;
 
 private:
     TextSelector m_title, m_drawCount;
     Ref<Image> m_itemIcon;
-    Ref<UIShopDrawButton> m_draw;
 };
 
 /// Confirms a draw of mercenaries, with a tip for ten.
@@ -119,8 +118,8 @@ private:
 
     void onDraw() override
     {
-        GameLocalDataHelper::requestDrawMercenaryShopItem(m_mercenaryShopId, gemItemId, drawCount(),
-                                                          [this](const auto&) {
+        GameLocalDataHelper::requestDrawMercenaryShopItem(m_mercenaryShopId, m_draw->purchaseItemId(),
+                                                          m_draw->shopDrawCountType(), [this](const auto&) {
                                                               onClose();
                                                               sendMessage(eUIMessage::UpdateBarracksInfo);
                                                           });
@@ -147,8 +146,8 @@ private:
 
     void onDraw() override
     {
-        GameLocalDataHelper::requestDrawBoosterShopItem(m_boosterShopId, gemItemId, drawCount(),
-                                                        [this](const auto&) { onClose(); });
+        GameLocalDataHelper::requestDrawBoosterShopItem(
+            m_boosterShopId, m_draw->purchaseItemId(), m_draw->shopDrawCountType(), [this](const auto&) { onClose(); });
     }
 
     int m_boosterShopId = 0;

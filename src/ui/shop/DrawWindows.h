@@ -38,9 +38,16 @@ public:
     void set(const ChestShopRow& chest, eShopDrawCount drawCount, const BigMoney& gems);
     void checkEnoughCurrency(const BigMoney& gems);
 
+    /// The item that the draw is paid with.
+    int purchaseItemId() const { return m_purchaseItemId; }
+    eShopDrawCount shopDrawCountType() const { return m_shopDrawCountType; }
+
 private:
     TextSelector m_title, m_value;
     Ref<Image> m_icon;
+    /// Gems until `set`: a paying item of 0 would ask for an advert draw.
+    int m_purchaseItemId = static_cast<int>(eCurrency::Gem);
+    eShopDrawCount m_shopDrawCountType = eShopDrawCount::One;
     int m_price = 0;
     std::optional<Color> m_oriValueColor;
 };

@@ -166,6 +166,22 @@ void UIShopWindowScrollView::selectCurrency(eShopRewardType rewardType)
     snapToVerticalItem(index > 1 ? index - 1 : index, false);
 }
 
+/// The shop's tab bar, which opens on the tab that it is asked for.
+class UIShopWindowTab : public UITab {
+public:
+    struct Data : UITabData {
+        eShopTab tab = eShopTab::Mercenary;
+    };
+
+    /// Selecting the tab raises the click event, which snaps the list to its section.
+    void initialize(const Ptr<BaseData>& data) override
+    {
+        UITab::initialize(data);
+        if (const auto shopTab = data.as<Data>())
+            setTab(shopTab->tab);
+    }
+};
+
 /// Every offer of the game in one list, under three tabs that jump to its sections.
 class UIShopWindow : public UIGameSubCurrencyWindow {
 public:
@@ -203,8 +219,9 @@ private:
     /// Selecting the tab snaps the list to its section, through `onSelectTab`.
     void initTab(eShopTab tab)
     {
-        m_tab->initialize();
-        m_tab->setTab(tab);
+        const auto data = makePtr<UIShopWindowTab::Data>();
+        data->tab = tab;
+        m_tab->initialize(data);
     }
 
     void onSelectTab(UITab::Click click)
@@ -221,10 +238,11 @@ private:
     }
 
     TextSelector m_title;
-    Ref<UITab> m_tab;
+    Ref<UIShopWindowTab> m_tab;
     Ref<UIShopWindowScrollView> m_scrollView;
 };
 
+REGISTER_COMPONENT(UIShopWindowTab);
 REGISTER_COMPONENT(UIShopWindowScrollView);
 REGISTER_COMPONENT(UIShopWindow);
 
