@@ -48,7 +48,7 @@ void UIAbilityWindowScrollItemAbility::setIcon(int iconId)
 
 void UIAbilityWindowScrollItemAbility::setState(bool isUnlocked, int level, int maxLevel)
 {
-    m_icon->setColor(isUnlocked ? Color() : Color{0.5f, 0.5f, 0.5f, 1});
+    setIconColor(isUnlocked ? Color() : Color{0.5f, 0.5f, 0.5f, 1});
     m_lock->setActive(!isUnlocked);
     m_level.gameObject->setActive(isUnlocked);
     m_level.value.setText(StringHelper::toRatio(level, maxLevel));
@@ -57,8 +57,18 @@ void UIAbilityWindowScrollItemAbility::setState(bool isUnlocked, int level, int 
 void UIAbilityWindowScrollItemAbility::setLinesLit(bool isLit)
 {
     const auto& colors = GameSettings::instance()->ui.laboratory;
+    setLineColor(isLit ? colors.activeLineColor : colors.inactiveLineColor);
+}
+
+void UIAbilityWindowScrollItemAbility::setIconColor(const Color& color)
+{
+    m_icon->setColor(color);
+}
+
+void UIAbilityWindowScrollItemAbility::setLineColor(const Color& color)
+{
     for (const Ref<Image>& line : m_lines)
-        line->setColor(isLit ? colors.activeLineColor : colors.inactiveLineColor);
+        line->setColor(color);
 }
 
 void UIAbilityWindowScrollView::onCreate()
@@ -80,10 +90,7 @@ void UIAbilityWindowSelectInfo::Ability::describe(Fields& fields)
 void UIAbilityWindowSelectInfo::Ability::setValues(const std::string& current, const std::string& next,
                                                    bool isMax) const
 {
-    currentValue.setActive(!isMax);
-    arrow->setActive(!isMax);
-    nextValue.setActive(!isMax);
-    maxValue.setActive(isMax);
+    setActiveMax(isMax);
     currentValue.setText(current);
     nextValue.setText(next);
     maxValue.setText(current);
@@ -92,8 +99,23 @@ void UIAbilityWindowSelectInfo::Ability::setValues(const std::string& current, c
 void UIAbilityWindowSelectInfo::Ability::setLockValue(const std::string& first) const
 {
     setValues("", first, false);
+    setActiveLock();
+}
+
+void UIAbilityWindowSelectInfo::Ability::setActiveMax(bool isMax) const
+{
+    currentValue.setActive(!isMax);
+    arrow->setActive(!isMax);
+    nextValue.setActive(!isMax);
+    maxValue.setActive(isMax);
+}
+
+void UIAbilityWindowSelectInfo::Ability::setActiveLock() const
+{
     currentValue.setActive(false);
     arrow->setActive(false);
+    nextValue.setActive(true);
+    maxValue.setActive(false);
 }
 
 void UIAbilityWindowSelectInfo::Icon::describe(Fields& fields)
@@ -136,8 +158,13 @@ void UIAbilityWindowSelectInfo::checkEnoughCurrency(const BigMoney& dna)
 void UIAbilityWindowSelectInfo::setHeader(int iconId, int nameId, int descId)
 {
     GameResourceHelper::instance()->setSprite(m_icon.image, iconId);
-    m_abilityEffectName.setText(StringHelper::get(nameId));
+    setAbilityEffectName(nameId);
     setDescription(descId);
+}
+
+void UIAbilityWindowSelectInfo::setAbilityEffectName(int nameId)
+{
+    m_abilityEffectName.setText(StringHelper::get(nameId));
 }
 
 void UIAbilityWindowSelectInfo::setDescription(int descId)
@@ -176,7 +203,7 @@ void UIAbilityWindowSelectInfo::setUpgrade(const BigMoney& initial, const BigMon
 void UIAbilityWindowSelectInfo::setPrice(std::string_view titleCode, const BigMoney& price, const BigMoney& dna)
 {
     m_needCurrency = price;
-    m_max->setActive(false);
+    setActiveMax(false);
     m_upgrade->setActive(true);
     m_upgrade->setNeedCurrency(price.toString());
     m_upgrade->setText(1, StringHelper::get(titleCode));
@@ -186,7 +213,14 @@ void UIAbilityWindowSelectInfo::setPrice(std::string_view titleCode, const BigMo
 void UIAbilityWindowSelectInfo::hideUpgrade(bool isMax)
 {
     m_upgrade->setActive(false);
-    m_max->setActive(isMax);
+    setActiveMax(isMax);
+}
+
+void UIAbilityWindowSelectInfo::setOpenLock()
+{
+    setActiveMax(false);
+    m_upgrade->setActive(true);
+    setActiveLockIcon(true);
 }
 
 void UIAbilityWindowSelectInfo::announceUpgrade(const Ptr<LocalBigMoneyItem>& dna)

@@ -5,6 +5,7 @@
 
 #include "data/enums/Ability.h"
 #include "data/enums/Interface.h"
+#include "engine/core/Math.h"
 #include "framework/numbers/BigMoney.h"
 #include "framework/ui/TextSelector.h"
 #include "framework/ui/widgets/UIScrollView.h"
@@ -48,6 +49,8 @@ protected:
     /// A locked node is grey and has no level.
     void setState(bool isUnlocked, int level, int maxLevel);
     void setLinesLit(bool isLit);
+    void setIconColor(const Color& color);
+    void setLineColor(const Color& color);
 
 private:
     struct Level {
@@ -106,6 +109,8 @@ protected:
         void setValues(const std::string& current, const std::string& next, bool isMax) const;
         /// Only what it will give.
         void setLockValue(const std::string& first) const;
+        void setActiveMax(bool isMax) const;
+        void setActiveLock() const;
     };
 
     void onCreate() override;
@@ -114,6 +119,7 @@ protected:
     virtual void requestUpgrade() {}
 
     void setHeader(int iconId, int nameId, int descId);
+    void setAbilityEffectName(int nameId);
     void setDescription(int descId);
     /// This also takes the lock off the icon.
     void setLevel(int level, int maxLevel);
@@ -127,6 +133,9 @@ protected:
     void setUpgrade(const BigMoney& initial, const BigMoney& increase, int level, const BigMoney& dna, bool isMaxLevel);
     void setPrice(std::string_view titleCode, const BigMoney& price, const BigMoney& dna);
     void hideUpgrade(bool isMax);
+    void setActiveMax(bool isActive) { m_max->setActive(isActive); }
+    /// Locked, and for sale now: the price shows over the lock.
+    void setOpenLock();
     /// The sound of a purchase, and the new balance.
     static void announceUpgrade(const Ptr<LocalBigMoneyItem>& dna);
 

@@ -173,6 +173,11 @@ void UIActiveSkillSelectInfoBase::requestGetAbility()
 
 void UIActiveSkillSelectInfoBase::requestUpgrade()
 {
+    doUpgrade();
+}
+
+void UIActiveSkillSelectInfoBase::doUpgrade()
+{
     const auto res = tryRequest(Req_UpgradeActiveSkillAbility{.activeSkillAilityId = abilityId()});
     if (!res)
         return;
@@ -202,11 +207,13 @@ void UIActiveSkillWindowSelectInfo::setActiveSkillAbility(const ActiveSkillRow& 
     const bool isLock = findSkillAbility(skills, row.m_id)->isLock;
     setUnlockCondition("");
     hideLevel();
-    setActiveLockIcon(isLock);
-    if (isLock)
+    if (isLock) {
         setPrice("skill", row.m_initialUpgradeDNA, dna);
-    else
+        setOpenLock();
+    } else {
+        setActiveLockIcon(false);
         hideUpgrade(false);
+    }
 }
 
 void UIActiveSkillWindowSelectInfo::setActiveSkillAbliltes(const LocalActiveSkill& skill)

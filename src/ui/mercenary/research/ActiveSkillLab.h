@@ -42,6 +42,8 @@ class UIActiveSkillSelectInfoBase : public UIAbilityWindowSelectInfo {
 protected:
     void requestGetAbility() override;
     void requestUpgrade() override;
+    /// Unlocks or raises the selected ability.
+    void doUpgrade();
     /// Fills what lies below the header.
     virtual void setActiveSkillAbility(const ActiveSkillRow& row, const LocalActiveSkills& skills,
                                        const BigMoney& dna) = 0;

@@ -59,7 +59,7 @@ public:
     void describe(Fields& fields) override
     {
         UIActiveSkillWindowScrollItem::describe(fields);
-        fields("m_itemCountObject", m_itemCountObject)("m_itemCount", m_itemCount);
+        fields("m_itemCount", m_itemCount);
     }
 
     void initialize(const LocalActiveSkills& skills) override
@@ -72,8 +72,11 @@ private:
     void onCreate() override
     {
         UIActiveSkillWindowScrollItem::onCreate();
-        registMessage(eUIMessage::GetManufactureActiveSkillItem, [this] { onUpgraded(); });
+        registMessage(eUIMessage::GetManufactureActiveSkillItem,
+                      &UIActiveSkillWindowNuclearScrollItem::getManufactureActiveSkillItemCallback);
     }
+
+    void getManufactureActiveSkillItemCallback() { onUpgraded(); }
 
     void onUpgraded() override
     {
@@ -87,13 +90,20 @@ private:
         if (!arsenal)
             return;
         const auto& colors = GameSettings::instance()->ui.nuclear;
-        m_itemCountObject->setActive(!arsenal->openLock->isLock);
-        m_itemCount.setText(StringHelper::toRatio(arsenal->count, arsenal->maxCount));
-        m_itemCount.setColor(arsenal->count > 0 ? colors.notEmptyCountColor : colors.emptyCountColor);
+        m_itemCount.gameObject->setActive(!arsenal->openLock->isLock);
+        m_itemCount.itemCount.setText(StringHelper::toRatio(arsenal->count, arsenal->maxCount));
+        m_itemCount.itemCount.setColor(arsenal->count > 0 ? colors.notEmptyCountColor : colors.emptyCountColor);
     }
 
-    Ref<Node> m_itemCountObject;
-    TextSelector m_itemCount;
+    /// The stock of bombs, shown once the skill is unlocked.
+    struct ItemCount {
+        Ref<Node> gameObject;
+        TextSelector itemCount;
+
+        void describe(Fields& fields) { fields("gameObject", gameObject)("itemCount", itemCount); }
+    };
+
+    ItemCount m_itemCount;
 };
 REGISTER_COMPONENT(UIActiveSkillWindowNuclearScrollItem);
 
@@ -162,8 +172,7 @@ private:
         using enum eActiveSkillItemStatus;
         LocalActiveSkillAbility& work = *arsenal.openLock;
         if (work.itemBuildStatus == Building && !work.isManufactureCoolTime()) {
-            work.endCoolTime();
-            refreshBadges();
+            endManufactureActiveSkillItem(work);
         } else if (work.itemBuildStatus == Available) {
             work.setManufacture(arsenal.buildTime);
         }
@@ -176,6 +185,13 @@ private:
             const auto [d, h, m, s] = TimeHelper::secondToTime(static_cast<int>(work.coolTime));
             m_coolTime->setDefaultCoolTimeText(d, h, m, s);
         }
+    }
+
+    /// Marks the bomb as built in the saved ability itself; no request does.
+    static void endManufactureActiveSkillItem(LocalActiveSkillAbility& work)
+    {
+        work.endCoolTime();
+        refreshBadges();
     }
 
     void setManufactureButtons(const LocalActiveSkillAbility& work, bool isFull)
@@ -202,7 +218,7 @@ private:
         if (!arsenal)
             return;
         if (arsenal->openLock->isLock)
-            UIActiveSkillWindowSelectInfo::requestUpgrade();
+            doUpgrade();
         else
             startManufactureCoolTime();
         sendMessage(eUIMessage::UpdateManufactureActiveSkillItem);
@@ -227,7 +243,9 @@ private:
         }));
     }
 
-    void onAddActiveSkillItem()
+    void onAddActiveSkillItem() { requestAddActiveSkillItem(); }
+
+    void requestAddActiveSkillItem()
     {
         if (!tryRequest(Req_AddActiveSkillItem{.skillType = eActiveSkill::Nuclear}))
             return;
