@@ -43,24 +43,70 @@ public:
         const auto purchase = dataAs<UIItemConfirmPurchaseWindowData>();
         m_shopId = purchase->shopId;
         m_shopRewardItemType = purchase->shopRewardItemType;
-        const ShopOfferRow& row = offer().row();
-        const BigMoney count = offer().rewardCount();
-        const bool isGold = row.m_shopRewardType == eShopRewardType::Gold;
-        m_title.setText(StringHelper::get(row.m_nameId));
-        setBuyItemIcon(offer().getIconSprite());
-        m_buyCount.setText(StringHelper::toX(isGold ? count.toString() : count.value().toString()));
-        m_purchaseCurrencyIcon->setSprite(GameResourceHelper::instance()->getSprite(row.m_purchaseType));
-        m_purchaseCount.setText(StringHelper::get("confirm_purchase_count", offer().price().toString()));
+        if (m_shopRewardItemType == eItem::Currency)
+            setCurrencyBuyInfo(m_shopId);
+        else if (m_shopRewardItemType == eItem::Ticket)
+            setTicketBuyInfo(m_shopId);
     }
 
 private:
     ShopOffer offer() const { return ShopOffer(m_shopRewardItemType, m_shopId); }
 
+    void setCurrencyBuyInfo(int shopId)
+    {
+        const CurrencyShopRow& row = *getRow<CurrencyShopRow>(shopId);
+        setPurchaseInfo(row);
+        setCurrencyBuyCount(row);
+    }
+
+    void setTicketBuyInfo(int shopId)
+    {
+        const TicketShopRow& row = *getRow<TicketShopRow>(shopId);
+        setPurchaseInfo(row);
+        setTicketBuyCount(row);
+    }
+
+    /// What is bought, and what it costs.
+    void setPurchaseInfo(const ShopOfferRow& row)
+    {
+        m_title.setText(StringHelper::get(row.m_nameId));
+        setBuyItemIcon(offer().getIconSprite());
+        m_purchaseCurrencyIcon->setSprite(GameResourceHelper::instance()->getSprite(row.m_purchaseType));
+        m_purchaseCount.setText(StringHelper::get("confirm_purchase_count", offer().price().toString()));
+    }
+
     void setBuyItemIcon(const Ptr<Sprite>& sprite) { m_buyCurrencyIcon->setSprite(sprite); }
+
+    /// Gold is bought by the hour: it shows what those hours are worth now.
+    void setCurrencyBuyCount(const CurrencyShopRow& row)
+    {
+        const BigMoney count = offer().rewardCount();
+        const bool isGold = row.m_shopRewardType == eShopRewardType::Gold;
+        m_buyCount.setText(StringHelper::toX(isGold ? count.toString() : count.value().toString()));
+    }
+
+    void setTicketBuyCount(const TicketShopRow& row)
+    {
+        m_buyCount.setText(StringHelper::toX(row.m_rewardCount.value().toString()));
+    }
 
     void onPurchase()
     {
-        if (offer().requestBuyItem(&m_buyCurrencyIcon->node()))
+        if (m_shopRewardItemType == eItem::Currency)
+            requestBuyCurrency();
+        else if (m_shopRewardItemType == eItem::Ticket)
+            requestBuyTicket();
+    }
+
+    void requestBuyCurrency()
+    {
+        if (offer().requestBuyCurrency(&m_buyCurrencyIcon->node()))
+            onClose();
+    }
+
+    void requestBuyTicket()
+    {
+        if (offer().requestBuyTicket(&m_buyCurrencyIcon->node()))
             onClose();
     }
 

@@ -51,14 +51,15 @@ public:
     bool requestBuyItem(Ref<Node> origin) const;
     /// Once its advert was watched.
     bool requestBuyItemByAds(Ref<Node> origin) const;
+    /// `requestBuyItem` for an offer of the currency shop, or of the ticket shop.
+    bool requestBuyCurrency(Ref<Node> origin) const;
+    bool requestBuyTicket(Ref<Node> origin) const;
 
 private:
     static std::vector<ShopOffer> all(eItem kind);
     Ptr<LocalOfferShop> savedShop() const;
     template <class Req>
     bool buyWith(eTable shopType, Ref<Node> origin) const;
-    bool requestBuyCurrency(Ref<Node> origin) const;
-    bool requestBuyTicket(Ref<Node> origin) const;
     void announceTickets() const;
 
     eItem m_kind = eItem::Currency;
