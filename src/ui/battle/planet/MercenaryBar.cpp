@@ -144,7 +144,7 @@ Ref<UIGauge> UINormalPlanetMercenaries::getMercenarySkillCooltimeGauge(Uuid merc
     return nullptr;
 }
 
-void UINormalPlanetEntityManagement::onClick()
+void UINormalPlanetEntityManagement::startUnitManagement()
 {
     NormalPlanetScene::instance()->entityManagement().start();
 }
@@ -175,6 +175,11 @@ void UINormalPlanetEntityManagementWindow::initialize(const Ptr<UIWidgetData>& d
 void UINormalPlanetEntityManagementWindow::onClose()
 {
     UIGameWindow::onClose();
+    endUnitManagement();
+}
+
+void UINormalPlanetEntityManagementWindow::endUnitManagement()
+{
     NormalPlanetScene::instance()->entityManagement().end();
 }
 

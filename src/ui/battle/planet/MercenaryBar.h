@@ -64,8 +64,11 @@ private:
 /// The button that flies the camera to the overview of the base.
 class UINormalPlanetEntityManagement : public Component {
 public:
-    void expose(Methods& methods) override { methods("onClick", &UINormalPlanetEntityManagement::onClick); }
-    void onClick();
+    void expose(Methods& methods) override
+    {
+        methods("startUnitManagement", &UINormalPlanetEntityManagement::startUnitManagement);
+    }
+    void startUnitManagement();
 };
 
 /// Shows what all repairs would cost, over the overview of the base.
@@ -76,6 +79,9 @@ public:
     void onClose() override;
 
 private:
+    /// Flies the camera back to the battle view.
+    static void endUnitManagement();
+
     struct Curency {
         Ref<UIInteractableButton> button;
         Ref<Image> icon;
