@@ -51,6 +51,11 @@ void Bullet::describe(Fields& fields)
 void Bullet::initialize()
 {
     node().setLocalScale(Vec3(1));
+    setActiveTrainEffect();
+}
+
+void Bullet::setActiveTrainEffect()
+{
     for (const Ref<Node>& trail : m_trailEffects)
         trail->setActive(GameOptionHelper::instance()->isBattleEffectOn());
 }
@@ -95,9 +100,14 @@ Routine Bullet::coFlyStraight(Vec3 direction, float distance, float speed)
 
 void Bullet::land(const FireData& fireData, Vec3 position) const
 {
-    GamePoolHelper::instance()->popHitEffect(fireData.hitEffectId, position);
+    loadHitEffect(fireData, position);
     if (const Ref<Character> target = fireData.target.get())
         target->setDamage(fireData.damage);
+}
+
+void Bullet::loadHitEffect(const FireData& fireData, Vec3 position) const
+{
+    GamePoolHelper::instance()->popHitEffect(fireData.hitEffectId, position);
 }
 
 REGISTER_COMPONENT(Ammo);

@@ -46,7 +46,11 @@ protected:
 
     Curve m_animationCurve;
 
+    void loadHitEffect(const FireData& fireData, Vec3 position) const;
+
 private:
+    /// Trails only while the player wants battle effects.
+    void setActiveTrainEffect();
     void clearTrailRenderers();
 
     Ref<Node> m_model;

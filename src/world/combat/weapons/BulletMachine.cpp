@@ -80,8 +80,13 @@ void BulletMachine::loadFireEffect(Node& firePoint) const
 
 void BulletMachine::setDirectlyDamage(const Node& firePoint, Character& target, Damage damage) const
 {
-    GamePoolHelper::instance()->popHitEffect(m_hitEffectId, target.getHitPosition(firePoint.position()));
+    loadHitEffect(firePoint, target);
     target.setDamage(damage);
+}
+
+void BulletMachine::loadHitEffect(const Node& firePoint, const Character& target) const
+{
+    GamePoolHelper::instance()->popHitEffect(m_hitEffectId, target.getHitPosition(firePoint.position()));
 }
 
 REGISTER_COMPONENT(AmmoMachine);
@@ -150,20 +155,32 @@ void LaserMachine::describe(Fields& fields)
 void LaserMachine::initialize(const Character& owner, int bulletId)
 {
     BulletMachine::initialize(owner, bulletId);
-    endFire();
+    // A beam cut off by a death or by the scene's end left its handle behind.
+    stopAttack();
+    initLaser();
     m_attackTime = owner.attackTime();
 }
 
 void LaserMachine::fire(Ref<Character> target, Damage damage, float raycastMaxDistance, bool isLoadFireEffect)
 {
     BulletMachine::fire(target, damage, raycastMaxDistance, isLoadFireEffect);
+    startAttack(damage);
+}
+
+void LaserMachine::startAttack(Damage damage)
+{
     if (!m_coAttack.isRunning())
         m_coAttack = startRoutine(coAttack(damage));
 }
 
 void LaserMachine::endFire()
 {
-    m_coAttack.stop();
+    stopAttack();
+    initLaser();
+}
+
+void LaserMachine::initLaser()
+{
     m_laser->node().setActive(false);
     setLaserPostions(0);
 }

@@ -31,6 +31,8 @@ protected:
     virtual void fireBullet(Node& firePoint, const Shot& shot);
     /// Lands a hit with no projectile.
     void setDirectlyDamage(const Node& firePoint, Character& target, Damage damage) const;
+    /// The impact on the side of the target that faces the muzzle.
+    void loadHitEffect(const Node& firePoint, const Character& target) const;
 
     int m_bulletModelId = 0;
     int m_hitEffectId = 0;
@@ -74,6 +76,11 @@ public:
     void endFire() override;
 
 private:
+    /// Hides the beam, at length 0.
+    void initLaser();
+    /// A beam that is already on keeps its damage.
+    void startAttack(Damage damage);
+    void stopAttack() { std::exchange(m_coAttack, {}).stop(); }
     Routine coAttack(Damage damage);
     void setLaserPostions(float length);
 
