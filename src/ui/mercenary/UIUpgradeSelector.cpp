@@ -18,6 +18,20 @@
 
 namespace orefall {
 
+namespace {
+
+eTable upgradeTableKey(eObjectUpgradeType type)
+{
+    switch (type) {
+    case eObjectUpgradeType::TransportShip: return TransportShipUpgradeRow::key;
+    case eObjectUpgradeType::Shaft: return ShaftUpgradeRow::key;
+    case eObjectUpgradeType::CargoShip: return CargoShipUpgradeRow::key;
+    default: throw std::out_of_range("There is no upgrade table for " + enumName(type));
+    }
+}
+
+} // namespace
+
 REGISTER_COMPONENT(UIObjectUpgradeLevelGauge);
 REGISTER_COMPONENT(UIObjectUpgradeSelectorReward);
 REGISTER_COMPONENT(UIObjectUpgradeSelector);
@@ -137,7 +151,7 @@ void UIObjectUpgradeSelector::initialize(int upgradeOwnerId, eObjectUpgradeType 
                                          Ref<UIAbilities> uiAbilities)
 {
     m_uiAbilities = uiAbilities;
-    m_upgradeTable = &getObjectUpgradeTable(type);
+    m_upgradeTable = upgradeTableKey(type);
     m_upgradeOwnerId = upgradeOwnerId;
     setLevel(level);
     setCurrencyType(eCurrency::Gold);
@@ -178,10 +192,15 @@ void UIObjectUpgradeSelector::selectLevel(int index)
     m_uiAbilities->setLaboratoryStatus();
 }
 
+const IObjectUpgradeTable& UIObjectUpgradeSelector::upgradeTable() const
+{
+    return dynamic_cast<const IObjectUpgradeTable&>(getTable(m_upgradeTable));
+}
+
 std::optional<ObjectUpgradeTableInfo> UIObjectUpgradeSelector::getUpgradeInfo(const BigMoney& gold,
                                                                               const ILaboratory* laboratory) const
 {
-    return m_upgradeTable->getUiUpgradeInfo(m_upgradeOwnerId, level(), getStepEndLevel(), gold, laboratory);
+    return upgradeTable().getUiUpgradeInfo(m_upgradeOwnerId, level(), getStepEndLevel(), gold, laboratory);
 }
 
 // The price and the gains are those of the whole step, but the level is the highest that the gold reaches.
@@ -197,10 +216,10 @@ void UIObjectUpgradeSelector::setDatas(const ObjectUpgradeTableInfo& info)
 
 void UIObjectUpgradeSelector::updateCurrencyCallback(const Ptr<LocalBigMoneyItem>& gold)
 {
-    if (!m_upgradeTable)
+    if (m_upgradeTable == eTable::None)
         return;
     const bool isAvailable =
-        m_upgradeTable->isEnableUpgrade(m_upgradeOwnerId, level(), getStepEndLevel(), gold->count());
+        upgradeTable().isEnableUpgrade(m_upgradeOwnerId, level(), getStepEndLevel(), gold->count());
     if (isAvailable != isEnoughCurrency())
         selectLevel(m_selectLevelIndex); // the target level was worked out from the old gold
 }

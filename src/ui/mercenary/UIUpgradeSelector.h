@@ -2,6 +2,7 @@
 
 #include "data/enums/Colony.h"
 #include "data/enums/Item.h"
+#include "data/enums/TableKey.h"
 #include "framework/numbers/BigMoney.h"
 #include "framework/numbers/Ranges.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -121,13 +122,14 @@ private:
     void setEnableUpgradeStatus(bool isEnable) { setCurrencyAvaliableUpgradeButton(isEnable); }
     void setDatas(const ObjectUpgradeTableInfo& info);
     int getStepEndLevel() const;
+    const IObjectUpgradeTable& upgradeTable() const;
 
     Ref<UIObjectUpgradeSelectorReward> m_reward;
     Ref<UIToggleButtonGroup> m_upgradeLevelGroup;
     int m_upgradeLevel = 0;
     int m_selectLevelIndex = -1;
     Ref<UIAbilities> m_uiAbilities;
-    const IObjectUpgradeTable* m_upgradeTable = nullptr; ///< The chain of levels that it prices; none until set.
+    eTable m_upgradeTable = eTable::None; ///< The chain of levels that it prices; looked up anew, as tables may reload.
     int m_upgradeOwnerId = 0;
 };
 
