@@ -75,11 +75,15 @@ void UIAbilityWindowScrollView::onCreate()
 {
     UIScrollView::onCreate();
     registMessage(eUIMessage::SelectAbilityWindowData, [this](int abilityId, eContent content) {
-        if (!isOwnContent(content))
-            return;
-        for (const AbilityNode& ability : m_abilities)
-            ability->select(ability->abilityId() == abilityId);
+        if (isOwnContent(content))
+            selectAbility(abilityId);
     });
+}
+
+void UIAbilityWindowScrollView::selectAbility(int abilityId)
+{
+    for (const AbilityNode& ability : m_abilities)
+        ability->select(ability->abilityId() == abilityId);
 }
 
 void UIAbilityWindowSelectInfo::Ability::describe(Fields& fields)

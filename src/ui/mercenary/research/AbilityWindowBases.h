@@ -86,6 +86,8 @@ protected:
     void onCreate() override;
     /// Whether the ids of that content are this tree's.
     virtual bool isOwnContent(eContent content) const = 0;
+    /// The mark goes to that node, and off every other.
+    void selectAbility(int abilityId);
 
     std::vector<AbilityNode> m_abilities;
 };

@@ -23,7 +23,7 @@ std::string getActiveSkillAbilityName(const ActiveSkillRow& row)
     }
 }
 
-std::string getAbilityValueText(const ActiveSkillRow& row, int level)
+std::string getActiveSkillAbilityValue(const ActiveSkillRow& row, int level)
 {
     const float value = row.getAbilityValue(level);
     const int whole = static_cast<int>(value);
@@ -228,7 +228,7 @@ void UIActiveSkillWindowSelectInfo::setActiveSkillAbliltes(const LocalActiveSkil
         const int level = std::max(1, skill.getdAbilityLevel(row.m_activeSkillAbilityType));
         GameResourceHelper::instance()->setSprite(slot.abilityIcon, row.m_iconSpriteId);
         slot.abilityName.setText(getActiveSkillAbilityName(row));
-        slot.abilityValue.setText(getAbilityValueText(row, level));
+        slot.abilityValue.setText(getActiveSkillAbilityValue(row, level));
     }
 }
 
@@ -253,14 +253,14 @@ private:
             setLevel(1, row.m_maxLevel);
             setLock();
             setUnlockCondition(getUnlockConditionText(row));
-            m_ability.setLockValue(getAbilityValueText(row, 1));
+            m_ability.setLockValue(getActiveSkillAbilityValue(row, 1));
             return;
         }
         const int level = ability->level;
         const bool isMax = row.m_maxLevel > 0 && level >= row.m_maxLevel;
         setUnlockCondition("");
         setLevel(level, row.m_maxLevel);
-        m_ability.setValues(getAbilityValueText(row, level), getAbilityValueText(row, level + 1), isMax);
+        m_ability.setValues(getActiveSkillAbilityValue(row, level), getActiveSkillAbilityValue(row, level + 1), isMax);
         setUpgrade(row.m_initialUpgradeDNA, row.m_increaseUpgradeDNA, level, dna, isMax);
     }
 
@@ -274,13 +274,17 @@ void UIActiveSkillLabWindow::describe(Fields& fields)
     fields("m_scrollView", m_scrollView);
 }
 
+int UIActiveSkillLabWindow::getOpenActiveSkillAbiltiyId(const LocalActiveSkills& skills) const
+{
+    return getTable<ActiveSkillTable>().findRowBySkillType(getFirstSkill(skills))->m_id;
+}
+
 void UIActiveSkillLabWindow::initialize(const Ptr<UIWidgetData>& data)
 {
     UIGameSubCurrencyWindow::initialize(data);
     if (const auto res = tryRequest(Req_GetActiveSkills{})) {
         m_scrollView->setSkills(*res->activeSkills);
-        const auto first = getTable<ActiveSkillTable>().findRowBySkillType(getFirstSkill(*res->activeSkills));
-        m_scrollView->findAbility(first->m_id)->onClick();
+        m_scrollView->findAbility(getOpenActiveSkillAbiltiyId(*res->activeSkills))->onClick();
     }
 }
 

@@ -83,6 +83,9 @@ protected:
     virtual eActiveSkill getFirstSkill(const LocalActiveSkills& skills) const = 0;
 
 private:
+    /// The node that is selected when the lab opens: the first skill's unlocking.
+    int getOpenActiveSkillAbiltiyId(const LocalActiveSkills& skills) const;
+
     Ref<UIActiveSkillWindowScrollView> m_scrollView;
 };
 
