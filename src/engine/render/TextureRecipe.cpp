@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/geometry/Noise.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -107,15 +109,27 @@ private:
         return fade * glm::smoothstep(edge - spread, edge + spread, fractalNoise(point, seed, 5, period));
     }
 
-    /// A large picture is worked out for every other pixel, and blended between.
+    /// A large picture is worked out for every other pixel, and blended between. The rows of the field are shared out
+    /// between threads: the colony's backdrops would otherwise hold up its first frame.
     void paintField(Painting& painting) const
     {
         const int step = painting.size.x * painting.size.y > 512 * 512 ? 2 : 1;
         const glm::ivec2 grid = painting.size / step + 2;
         const float aspect = static_cast<float>(painting.size.y) / static_cast<float>(painting.size.x);
-        std::vector<float> field;
-        for (int i = 0; i < grid.x * grid.y; ++i)
-            field.push_back(strengthAt(Vec2(i % grid.x * step, i / grid.x * step) / Vec2(painting.size), aspect));
+        std::vector<float> field(static_cast<std::size_t>(grid.x * grid.y));
+        const auto fillRows = [&](int firstRow, int endRow) {
+            for (int i = firstRow * grid.x; i < endRow * grid.x; ++i)
+                field[i] = strengthAt(Vec2(i % grid.x * step, i / grid.x * step) / Vec2(painting.size), aspect);
+        };
+        constexpr int mostThreads = 8;
+        const int threadCount = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+        const int rowsEach = (grid.y + threadCount - 1) / threadCount;
+        {
+            std::vector<std::jthread> threads;
+            for (int firstRow = rowsEach; firstRow < grid.y; firstRow += rowsEach)
+                threads.emplace_back(fillRows, firstRow, std::min(firstRow + rowsEach, grid.y));
+            fillRows(0, std::min(rowsEach, grid.y));
+        }
         for (int y = 0; y < painting.size.y; ++y) {
             const float* below = &field[y / step * grid.x];
             const float* above = &field[(y + step - 1) / step * grid.x];
