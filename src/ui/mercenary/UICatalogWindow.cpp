@@ -60,13 +60,37 @@ private:
 };
 REGISTER_COMPONENT(UIObjectCatalogScrollView);
 
+/// The panels of the catalog, one for each type, in the order of the types.
+class UICatalogScrollView : public UIComponent {
+public:
+    using Catalogs = std::vector<std::pair<eCatalog, Ptr<LocalCatalogs>>>;
+
+    void describe(Fields& fields) override { fields("m_catalogViewParent", m_catalogViewParent); }
+
+    void initialize(const Catalogs& catalogs)
+    {
+        for (const Ref<UIObjectCatalogScrollView>& panel : std::exchange(m_objectCatalog, {}))
+            panel->node().destroy();
+        for (const auto& [catalog, objectCatalogs] : catalogs) {
+            m_objectCatalog.push_back(GameResourceHelper::instance()->instantiate<UIObjectCatalogScrollView>(
+                eResource::UICatalogPannel, m_catalogViewParent));
+            m_objectCatalog.back()->setCatalog(catalog, *objectCatalogs);
+        }
+    }
+
+private:
+    Ref<Node> m_catalogViewParent;
+    std::vector<Ref<UIObjectCatalogScrollView>> m_objectCatalog;
+};
+REGISTER_COMPONENT(UICatalogScrollView);
+
 /// The book of everything that the player has met, where each new entry is worth gems.
 class UICatalogWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override
     {
         UIGameWindow::describe(fields);
-        fields("m_collectedCount", m_collectedCount)("m_catalogViewParent", m_catalogViewParent);
+        fields("m_collectedCount", m_collectedCount)("m_scrollView", m_scrollView);
         fields("m_rewardGauge", m_rewardGauge);
     }
 
@@ -87,13 +111,10 @@ public:
                       {eCatalog::Doctor, res->doctorCatalogs},
                       {eCatalog::LastBossAlien, res->lastBossAlienCatalogs},
                       {eCatalog::Alien, res->alineCatalogs}};
+        m_scrollView->initialize({m_catalogs.begin(), m_catalogs.end()});
         int collectedCount = 0;
-        for (const auto& [catalog, collected] : m_catalogs) {
-            GameResourceHelper::instance()
-                ->instantiate<UIObjectCatalogScrollView>(eResource::UICatalogPannel, m_catalogViewParent)
-                ->setCatalog(catalog, *collected);
+        for (const auto& [catalog, collected] : m_catalogs)
             collectedCount += collected->memberCount();
-        }
         setCollectedCount(collectedCount);
     }
 
@@ -116,7 +137,7 @@ private:
     }
 
     TextSelector m_collectedCount;
-    Ref<Node> m_catalogViewParent;
+    Ref<UICatalogScrollView> m_scrollView;
     Ref<UIGauge> m_rewardGauge;
     std::map<eCatalog, Ptr<LocalCatalogs>> m_catalogs;
 };

@@ -176,11 +176,11 @@ void UIAbilityWindowSelectInfo::setDescription(int descId)
     m_desc.setText(StringHelper::get(descId));
 }
 
-void UIAbilityWindowSelectInfo::setLevel(int level, int maxLevel)
+void UIAbilityWindowSelectInfo::setLevel(int level, int maxLevel, int defaultLevel)
 {
     setActiveLockIcon(false);
     m_level.setActive(true);
-    m_level.setText(StringHelper::toRatio(level, maxLevel));
+    m_level.setText(StringHelper::toRatio(level == 0 ? defaultLevel : level, maxLevel));
 }
 
 void UIAbilityWindowSelectInfo::setLock()

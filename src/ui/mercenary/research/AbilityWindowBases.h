@@ -123,8 +123,8 @@ protected:
     void setHeader(int iconId, int nameId, int descId);
     void setAbilityEffectName(int nameId);
     void setDescription(int descId);
-    /// This also takes the lock off the icon.
-    void setLevel(int level, int maxLevel);
+    /// This also takes the lock off the icon. Level 0 reads as `defaultLevel`.
+    void setLevel(int level, int maxLevel, int defaultLevel = 0);
     void hideLevel() { m_level.setActive(false); }
     void setActiveLockIcon(bool isActive) { m_icon.isLock->setActive(isActive); }
     /// Locked, and not for sale.

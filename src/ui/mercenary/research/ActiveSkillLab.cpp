@@ -250,7 +250,7 @@ private:
     {
         const auto ability = findSkillAbility(skills, row.m_id);
         if (ability->isLock) {
-            setLevel(1, row.m_maxLevel);
+            setLevel(0, row.m_maxLevel, 1);
             setLock();
             setUnlockCondition(getUnlockConditionText(row));
             m_ability.setLockValue(getActiveSkillAbilityValue(row, 1));
