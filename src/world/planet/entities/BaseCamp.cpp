@@ -124,6 +124,16 @@ void StorageFacility::loadModel(int id, Callback callback)
     popModel(getRow<StorageFacilityRow>(id)->m_modelId, std::move(callback));
 }
 
+namespace {
+
+/// The blast as a building breaks.
+void loadBrokenEffect(int brokenEffectId, Vec3 position)
+{
+    GamePoolHelper::instance()->popHitEffect(brokenEffectId, position);
+}
+
+} // namespace
+
 void StorageFacility::setDead()
 {
     GameSoundHelper::instance()->playSingle(eSfx::Unit_destroyed);
@@ -134,7 +144,7 @@ void StorageFacility::loadDeadModel()
 {
     const auto row = getRow<StorageFacilityRow>(id());
     changeModel(row->m_brokenModelId);
-    GamePoolHelper::instance()->popHitEffect(row->m_brokenEffectId, position3());
+    loadBrokenEffect(row->m_brokenEffectId, position3());
     NormalPlanetEntityManager::instance()->setBrokenTurretFactory();
     Character::loadDeadModel();
 }
@@ -148,7 +158,7 @@ void TurretFactory::setBroken()
 {
     const auto row = getRow<TurretFactoryRow>(id());
     changeModel(row->m_brokenModelId);
-    GamePoolHelper::instance()->popHitEffect(row->m_brokenEffectId, position3());
+    loadBrokenEffect(row->m_brokenEffectId, position3());
 }
 
 } // namespace orefall

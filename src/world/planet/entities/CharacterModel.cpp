@@ -121,13 +121,19 @@ Routine MaterialDamageEffecter::coRunDamageEffect(Color hitColor)
 void MaterialDamageEffecter::setMaterialsColor(Color hitColor, float share)
 {
     for (const MaterialInfo& info : m_materialInfos)
-        info.material->setColor(flashColorName, lerpClamped(info.originalColor, hitColor, share));
+        info.setColor(lerpClamped(info.originalColor, hitColor, share));
+}
+
+void MaterialDamageEffecter::MaterialInfo::setColor(Color color) const
+{
+    material->setColor(flashColorName, color);
 }
 
 void MaterialDamageEffecter::restoreMaterialColor()
 {
     m_coRunDamageEffect.stop();
-    setMaterialsColor({}, 0);
+    for (const MaterialInfo& info : m_materialInfos)
+        info.restoreColor();
     m_materialInfos.clear();
 }
 

@@ -77,6 +77,9 @@ private:
     struct MaterialInfo {
         Ptr<Material> material;
         Color originalColor;
+
+        void setColor(Color color) const;
+        void restoreColor() const { setColor(originalColor); }
     };
 
     Routine coRunDamageEffect(Color hitColor);
