@@ -80,12 +80,12 @@ void UINormalPlanetBattleSkill::onClickSkillSlot()
 
 void UINormalPlanetBattleSkill::onOperateEneryShield()
 {
-    operate(*m_energyShieldBtn, Vec3(0));
+    operateEnergyShield(Vec3(0));
 }
 
 void UINormalPlanetBattleSkill::onOperateRestore()
 {
-    operate(*m_restoreBtn, Vec3(0));
+    operateRestore(Vec3(0));
 }
 
 void UINormalPlanetBattleSkill::onQuantumSkillPointerDownEvent()
@@ -111,9 +111,24 @@ void UINormalPlanetBattleSkill::onDrop(Vec3 target, eActiveSkill skill)
 {
     m_dragAndDropInfo->setActive(false);
     if (skill == eActiveSkill::QuantumBomb)
-        operate(*m_quantumBtn, target);
+        operateQuantumBomb(target);
     else if (skill == eActiveSkill::Nuclear && !m_isGoNuclearExplosion)
         startRoutine(launchNuclearMissile(target));
+}
+
+void UINormalPlanetBattleSkill::operateEnergyShield(Vec3 target) const
+{
+    operate(*m_energyShieldBtn, target);
+}
+
+void UINormalPlanetBattleSkill::operateRestore(Vec3 target) const
+{
+    operate(*m_restoreBtn, target);
+}
+
+void UINormalPlanetBattleSkill::operateQuantumBomb(Vec3 target) const
+{
+    operate(*m_quantumBtn, target);
 }
 
 void UINormalPlanetBattleSkill::operate(UINormalPlanetActiveSkill& button, Vec3 target)

@@ -36,6 +36,10 @@ protected:
 private:
     void initSkillSlots();
     void onDrop(Vec3 target, eActiveSkill skill);
+    void operateEnergyShield(Vec3 target) const;
+    void operateRestore(Vec3 target) const;
+    void operateQuantumBomb(Vec3 target) const;
+    /// For the three that spend no bomb.
     static void operate(UINormalPlanetActiveSkill& button, Vec3 target);
     Routine launchNuclearMissile(Vec3 target);
     void operateNuclearEffect(Vec3 target);

@@ -176,11 +176,18 @@ void UINormalPlanetAttackSkill::OnDragEnd(PointerEvent pointer)
     const auto window = std::exchange(m_skillDropWindow, nullptr);
     if (!window)
         return;
+    if (isInCancelArea(pointer)) {
+        cancelUseSkill(*window);
+        return;
+    }
     setAiming(false);
-    if (isInCancelArea(pointer))
-        window->onClose();
-    else
-        window->DropEffect();
+    window->DropEffect();
+}
+
+void UINormalPlanetAttackSkill::cancelUseSkill(UINormalPlanetActiveSkillDrag& window)
+{
+    setAiming(false);
+    window.onClose();
 }
 
 void UINormalPlanetAttackSkill::releaseCamera()

@@ -93,6 +93,8 @@ public:
 private:
     bool isInCancelArea(const PointerEvent& pointer) const;
     void setAiming(bool isAiming);
+    /// Dropped back on the button: no bomb falls.
+    void cancelUseSkill(UINormalPlanetActiveSkillDrag& window);
     static void releaseCamera();
 
     Ref<Node> m_horverSign, m_cancelIcon;
