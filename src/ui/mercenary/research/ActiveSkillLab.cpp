@@ -23,7 +23,7 @@ std::string getActiveSkillAbilityName(const ActiveSkillRow& row)
     }
 }
 
-std::string getActiveSkillAbilityValue(const ActiveSkillRow& row, int level)
+std::string getAbilityValueText(const ActiveSkillRow& row, int level)
 {
     const float value = row.getAbilityValue(level);
     const int whole = static_cast<int>(value);
@@ -228,7 +228,7 @@ void UIActiveSkillWindowSelectInfo::setActiveSkillAbliltes(const LocalActiveSkil
         const int level = std::max(1, skill.getdAbilityLevel(row.m_activeSkillAbilityType));
         GameResourceHelper::instance()->setSprite(slot.abilityIcon, row.m_iconSpriteId);
         slot.abilityName.setText(getActiveSkillAbilityName(row));
-        slot.abilityValue.setText(getActiveSkillAbilityValue(row, level));
+        slot.abilityValue.setText(getAbilityValueText(row, level));
     }
 }
 
@@ -253,14 +253,14 @@ private:
             setLevel(0, row.m_maxLevel, 1);
             setLock();
             setUnlockCondition(getUnlockConditionText(row));
-            m_ability.setLockValue(getActiveSkillAbilityValue(row, 1));
+            m_ability.setLockValue(getAbilityValueText(row, 1));
             return;
         }
         const int level = ability->level;
         const bool isMax = row.m_maxLevel > 0 && level >= row.m_maxLevel;
         setUnlockCondition("");
         setLevel(level, row.m_maxLevel);
-        m_ability.setValues(getActiveSkillAbilityValue(row, level), getActiveSkillAbilityValue(row, level + 1), isMax);
+        m_ability.setValues(getAbilityValueText(row, level), getAbilityValueText(row, level + 1), isMax);
         setUpgrade(row.m_initialUpgradeDNA, row.m_increaseUpgradeDNA, level, dna, isMax);
     }
 
