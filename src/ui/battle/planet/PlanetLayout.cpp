@@ -142,7 +142,7 @@ void UINormalPlanetMiningUpgrade::onCreate()
     registMessage(eUIMessage::UpdateQuest, [] { requestGetQuest(); });
 }
 
-void UINormalPlanetMiningUpgrade::initialize(int transportHubId)
+void UINormalPlanetMiningUpgrade::initMiningUpgrade(int transportHubId)
 {
     m_transportHubId = transportHubId;
     updatePlanetUpgrade();
@@ -187,7 +187,7 @@ void UINormalPlanetSceneManager::initMiningInfo(int transportHubId)
     m_transportHubId = transportHubId;
     sendMessage(eUIMessage::OpenSubCurrencyUI, eCurrencyFlag::UseEnergyCore);
     if (m_miningUpgrade)
-        m_miningUpgrade->initialize(transportHubId);
+        m_miningUpgrade->initMiningUpgrade(transportHubId);
 }
 
 template <class Data>

@@ -87,7 +87,7 @@ class UINormalPlanetMiningUpgrade : public UIComponent {
 public:
     void describe(Fields& fields) override;
 
-    void initialize(int transportHubId);
+    void initMiningUpgrade(int transportHubId);
     void updatePlanetUpgrade();
 
 protected:

@@ -154,16 +154,27 @@ void UINormalPlanetBattleResultVictoryWindowRewardPanel::describe(Fields& fields
 
 void UINormalPlanetBattleResultVictoryWindowRewardPanel::initialize(int id, eNormalPlanetMode mode)
 {
-    const bool isWormHole = mode == eNormalPlanetMode::WormHole;
-    m_battleBuff->node().setActive(!isWormHole);
-    m_missionResult->node().setActive(isWormHole);
+    m_battleBuff->node().setActive(false);
+    m_missionResult->node().setActive(false);
     addRewardItems(BattleRewards::of(mode, id));
-    if (isWormHole) {
-        m_missionResult->initialize(id);
+    if (mode == eNormalPlanetMode::WormHole) {
+        setDungeonMission(id);
         addMissionReward(id);
     } else {
-        m_battleBuff->initialize(id, mode);
+        setBattleBuff(id, mode);
     }
+}
+
+void UINormalPlanetBattleResultVictoryWindowRewardPanel::setBattleBuff(int transportHubId, eNormalPlanetMode mode)
+{
+    m_battleBuff->node().setActive(true);
+    m_battleBuff->initialize(transportHubId, mode);
+}
+
+void UINormalPlanetBattleResultVictoryWindowRewardPanel::setDungeonMission(int stageId)
+{
+    m_missionResult->node().setActive(true);
+    m_missionResult->initialize(stageId);
 }
 
 void UINormalPlanetBattleResultVictoryWindowRewardPanel::addMissionReward(int stageId)

@@ -117,6 +117,8 @@ public:
 private:
     void addRewardItems(const std::vector<IdCount>& rewards);
     void addRewardItem(IdCount rewardItemCount, bool isMission);
+    void setBattleBuff(int transportHubId, eNormalPlanetMode mode);
+    void setDungeonMission(int stageId);
     void addMissionReward(int stageId);
 
     Ref<Node> m_rewardItemsParent;

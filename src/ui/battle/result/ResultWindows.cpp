@@ -45,13 +45,23 @@ void UINormalPlanetBattleResultWindow::initialize(const Ptr<UIWidgetData>& data)
 
 Routine UINormalPlanetBattleResultWindow::coRun()
 {
-    co_await m_resultText->coPlayShow(pace().resultText.waitTime);
-    m_resultText->playMoveUp();
-    co_await m_mercenaryPanel->coPlayShow(pace().mercenaryPanel.waitTime);
+    co_await coShowResultText();
+    co_await coMoveUpResultText();
     if (normalPlanetMode() != eNormalPlanetMode::WormHole)
         co_await coShowMercenaryItems();
     co_await coShowOutcome();
     co_await showButtons();
+}
+
+Routine UINormalPlanetBattleResultWindow::coShowResultText()
+{
+    co_await m_resultText->coPlayShow(pace().resultText.waitTime);
+}
+
+Routine UINormalPlanetBattleResultWindow::coMoveUpResultText()
+{
+    m_resultText->playMoveUp();
+    co_await m_mercenaryPanel->coPlayShow(pace().mercenaryPanel.waitTime);
 }
 
 Routine UINormalPlanetBattleResultWindow::coShowMercenaryItems()

@@ -29,6 +29,9 @@ protected:
 private:
     Ptr<UINormalPlanetBattleResultWindowData> battle() const { return dataAs<UINormalPlanetBattleResultWindowData>(); }
     Routine coRun();
+    Routine coShowResultText();
+    /// The title rises, and the panel opens under it.
+    Routine coMoveUpResultText();
     Routine coShowMercenaryItems();
     Routine showButtons();
 
