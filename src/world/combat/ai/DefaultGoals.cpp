@@ -53,13 +53,18 @@ void GoalTurret::setDefaultGoal(Character& /*character*/)
 
 void GoalMiner::setDefaultGoal(Character& character)
 {
-    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
-    if (scene && scene->mineralStatus() != eMineralStatus::Mining)
+    if (!isMineralMining())
         addGoal(GoalIdle::create());
     else if (dynamic_cast<Miner&>(character).isLoadingMineral())
         addGoal(GoalMoveToUnload::create());
     else
         addGoal(GoalMoveToMine::create());
+}
+
+bool GoalMiner::isMineralMining()
+{
+    const Ref<NormalPlanetScene> scene = NormalPlanetScene::instance();
+    return !scene || scene->mineralStatus() == eMineralStatus::Mining;
 }
 
 } // namespace orefall

@@ -45,7 +45,9 @@ public:
     using GoalDefault::GoalDefault;
 
 private:
-    void setDefaultGoal(Character&) override { addGoal(makePtr<Goal>()); }
+    void setDefaultGoal(Character&) override { addNoneGoal(); }
+    /// A goal that does nothing and never ends.
+    void addNoneGoal() const { addGoal(makePtr<Goal>()); }
 };
 
 /// The default goal of an alien.
@@ -103,6 +105,8 @@ public:
 
 private:
     void setDefaultGoal(Character& character) override;
+    /// Outside the planet scene, too.
+    static bool isMineralMining();
 };
 
 } // namespace orefall

@@ -38,10 +38,15 @@ void GoalMove::initialize(AI& ai, Uuid entityUuid, bool& isEnd)
     initCantMove(*character);
     character->collaborativeDiffusionAgent().setDiffusion2(character->team(), m_movePosition, character->radius());
 
-    const float angle =
-        angleBetween(character->forward(), GameHelper::toVector3(m_movePosition - character->position2()));
-    m_lookAtTargetSpeed = AISettings::instance()->moveGoal.lookAtTargetSpeedForMove.lerp(angle / 180);
+    setLookAtTargetSpeed(*character);
     character->crossFadeMotion(eMotion::Move);
+}
+
+void GoalMove::setLookAtTargetSpeed(const Character& character)
+{
+    const float angle =
+        angleBetween(character.forward(), GameHelper::toVector3(m_movePosition - character.position2()));
+    m_lookAtTargetSpeed = AISettings::instance()->moveGoal.lookAtTargetSpeedForMove.lerp(angle / 180);
 }
 
 void GoalMove::resume(AI& ai, Uuid entityUuid, bool& isEnd)
@@ -153,7 +158,12 @@ void GoalPathMove::search() const
 
 void GoalPathMove::updateMove(Character& character, float /*dt*/, bool& isEnd)
 {
-    isEnd = glm::distance(character.position3(), GameHelper::toVector3(m_movePosition)) <= arriveDistance;
+    isEnd = checkIsArrive(character);
+}
+
+bool GoalPathMove::checkIsArrive(const Character& character) const
+{
+    return glm::distance(character.position3(), GameHelper::toVector3(m_movePosition)) <= arriveDistance;
 }
 
 void GoalPathMoveTarget::updateMove(Character& character, float dt, bool& isEnd)
@@ -224,7 +234,12 @@ void GoalUnload::initialize(AI& ai, Uuid entityUuid, bool& isEnd)
 {
     Goal::initialize(ai, entityUuid, isEnd);
     isEnd = true;
-    setOutFor(entityUuid, false);
+    requestStoreNormalPlanetMinedMineral(entityUuid);
+}
+
+void GoalUnload::requestStoreNormalPlanetMinedMineral(Uuid minerUuid) const
+{
+    setOutFor(minerUuid, false);
     addGoal(GoalMoveToMine::create());
 }
 

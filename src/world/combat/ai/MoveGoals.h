@@ -30,6 +30,8 @@ protected:
 
 private:
     void initCantMove(Character& character);
+    /// Faster the further it has to turn.
+    void setLookAtTargetSpeed(const Character& character);
     bool checkCantMove(const Character& character, float dt);
 
     float m_lookAtTargetSpeed = 1;
@@ -68,6 +70,8 @@ public:
 
 protected:
     void updateMove(Character& character, float dt, bool& isEnd) override;
+    /// Within a short step of the end of the path.
+    bool checkIsArrive(const Character& character) const;
 
 private:
     void search() const;
@@ -128,6 +132,10 @@ public:
     GoalUnload() : Goal(eGoal::Unload) {}
 
     void initialize(AI& ai, Uuid entityUuid, bool& isEnd) override;
+
+private:
+    /// Empty-handed, back to the mine.
+    void requestStoreNormalPlanetMinedMineral(Uuid minerUuid) const;
 };
 
 } // namespace orefall
