@@ -59,7 +59,7 @@ public:
     void addNormalPlanetAbilityStatusEffect(const Ptr<LocalNormalPlanet>& normalPlanet);
 
     const std::vector<Item>& items() const { return m_items; }
-    const std::vector<Currency>& currencies() const { return m_currencies; }
+    const std::vector<Currency>& getCurrencyEnumerator() const { return m_currencies; }
     const std::vector<Ptr<LocalNormalPlanet>>& normalPlanetAbilityStatusEffects() const
     {
         return m_normalPlanetAbilityStatusEffects;

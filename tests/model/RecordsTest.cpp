@@ -437,7 +437,7 @@ TEST_F(RecordsTest, GrantsOfOneThingAddUpInOneEntry)
     ASSERT_EQ(result.items().size(), 1u);
     EXPECT_EQ(result.items()[0].addCount, 5);
     EXPECT_EQ(result.items()[0].totalCount, 8);
-    EXPECT_EQ(result.currencies().at(0).addCount, 5);
+    EXPECT_EQ(result.getCurrencyEnumerator().at(0).addCount, 5);
     EXPECT_EQ(result.getCurrencyItem(eCurrency::Gem)->count(), 105);
     EXPECT_TRUE(result.isCurrency(eCurrency::Gem));
     EXPECT_FALSE(result.isCurrency(eCurrency::Gold));

@@ -65,10 +65,15 @@ private:
 
     void setBoost(const Ptr<LocalBoost>& boost, float laboratoryIncMultipleValue)
     {
-        const int multiple = boost->getMultiple(laboratoryIncMultipleValue); // 0 for no boost
-        m_totalMultiple.setText(StringHelper::toX(std::max(multiple, 1)));
-        m_mainBoosterActive->setActive(!boost->isEmptyMainBoost());
         setItemBoost(*boost);
+        setTotalMultiple(*boost, laboratoryIncMultipleValue);
+    }
+
+    void setTotalMultiple(LocalBoost& boost, float laboratoryIncMultipleValue)
+    {
+        const int multiple = boost.getMultiple(laboratoryIncMultipleValue); // 0 for no boost
+        m_totalMultiple.setText(StringHelper::toX(std::max(multiple, 1)));
+        m_mainBoosterActive->setActive(!boost.isEmptyMainBoost());
     }
 
     void setItemBoost(const LocalBoost& boost)

@@ -52,6 +52,16 @@ int UIGameTutorialHelper::getFirstTransformHubItemId()
     return getRows<TransportHubRow>().front()->m_id;
 }
 
+Ref<UIColonyScrollTransportHubItem> UIGameTutorialHelper::getFirstTransformHubItem()
+{
+    return UIScene::instance<UIColonyScene>()->getTransportHubItem(getFirstTransformHubItemId());
+}
+
+Ref<UIGameTutorialTrigger> UIGameTutorialHelper::loadTrigger(Ref<Node> parent, eResource resourceId)
+{
+    return GameResourceHelper::instance()->instantiate<UIGameTutorialTrigger>(resourceId, parent);
+}
+
 void UIGameTutorialHelper::DescriptionSprite::describe(Fields& fields)
 {
     fields("image", image)("fadeTime", fadeTime);
@@ -76,8 +86,7 @@ void UIGameTutorialHelper::createFirstTrigger()
 
 void UIGameTutorialHelper::createTrigger(eTutorialId tutorialId)
 {
-    const auto trigger = GameResourceHelper::instance()->instantiate<UIGameTutorialTrigger>(
-        eResource::UIGameTutorialTrigger, gameUI().canvasGroup().getFirstSafeArea());
+    const auto trigger = loadTrigger(gameUI().canvasGroup().getFirstSafeArea(), eResource::UIGameTutorialTrigger);
     trigger->setId(tutorialId);
     trigger->setDatasFromTable();
     trigger->startEnable(true);
@@ -85,8 +94,7 @@ void UIGameTutorialHelper::createTrigger(eTutorialId tutorialId)
 
 void UIGameTutorialHelper::createStartOccupation()
 {
-    const auto row = UIScene::instance<UIColonyScene>()->getTransportHubItem(getFirstTransformHubItemId());
-    UIGameTutorialTrigger::attach(*row->readyForFirstOccupation(), eTutorialId::StartOccupation);
+    UIGameTutorialTrigger::attach(*getFirstTransformHubItem()->readyForFirstOccupation(), eTutorialId::StartOccupation);
     GameFirebaseHelper::logIntroClear();
 }
 

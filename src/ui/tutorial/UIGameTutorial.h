@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/enums/Resource.h"
 #include "ui/tutorial/UITutorialTrigger.h"
 
 namespace orefall {
+
+class UIColonyScrollTransportHubItem;
 
 /// A step of the first start. Its row says whether it makes the next step's trigger, or a screen does.
 class UIGameTutorialTrigger : public UITutorialTrigger {
@@ -19,6 +22,10 @@ public:
 class UIGameTutorialHelper : public DerivedSingleton<UIGameTutorialHelper, UITutorialHelper> {
 public:
     static int getFirstTransformHubItemId();
+    /// The colony screen's row of the first hub.
+    static Ref<UIColonyScrollTransportHubItem> getFirstTransformHubItem();
+    /// A step template under the parent, not stretched, with position, scale and rotation reset.
+    static Ref<UIGameTutorialTrigger> loadTrigger(Ref<Node> parent, eResource resourceId);
 
     void describe(Fields& fields) override;
     void initialize() override;

@@ -84,8 +84,15 @@ private:
     {
         if (const auto quest = requestGetQuest())
             setData(quest);
-        if (const auto res = tryRequest(Req_GetQuestPanelStatus{}); res && node().isActive())
-            m_animator->play(enumName(res->isQuestPannelOpen ? eMotion::Open : eMotion::Close), 1);
+        if (const auto res = tryRequest(Req_GetQuestPanelStatus{}))
+            playImmediatelyMotion(res->isQuestPannelOpen ? eMotion::Open : eMotion::Close);
+    }
+
+    /// Shows the panel already open or closed, without the fold.
+    void playImmediatelyMotion(eMotion motion)
+    {
+        if (node().isActive())
+            m_animator->play(enumName(motion), 1);
     }
 
     static Ptr<LocalQuest> requestGetQuest()

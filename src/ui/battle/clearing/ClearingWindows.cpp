@@ -40,40 +40,46 @@ public:
     {
         UIGameSubCurrencyWindow::initialize(data);
         const auto battle = dataAs<UIBattleClearingWindowData>();
-        const int id = battle->battlePlanetId;
-        if (battle->battleMode == eNormalPlanetMode::WormHole) {
+        m_battleMode = battle->battleMode;
+        m_battlePlanetId = battle->battlePlanetId;
+        m_useTicektCnt = battle->useTicketCount;
+        const int id = m_battlePlanetId;
+        if (m_battleMode == eNormalPlanetMode::WormHole) {
             m_title.setText(StringHelper::get("clearing_battle"));
             m_windowInfo.setText(StringHelper::get("clearing_window_info", id));
         } else {
             m_title.setText(StringHelper::get("clearing_normalplanet_title"));
             m_windowInfo.setText(Invasions::describePlace("clearing_normalplanet_desc", id));
         }
-        m_clearingInfo.setActive(battle->battleMode == eNormalPlanetMode::Defense);
-        m_rewardItems->add(BattleRewards::of(battle->battleMode, id));
+        m_clearingInfo.setActive(m_battleMode == eNormalPlanetMode::Defense);
+        m_rewardItems->add(BattleRewards::of(m_battleMode, id));
 
-        const eTicket ticket = Tickets::ofMode(battle->battleMode);
+        const eTicket ticket = Tickets::ofMode(m_battleMode);
         m_button.itemIcon->setSprite(GameResourceHelper::instance()->getSprite(ticket));
-        m_button.useCount.setText("X" + std::to_string(battle->useTicketCount));
-        m_button.button->setInteractable(Tickets::count(ticket) >= battle->useTicketCount);
+        m_button.btnTitle.setText(StringHelper::get("clearing_battle"));
+        m_button.useCount.setText("X" + std::to_string(m_useTicektCnt));
+        m_button.button->setInteractable(Tickets::requestGetTicketItem(ticket) >= m_useTicektCnt);
     }
 
 private:
     struct WindowButton {
         Ref<Image> itemIcon;
-        TextSelector useCount;
+        TextSelector useCount, btnTitle;
         Ref<UIInteractableButton> button;
 
-        void describe(Fields& fields) { fields("itemIcon", itemIcon)("useCount", useCount)("button", button); }
+        void describe(Fields& fields)
+        {
+            fields("itemIcon", itemIcon)("useCount", useCount)("btnTitle", btnTitle)("button", button);
+        }
     };
 
     void onClick()
     {
         using enum eResource;
-        const auto battle = dataAs<UIBattleClearingWindowData>();
         const auto claim = GameUIHelper::makeWindowData<UIClearingClaimRewardWindowBattleModeData>(
             UIClearingClaimRewardWindow, GameUIHelper::eInactiveCurrent::None);
-        claim->battleMode = battle->battleMode;
-        claim->id = battle->battlePlanetId;
+        claim->battleMode = m_battleMode;
+        claim->id = m_battlePlanetId;
         onClose();
         for (const eResource entry : {UIInvasionAlarmWindow, UIOccupationWindow, UIDefenseWindow})
             gameUI().closeWindow(entry);
@@ -84,6 +90,9 @@ private:
     Ref<UIBattleWindowReward> m_rewardItems;
     WindowButton m_button;
     TextSelector m_windowInfo, m_clearingInfo;
+    eNormalPlanetMode m_battleMode = eNormalPlanetMode::Mining;
+    int m_battlePlanetId = 1;
+    int m_useTicektCnt = 0;
 };
 REGISTER_COMPONENT(UIBattleClearingWindow);
 
@@ -106,16 +115,27 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
-        m_battle = data.as<UIClearingClaimRewardWindowBattleModeData>();
-        m_items = data.as<UIClearingClaimRewardWindowRewardItemsData>();
+        const auto claimData = dataAs<UIClearingClaimRewardWindowData>();
+        m_type = claimData->type();
+        if (m_type == eType::BattleMode) {
+            const auto battle = data.as<UIClearingClaimRewardWindowBattleModeData>();
+            m_battleMode = battle->battleMode;
+            m_battlePlanetId = battle->id;
+        } else {
+            const auto items = data.as<UIClearingClaimRewardWindowRewardItemsData>();
+            m_rewardItems = items->rewardItems;
+            m_rewardItemsCallback = items->rewardItemsCallback;
+        }
         // A list of items is earned already, and closing would forfeit it.
-        m_close->setActive(!m_items);
+        m_close->setActive(m_type == eType::BattleMode);
         for (const IdCount& reward :
-             m_items ? m_items->rewardItems : BattleRewards::of(m_battle->battleMode, m_battle->id))
+             m_type == eType::RewardItems ? m_rewardItems : BattleRewards::of(m_battleMode, m_battlePlanetId))
             UIClaimItemResultWindowItem::create(m_rewardItemsParent, reward.id, std::int64_t{reward.count});
     }
 
 private:
+    using eType = UIClearingClaimRewardWindowData::eType;
+
     void onGetNormal() { claim(false); }
 
     void onGetDouble()
@@ -130,9 +150,9 @@ private:
     {
         if (isClosing())
             return;
-        if (m_items)
+        if (m_type == eType::RewardItems)
             claimItems(isShowAd);
-        else if (m_battle->battleMode == eNormalPlanetMode::Defense && !Invasions::alarmOf(m_battle->id))
+        else if (m_battleMode == eNormalPlanetMode::Defense && !Invasions::alarmOf(m_battlePlanetId))
             onClose(); // The invasion was settled while this window was open.
         else if (requestVictory())
             claimBattleReward(isShowAd);
@@ -140,20 +160,19 @@ private:
 
     void claimItems(bool isShowAd)
     {
-        if (const auto res =
-                tryRequest(Req_AddRewardItems{.rewardItems = m_items->rewardItems, .isShowAd = isShowAd})) {
+        if (const auto res = tryRequest(Req_AddRewardItems{.rewardItems = m_rewardItems, .isShowAd = isShowAd})) {
             onClose();
-            gameUI().openClaimItemResultWindow(res->addItemResult, false, m_items->rewardItemsCallback,
+            gameUI().openClaimItemResultWindow(res->addItemResult, false, m_rewardItemsCallback,
                                                eCurrencyValueId::InSide);
         }
     }
 
     bool requestVictory() const
     {
-        const int id = m_battle->id;
-        if (m_battle->battleMode == eNormalPlanetMode::Occupation)
+        const int id = m_battlePlanetId;
+        if (m_battleMode == eNormalPlanetMode::Occupation)
             return tryRequest(Req_SuccessOccupy{.transportHubId = id, .stageId = id, .isClearing = true}) != nullptr;
-        if (m_battle->battleMode == eNormalPlanetMode::Defense)
+        if (m_battleMode == eNormalPlanetMode::Defense)
             return tryRequest(Req_SuccessDefense{.transportHubId = id, .isClearing = true}) != nullptr;
         if (!tryRequest(Req_ClearWormHole{.stageId = id}))
             return false;
@@ -163,15 +182,15 @@ private:
 
     void claimBattleReward(bool isShowAd)
     {
-        const auto res = tryRequest(Req_GetBattleRewardItem{.normalPlanetMode = m_battle->battleMode,
-                                                            .transportHubId = m_battle->id,
-                                                            .stageId = m_battle->id,
+        const auto res = tryRequest(Req_GetBattleRewardItem{.normalPlanetMode = m_battleMode,
+                                                            .transportHubId = m_battlePlanetId,
+                                                            .stageId = m_battlePlanetId,
                                                             .isShowAd = isShowAd,
                                                             .isVictory = true});
         if (!res)
             return;
         onClose();
-        if (m_battle->battleMode == eNormalPlanetMode::WormHole)
+        if (m_battleMode == eNormalPlanetMode::WormHole)
             showStageReward(res->addItemResult, isShowAd);
         else
             showHubReward(res->addItemResult, isShowAd);
@@ -183,7 +202,7 @@ private:
             gameUI().openClaimItemResultWindow(reward, false, {}, eCurrencyValueId::InSide);
             return;
         }
-        for (const LocalAddItemResult::Currency& currency : reward->currencies())
+        for (const LocalAddItemResult::Currency& currency : reward->getCurrencyEnumerator())
             postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, currency.item);
         postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, reward, &node());
     }
@@ -191,8 +210,8 @@ private:
     void showHubReward(const Ptr<LocalAddItemResult>& reward, bool isShowAd) const
     {
         const auto result = makePtr<BattleResult>();
-        result->normalPlanetMode = m_battle->battleMode;
-        result->victoryTransportHubId = m_battle->id;
+        result->normalPlanetMode = m_battleMode;
+        result->victoryTransportHubId = m_battlePlanetId;
         result->addItemResult = reward;
         if (isShowAd)
             gameUI().openClaimItemResultWindow(
@@ -211,9 +230,11 @@ private:
     }
 
     Ref<Node> m_rewardItemsParent, m_close;
-    // It has one of these two.
-    Ptr<UIClearingClaimRewardWindowBattleModeData> m_battle;
-    Ptr<UIClearingClaimRewardWindowRewardItemsData> m_items;
+    eType m_type = eType::BattleMode;
+    eNormalPlanetMode m_battleMode = eNormalPlanetMode::Mining;
+    int m_battlePlanetId = 0;
+    std::vector<IdCount> m_rewardItems; ///< Only for a list of items.
+    std::function<void()> m_rewardItemsCallback;
 };
 REGISTER_COMPONENT(UIClearingClaimRewardWindow);
 

@@ -17,7 +17,7 @@ constexpr auto keepBelow = GameUIHelper::eInactiveCurrent::None;
 
 Color colorOfStock(eTicket ticket)
 {
-    return StringHelper::getStringColor(Tickets::count(ticket) > 0 ? eColor::None : eColor::Disable);
+    return StringHelper::getStringColor(Tickets::requestGetTicketItem(ticket) > 0 ? eColor::None : eColor::Disable);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ int Tickets::itemId(eTicket ticket)
     return tables().getItemRow(eItem::Ticket, toInt(ticket))->m_id;
 }
 
-std::int64_t Tickets::count(eTicket ticket)
+std::int64_t Tickets::requestGetTicketItem(eTicket ticket)
 {
     const auto res = tryRequest(Req_GetAllItems{});
     return res ? res->items->getCount(itemId(ticket)) : 0;
@@ -40,12 +40,13 @@ std::int64_t Tickets::count(eTicket ticket)
 
 std::string Tickets::wormHoleRatio()
 {
-    return StringHelper::toRatio(count(eTicket::WormHole), getRow<WormHoleSettingRow>(1)->m_dailyChargeTicketCnt);
+    return StringHelper::toRatio(requestGetTicketItem(eTicket::WormHole),
+                                 getRow<WormHoleSettingRow>(1)->m_dailyChargeTicketCnt);
 }
 
 std::string Tickets::clearingButtonText()
 {
-    return StringHelper::get(count(eTicket::Clearing) > 0 ? "clearing_battle" : "charge_ticket");
+    return StringHelper::get(requestGetTicketItem(eTicket::Clearing) > 0 ? "clearing_battle" : "charge_ticket");
 }
 
 void Tickets::offerShop(eTicket ticket)
@@ -57,7 +58,7 @@ void Tickets::offerShop(eTicket ticket)
 
 void Tickets::clearOrOfferShop(eNormalPlanetMode mode, int id)
 {
-    if (count(ofMode(mode)) <= 0)
+    if (requestGetTicketItem(ofMode(mode)) <= 0)
         return offerShop(ofMode(mode));
     const auto data =
         GameUIHelper::makeWindowData<UIBattleClearingWindowData>(eResource::UIBattleClearingWindow, keepBelow);
@@ -89,7 +90,7 @@ protected:
 private:
     void refresh()
     {
-        m_ticketRatio.setText(std::to_string(Tickets::count(eTicket::Clearing)));
+        m_ticketRatio.setText(std::to_string(Tickets::requestGetTicketItem(eTicket::Clearing)));
         m_ticketRatio.setColor(colorOfStock(eTicket::Clearing));
     }
 

@@ -15,7 +15,8 @@ inline constexpr int perBattle = 1;
 /// The kind that wins such a battle without a fight.
 eTicket ofMode(eNormalPlanetMode mode);
 int itemId(eTicket ticket);
-std::int64_t count(eTicket ticket);
+/// The tickets of that kind held; none when the items cannot be read.
+std::int64_t requestGetTicketItem(eTicket ticket);
 /// The wormhole tickets held, against those that a day brings.
 std::string wormHoleRatio();
 /// The text of a button that calls `clearOrOfferShop` for a hub.

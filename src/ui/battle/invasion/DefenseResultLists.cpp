@@ -91,7 +91,7 @@ protected:
 
     void refresh() override
     {
-        const bool hasTicket = Tickets::count(eTicket::Clearing) > 0;
+        const bool hasTicket = Tickets::requestGetTicketItem(eTicket::Clearing) > 0;
         m_clearingBtnText.setText(StringHelper::get(hasTicket ? "clearing_battle" : "do_clearing_battle"));
     }
 

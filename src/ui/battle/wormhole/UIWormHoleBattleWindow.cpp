@@ -44,6 +44,8 @@ REGISTER_COMPONENT(UIWormHoleBattleInfo);
 /// Prepares the battle for a stage. Once all its missions are cleared, the ticket alone wins it.
 class UIWormHoleBattleWindow : public UIBattleWindow {
 public:
+    NESTED_ENUM(eTicketState, None, Normal, NeedCharge);
+
     void describe(Fields& fields) override
     {
         UIBattleWindow::describe(fields);
@@ -61,6 +63,7 @@ public:
     {
         UIBattleWindow::initialize(data);
         m_stageId = dataAs<UIWormHoleBattleWindowData>()->stageId;
+        m_useTicektCnt = Tickets::perBattle;
         m_battleInfo->initialize(m_stageId);
         m_mercenaryDeployPanel->initialize(0, m_stageId);
     }
@@ -68,10 +71,12 @@ public:
     void onBattle() override
     {
         constexpr auto mode = eNormalPlanetMode::WormHole;
-        if (!hasTicket())
+        m_ownTicektCnt = static_cast<int>(requestGetTicketItem()); // tickets may have come without a message
+        if (m_ticketState == eTicketState::NeedCharge)
             Tickets::offerShop(eTicket::WormHole);
-        else if (tryRequest(Req_SetWormHoleTicket{
-                     .stageId = m_stageId, .ticketCnt = Tickets::perBattle, .normalPlanetMode = mode}))
+        else if (m_ticketState == eTicketState::Normal
+                 && tryRequest(Req_SetWormHoleTicket{
+                     .stageId = m_stageId, .ticketCnt = m_useTicektCnt, .normalPlanetMode = mode}))
             warnOrEnterBattle(mode, m_stageId, m_battleInfo->totalBattlePowerValue());
     }
 
@@ -102,25 +107,47 @@ private:
         }
     };
 
-    static bool hasTicket() { return Tickets::count(eTicket::WormHole) >= Tickets::perBattle; }
+    /// The wormhole tickets held; none of them means the way leads to the shop.
+    std::int64_t requestGetTicketItem()
+    {
+        const std::int64_t count = Tickets::requestGetTicketItem(eTicket::WormHole);
+        m_ticketState = count <= 0 ? eTicketState::NeedCharge : eTicketState::Normal;
+        return count;
+    }
 
     /// Without a ticket both buttons lead to the shop.
     void setEnterDungeonBattlePannel()
     {
         const EnterDungeonBattle& panel = m_enterDungeonPannel;
-        const bool needsCharge = !hasTicket();
+        m_ownTicektCnt = static_cast<int>(requestGetTicketItem());
+        const bool needsCharge = m_ownTicektCnt < m_useTicektCnt;
         const auto res = tryRequest(Req_GetWormHole{.stageId = m_stageId});
-        const bool canClear = res && res->wormHole && res->wormHole->isAllMissionClear();
+        if (res && res->wormHole)
+            m_wormHole = res->wormHole;
+        const bool canClear = m_wormHole && m_wormHole->isAllMissionClear();
 
         panel.clearingBattle->setInteractable(canClear);
-        m_battle->setInteractable(needsCharge || hasLivingSquad());
+        setButtonElementByTicketState();
         panel.battleEnter.setText(StringHelper::get(needsCharge ? "charge_ticket" : "battle"));
         panel.battleClearing.setText(StringHelper::get(needsCharge && canClear ? "charge_ticket" : "clearing_battle"));
         for (const TextSelector& price : {panel.count, panel.clearingBattleTicketCount}) {
-            price.setText("X" + std::to_string(Tickets::perBattle));
+            price.setText("X" + std::to_string(m_useTicektCnt));
             price.setColor(needsCharge ? panel.invalidCountColor : Color{1, 1, 1});
         }
         panel.warning.setText(getWarning(needsCharge));
+    }
+
+    /// A shortage opens the shop; with tickets the battle needs a living mercenary.
+    void setButtonElementByTicketState()
+    {
+        switch (m_ticketState) {
+        case eTicketState::None:
+            m_battle->setInteractable(false);
+            m_enterDungeonPannel.clearingBattle->setInteractable(false);
+            break;
+        case eTicketState::NeedCharge: m_battle->setInteractable(true); break;
+        case eTicketState::Normal: m_battle->setInteractable(hasLivingSquad()); break;
+        }
     }
 
     std::string getWarning(bool needsCharge) const
@@ -143,7 +170,11 @@ private:
 
     Ref<UIWormHoleBattleInfo> m_battleInfo;
     EnterDungeonBattle m_enterDungeonPannel;
-    int m_stageId = 0;
+    int m_stageId = 1;
+    Ptr<LocalWormHole> m_wormHole;
+    int m_useTicektCnt = 0;
+    int m_ownTicektCnt = 0;
+    eTicketState m_ticketState = eTicketState::Normal;
 };
 REGISTER_COMPONENT(UIWormHoleBattleWindow);
 

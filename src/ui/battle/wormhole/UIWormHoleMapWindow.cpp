@@ -43,7 +43,9 @@ public:
         fields("m_wormHoleSpots", m_wormHoleSpots)("m_lines", m_lines)("m_prevBg", m_prevBg);
     }
 
-    bool isFull() const { return m_usedCount == m_wormHoleSpots.size(); }
+    /// A stretch without spots of its own counts as a full one of eight.
+    std::size_t getSpotCount() const { return m_wormHoleSpots.empty() ? 8 : m_wormHoleSpots.size(); }
+    bool isFull() const { return m_usedCount == getSpotCount(); }
 
     /// The next free spot, with the way to it shown.
     Ref<Node> takeSpot(bool isFirstStage)
@@ -189,18 +191,16 @@ void UIWormHoleMapWindow::open()
 
 void UIWormHoleMapWindow::buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles)
 {
-    Ref<UIWormHoleScrollPannel> panel;
-    std::size_t panelCount = 0;
     for (const Ptr<LocalWormHole>& wormHole : wormHoles) {
         if (wormHole->stageId() == 0)
             continue;
-        if (!panel || panel->isFull()) {
-            if (panel)
-                panel->showExit();
-            const eResource look = panelLooks[panelCount++ % panelLooks.size()];
-            panel = UIGameHud::create<UIWormHoleScrollPannel>(m_scroll->content(), look);
+        if (m_scrollPannels.empty() || m_scrollPannels.back()->isFull()) {
+            if (!m_scrollPannels.empty())
+                m_scrollPannels.back()->showExit();
+            const eResource look = panelLooks[m_scrollPannels.size() % panelLooks.size()];
+            m_scrollPannels.push_back(UIGameHud::create<UIWormHoleScrollPannel>(m_scroll->content(), look));
         }
-        const Ref<Node> spot = panel->takeSpot(m_scrollItems.empty());
+        const Ref<Node> spot = m_scrollPannels.back()->takeSpot(m_scrollItems.empty());
         m_scrollItems.push_back(UIGameHud::create<UIWormHoleScrollItem>(spot, eResource::UIWormHoleScrollItem));
         m_scrollItems.back()->initialize(*wormHole);
     }

@@ -13,6 +13,7 @@ class LocalAddItemResult;
 class LocalWormHole;
 class UIBattleWindowReward;
 class UIQuestGuideArrow;
+class UIWormHoleScrollPannel;
 struct BattleResult;
 
 /// What a stage's battle window is opened with.
@@ -75,6 +76,7 @@ private:
 
     Ref<UIScrollView> m_scroll;
     Ptr<BattleResult> m_battleResult;
+    std::vector<Ref<UIWormHoleScrollPannel>> m_scrollPannels; ///< In map order.
     std::vector<Ref<UIWormHoleScrollItem>> m_scrollItems;
 };
 

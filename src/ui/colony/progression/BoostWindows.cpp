@@ -282,9 +282,18 @@ private:
     {
         for (int slot = 0; slot < std::ssize(m_items); ++slot)
             m_items[slot]->initialize(boost->getItemBoost(slot));
-        m_multiple.setText(StringHelper::toX(std::max(boost->getItemBoostMultiple(), 1)));
+        setMultiple(*boost);
+        setRemainTime(*boost);
+    }
 
-        const auto firstToEnd = boost->getMinCoolTimeItemBoost();
+    void setMultiple(const LocalBoost& boost)
+    {
+        m_multiple.setText(StringHelper::toX(std::max(boost.getItemBoostMultiple(), 1)));
+    }
+
+    void setRemainTime(const LocalBoost& boost)
+    {
+        const auto firstToEnd = boost.getMinCoolTimeItemBoost();
         m_remainTime->node().setActive(firstToEnd != nullptr);
         if (firstToEnd)
             m_remainTime->start(firstToEnd->coolTime, {}, StringHelper::getItemBoostCoolTime);

@@ -111,9 +111,11 @@ public:
         const auto colony = getRow<ColonyRow>(dataAs<UINextPlanetMoveWindowData>()->colonyId);
         if (colony->m_nextId <= 0)
             return;
-        showPlanet(m_currentCorePlanet, colony->m_id);
-        showPlanet(m_nextCorePlanet, colony->m_nextId);
-        m_desc.setText(StringHelper::get("move_galaxy_zone_desc", StringHelper::getCorePlanetName(colony->m_nextId)));
+        cur_ColonyId = colony->m_id;
+        next_ColonyId = colony->m_nextId;
+        showPlanet(m_currentCorePlanet, cur_ColonyId);
+        showPlanet(m_nextCorePlanet, next_ColonyId);
+        m_desc.setText(StringHelper::get("move_galaxy_zone_desc", StringHelper::getCorePlanetName(next_ColonyId)));
     }
 
 private:
@@ -141,6 +143,8 @@ private:
     TextSelector m_desc;
     Ref<Canvas> m_canvas;
     float m_canvasPlaneDistance = 2;
+    int cur_ColonyId = 0;
+    int next_ColonyId = 0;
     float m_oldCanvasPlaneDistance = 0;
 };
 REGISTER_COMPONENT(UINextPlanetMoveWindow);

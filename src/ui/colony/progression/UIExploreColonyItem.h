@@ -17,6 +17,7 @@ class UIInteractableButton;
 namespace orefall {
 
 struct ExploreRow;
+class UIColonyExploreRewardItem;
 
 /// One colony's expedition: what it will bring, and the buttons that start it, collect it and draw other rewards.
 class UIExploreColonyItem : public UIComponent {
@@ -49,7 +50,7 @@ private:
     Ref<Image> m_corePlanetImage;
     TextSelector m_title, m_startBtnText, m_unlockDesc;
     Ref<Node> m_rewardItemParent, m_lockPannel;
-    std::vector<IdCount> m_rewards;
+    std::vector<Ref<UIColonyExploreRewardItem>> m_uiColonyExploreRewardItems;
     eExploreState m_state = eExploreState::Ready;
     int m_corePlanetId = 0;
     int m_colonyId = 0;

@@ -29,6 +29,8 @@ public:
 
     void initialize(int rewardItemId, int rewardItemCount, eGrade grade)
     {
+        m_rewardItemId = rewardItemId;
+        m_rewardItemCount = rewardItemCount;
         GameResourceHelper& resources = *GameResourceHelper::instance();
         m_frame->setSprite(resources.getGradeBg(grade));
         m_itemIcon->setSprite(resources.getItemSprite(rewardItemId));
@@ -39,9 +41,14 @@ public:
             m_boosterMultipler.setText(StringHelper::toX(getRow<BoostRow>(rewardItemId)->m_multiple));
     }
 
+    int rewardItemId() const { return m_rewardItemId; }
+    int rewardItemCount() const { return m_rewardItemCount; }
+
 private:
     Ref<Image> m_frame, m_itemIcon;
     TextSelector m_itemCount, m_boosterMultipler;
+    int m_rewardItemId = 0;
+    int m_rewardItemCount = 0;
 };
 REGISTER_COMPONENT(UIColonyExploreRewardItem);
 
@@ -121,14 +128,14 @@ void UIExploreColonyItem::startCoolTime(std::int64_t completeExploreTime)
 void UIExploreColonyItem::setRewardItems(const std::vector<int>& rewardIds)
 {
     GraphicHelper::destroyAllChilds(m_rewardItemParent);
-    m_rewards.clear();
+    m_uiColonyExploreRewardItems.clear();
     m_isContainHighstGrade = false;
     for (const int rewardId : rewardIds) {
         const auto row = getRow<ExploreRewardRow>(rewardId);
-        GameResourceHelper::instance()
-            ->instantiate<UIColonyExploreRewardItem>(eResource::UIColonyExploreRewardItem, m_rewardItemParent)
-            ->initialize(row->m_itemId, row->m_value, row->m_grade);
-        m_rewards.push_back({row->m_itemId, row->m_value});
+        const auto item = GameResourceHelper::instance()->instantiate<UIColonyExploreRewardItem>(
+            eResource::UIColonyExploreRewardItem, m_rewardItemParent);
+        item->initialize(row->m_itemId, row->m_value, row->m_grade);
+        m_uiColonyExploreRewardItems.push_back(item);
         m_isContainHighstGrade |= row->m_grade == eGrade::SSS;
     }
 }
@@ -143,7 +150,10 @@ void UIExploreColonyItem::onStartExplore()
 
 void UIExploreColonyItem::requestStartExplore()
 {
-    if (const auto res = tryRequest(Req_StartExplore{.colonyId = m_colonyId, .rewards = m_rewards}))
+    std::vector<IdCount> rewards;
+    for (const auto& item : m_uiColonyExploreRewardItems)
+        rewards.push_back({item->rewardItemId(), item->rewardItemCount()});
+    if (const auto res = tryRequest(Req_StartExplore{.colonyId = m_colonyId, .rewards = rewards}))
         startCoolTime(res->explore->completeExploreTime());
 }
 

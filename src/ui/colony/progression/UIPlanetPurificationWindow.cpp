@@ -39,8 +39,6 @@ public:
         fields("m_itemIcon", m_itemIcon)("m_itemCount", m_itemCount)("m_received", m_received)("m_glow", m_glow);
         fields("m_purificationStepPercent", m_purificationStepPercent)("m_claimButtonBg", m_claimButtonBg);
         fields("m_claimButtonText", m_claimButtonText)("m_fire", m_fire);
-        fields("m_receivedLook", m_receivedLook)("m_enableClaimLook", m_enableClaimLook);
-        fields("m_notAchieveLook", m_notAchieveLook);
     }
     void expose(Methods& methods) override { methods("onClaim", &UIPlanetPurificationRewardItem::onClaim); }
 
@@ -52,60 +50,94 @@ public:
         m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(rewardItemId));
         m_itemCount.setText(StringHelper::toX(rewardItemCount));
         const int percent = getTable<PurificationTable>().purificationStepToPercent(colonyId, purificationStep);
-        m_purificationStepPercent.setText(StringHelper::toPercent(percent));
+        m_purificationStepPercent.percent.setText(StringHelper::toPercent(percent));
+        m_isEnableClaim = false;
     }
 
     void setStatus(bool isReceived, int firePurificationStep, bool isFire)
     {
-        if (isReceived)
-            show(eStatus::IsReceived, m_receivedLook);
-        else if (firePurificationStep < m_purificationStep)
-            show(eStatus::NotAchieved, m_notAchieveLook);
-        else
-            show(eStatus::EnableClaim, m_enableClaimLook);
+        m_isEnableClaim = false;
+        m_received->setActive(isReceived);
         m_fire->setActive(isFire);
+        if (isReceived) {
+            m_status = eStatus::IsReceived;
+            m_purificationStepPercent.percent.setColor(m_purificationStepPercent.receivedColor);
+            m_claimButtonBg.bg->setSprite(m_claimButtonBg.receivedSprite);
+            m_claimButtonBg.bg->setColor(m_claimButtonBg.receivedColor);
+            m_claimButtonText.text.setActive(false);
+            m_glow->setActive(false);
+        } else if (firePurificationStep < m_purificationStep) {
+            m_status = eStatus::NotAchieved;
+            m_purificationStepPercent.percent.setColor(m_purificationStepPercent.notAchieveColor);
+            m_claimButtonText.text.setColor(m_claimButtonText.notAchieveColor);
+            m_claimButtonBg.bg->setSprite(m_claimButtonBg.notAchieveSprite);
+            m_claimButtonText.text.setActive(true);
+            m_glow->setActive(false);
+        } else {
+            m_status = eStatus::EnableClaim;
+            m_isEnableClaim = true;
+            m_purificationStepPercent.percent.setColor(m_purificationStepPercent.enableClaimColor);
+            m_claimButtonText.text.setColor(m_claimButtonText.enableClaimColor);
+            m_claimButtonBg.bg->setSprite(m_claimButtonBg.enableClaimSprite);
+            m_claimButtonText.text.setActive(true);
+            m_glow->setActive(true);
+        }
     }
 
     eStatus status() const { return m_status; }
 
 private:
-    /// How one status looks.
-    struct Look {
-        Color percentColor, buttonColor, textColor;
-        Ptr<Sprite> buttonSprite;
+    /// The step's percent, coloured by status.
+    struct PurificationStepPercent {
+        TextSelector percent;
+        Color receivedColor, enableClaimColor, notAchieveColor;
 
         void describe(Fields& fields)
         {
-            fields("percentColor", percentColor)("buttonColor", buttonColor)("textColor", textColor);
-            fields("buttonSprite", buttonSprite);
+            fields("percent", percent)("receivedColor", receivedColor)("enableClaimColor", enableClaimColor);
+            fields("notAchieveColor", notAchieveColor);
+        }
+    };
+    /// The claim button's face, one sprite per status.
+    struct ClaimButtonBg {
+        Ref<Image> bg;
+        Ptr<Sprite> receivedSprite, enableClaimSprite, notAchieveSprite;
+        Color receivedColor;
+
+        void describe(Fields& fields)
+        {
+            fields("bg", bg)("receivedSprite", receivedSprite)("enableClaimSprite", enableClaimSprite);
+            fields("notAchieveSprite", notAchieveSprite)("receivedColor", receivedColor);
+        }
+    };
+    /// The claim button's caption, hidden once received.
+    struct ClaimButtonText {
+        TextSelector text;
+        Color enableClaimColor, notAchieveColor;
+
+        void describe(Fields& fields)
+        {
+            fields("text", text)("enableClaimColor", enableClaimColor)("notAchieveColor", notAchieveColor);
         }
     };
 
-    void show(eStatus status, const Look& look)
-    {
-        m_status = status;
-        m_received->setActive(status == eStatus::IsReceived);
-        m_glow->setActive(status == eStatus::EnableClaim);
-        m_purificationStepPercent.setColor(look.percentColor);
-        m_claimButtonBg->setSprite(look.buttonSprite);
-        m_claimButtonBg->setColor(look.buttonColor);
-        m_claimButtonText.setActive(status != eStatus::IsReceived);
-        m_claimButtonText.setColor(look.textColor);
-    }
-
     void onClaim()
     {
-        if (m_status == eStatus::EnableClaim)
+        if (m_isEnableClaim)
             sendMessage(eUIMessage::ClaimPurificationReward, m_rewardItemId, m_rewardItemCount, m_purificationStep);
         else
             showToast("can_get_after_achieve_purification");
     }
 
-    Ref<Image> m_itemIcon, m_claimButtonBg;
-    TextSelector m_itemCount, m_purificationStepPercent, m_claimButtonText;
-    Ref<Node> m_received, m_glow, m_fire;
-    Look m_receivedLook, m_enableClaimLook, m_notAchieveLook;
+    Ref<Image> m_itemIcon;
+    TextSelector m_itemCount;
+    Ref<Node> m_received, m_glow;
+    PurificationStepPercent m_purificationStepPercent;
+    ClaimButtonBg m_claimButtonBg;
+    ClaimButtonText m_claimButtonText;
+    Ref<Node> m_fire;
     int m_purificationStep = 0;
+    bool m_isEnableClaim = false;
     int m_rewardItemId = 0;
     int m_rewardItemCount = 0;
     eStatus m_status = eStatus::NotAchieved;

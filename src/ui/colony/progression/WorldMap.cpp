@@ -144,9 +144,8 @@ public:
     {
         fields("m_animator", m_animator)("m_regionNumber", m_regionNumber)("m_regionName", m_regionName);
         fields("m_planetImage", m_planetImage)("m_status", m_status)("m_noramlPlanetMining", m_noramlPlanetMining);
-        fields("m_totalBattlePower", m_totalBattlePower)("m_readyForOccupation", m_readyForOccupation);
-        fields("m_readyInfo", m_readyInfo)("m_invasion", m_invasion)("m_invasionCoolTime", m_invasionCoolTime);
-        fields("m_recovery", m_recovery)("m_miningAbility", m_miningAbility)("m_miningValue", m_miningValue);
+        fields("m_readyForOccupation", m_readyForOccupation)("m_invasion", m_invasion)("m_recovery", m_recovery);
+        fields("m_miningAbility", m_miningAbility);
     }
     void expose(Methods& methods) override
     {
@@ -169,6 +168,36 @@ public:
     void show() { m_animator->play(enumName(eMotion::Show)); }
 
 private:
+    struct NormalPlanetMining {
+        Ref<Node> gameObject;
+        TextSelector totalBattlePower;
+
+        void describe(Fields& fields) { fields("gameObject", gameObject)("totalBattlePower", totalBattlePower); }
+    };
+    struct ReadyForOccupation {
+        Ref<Node> gameObject;
+        TextSelector info;
+
+        void describe(Fields& fields) { fields("gameObject", gameObject)("info", info); }
+    };
+    struct Invasion {
+        Ref<Node> gameObject;
+        Ref<UICoolTime> coolTime;
+        Ref<Node> warningEffect;
+
+        void describe(Fields& fields)
+        {
+            fields("gameObject", gameObject)("coolTime", coolTime)("warningEffect", warningEffect);
+        }
+    };
+    /// The mineral a supplying hub yields.
+    struct DockAbility {
+        Ref<Node> gameObject;
+        TextSelector curValue;
+
+        void describe(Fields& fields) { fields("gameObject", gameObject)("curValue", curValue); }
+    };
+
     void onCreate() override
     {
         UIScrollItem::onCreate();
@@ -184,8 +213,8 @@ private:
 
     void setStatus(const Ptr<LocalTransportHub>& transportHub)
     {
-        for (const Ref<Node>& panel :
-             {m_status, m_noramlPlanetMining, m_readyForOccupation, m_invasion, m_miningAbility})
+        for (const Ref<Node>& panel : {m_status, m_noramlPlanetMining.gameObject, m_readyForOccupation.gameObject,
+                                       m_invasion.gameObject, m_miningAbility.gameObject})
             panel->setActive(false);
         m_recovery->node().setActive(false);
 
@@ -201,29 +230,30 @@ private:
 
     void setReadyForOccupation(std::string_view infoCode)
     {
-        m_readyForOccupation->setActive(true);
-        m_readyInfo.setText(StringHelper::get(infoCode));
+        m_readyForOccupation.gameObject->setActive(true);
+        m_readyForOccupation.info.setText(StringHelper::get(infoCode));
     }
 
     void setMining()
     {
-        m_noramlPlanetMining->setActive(true);
+        m_noramlPlanetMining.gameObject->setActive(true);
         if (const auto res = tryRequest(Req_GetRegionTotalBattlePower{.transportHubId = m_transportHubId})) {
             const std::string power = StringHelper::toString(res->totalBattlePower, "N0");
-            m_totalBattlePower.setText(StringHelper::get("region_total_battle_power", power));
+            m_noramlPlanetMining.totalBattlePower.setText(StringHelper::get("region_total_battle_power", power));
         }
         if (const auto res = tryRequest(Req_GetDock{.transportHubId = m_transportHubId})) {
             const BigMoney rate = res->dock->transportShips()->simulationBatchData().getMineralPerSecond();
-            m_miningAbility->setActive(true);
-            m_miningValue.setText(StringHelper::get("per_seconds", rate.toString()));
+            m_miningAbility.gameObject->setActive(true);
+            m_miningAbility.curValue.setText(StringHelper::get("per_seconds", rate.toString()));
         }
     }
 
     void setInvasion()
     {
-        m_invasion->setActive(true);
+        m_invasion.gameObject->setActive(true);
+        m_invasion.warningEffect->setActive(true);
         GameLocalDataHelper::requestGetInvasion([this](const Res_GetInvasion& res, bool) {
-            m_invasionCoolTime->start(res.invasion->alarmCoolTime(), {}, StringHelper::getMsCoolTime);
+            m_invasion.coolTime->start(res.invasion->alarmCoolTime(), {}, StringHelper::getMsCoolTime);
         });
     }
 
@@ -244,10 +274,13 @@ private:
 
     Ref<Animator> m_animator;
     Ref<Image> m_planetImage;
-    TextSelector m_regionNumber, m_regionName, m_totalBattlePower, m_readyInfo, m_miningValue;
-    Ref<Node> m_status, m_noramlPlanetMining, m_readyForOccupation, m_invasion, m_miningAbility;
-    Ref<UICoolTime> m_invasionCoolTime;
+    TextSelector m_regionNumber, m_regionName;
+    Ref<Node> m_status;
+    NormalPlanetMining m_noramlPlanetMining;
+    ReadyForOccupation m_readyForOccupation;
+    Invasion m_invasion;
     Ref<UIColonyTransportHubRecovery> m_recovery;
+    DockAbility m_miningAbility;
     int m_colonyId = 0;
     int m_transportHubId = 0;
 };
