@@ -38,7 +38,13 @@ Routine UIInvasionTransportHubItemWarning::coFadeIn()
 
 void UIInvasionTransportHubItemWarning::onClick()
 {
-    Invasions::openDefenseWindow(m_transportHubId);
+    if (const auto coolTime = Invasions::alarmOf(m_transportHubId))
+        clickReadyStatus(*coolTime);
+}
+
+void UIInvasionTransportHubItemWarning::clickReadyStatus(std::int64_t coolTime)
+{
+    gameUI().openDefenseWindow(m_transportHubId, coolTime);
 }
 
 /// Announces an invasion until the player acts or its time is up.
@@ -63,6 +69,7 @@ public:
     {
         UIGameWindow::initialize(data);
         const Ptr<LocalInvasion> invasion = alarm()->invasion;
+        m_isPlayingColony = alarm()->isPlayingColony;
         m_transportHubId = invasion->transportHubId();
         m_colonyId = invasion->colonyId();
         m_where.setText(Invasions::describePlace("alien_invasion_where", m_transportHubId));
@@ -82,7 +89,7 @@ public:
 
     void onClose() override
     {
-        if (!isClosing() && alarm()->isPlayingColony)
+        if (!isClosing() && m_isPlayingColony)
             postMsg<SnapCameraPositionToTransportHubMsg>(m_transportHubId);
         UIGameWindow::onClose();
     }
@@ -95,11 +102,15 @@ protected:
 
 private:
     Ptr<UIInvasionAlarmWindowData> alarm() const { return dataAs<UIInvasionAlarmWindowData>(); }
-    void refreshTickets() { m_clearingBtnText.setText(Tickets::clearingButtonText()); }
+    void refreshTickets()
+    {
+        m_clearingTicketCount = Tickets::requestGetTicketItem(eTicket::Clearing);
+        m_clearingBtnText.setText(StringHelper::get(m_clearingTicketCount != 0 ? "clearing_battle" : "charge_ticket"));
+    }
 
     void onOk()
     {
-        if (alarm()->isPlayingColony) {
+        if (m_isPlayingColony) {
             UIGameWindow::onClose();
             postMsg<SnapCameraPositionToTransportHubMsg>(
                 m_transportHubId, [hubId = m_transportHubId] { Invasions::openDefenseWindow(hubId); });
@@ -114,8 +125,10 @@ private:
     TextSelector m_where, m_invasionLevel;
     Ref<UICoolTime> m_remainTime;
     TextSelector m_clearingBtnText;
+    bool m_isPlayingColony = false;
     int m_transportHubId = 0;
     int m_colonyId = 0;
+    std::int64_t m_clearingTicketCount = 0;
 };
 REGISTER_COMPONENT(UIInvasionAlarmWindow);
 

@@ -2,6 +2,8 @@
 
 #include "ui/common/UIGameWindow.h"
 
+#include <cstdint>
+
 namespace engine {
 class CanvasGroup;
 }
@@ -24,6 +26,8 @@ public:
     void onClick();
 
 private:
+    /// The invasion is still ready, and ends at `coolTime`.
+    void clickReadyStatus(std::int64_t coolTime);
     Routine coFadeIn();
 
     Ref<CanvasGroup> m_canvasGroup;

@@ -69,10 +69,10 @@ void UIWormHoleMissionList::setMissionInfo(int stageId)
         if (i < descriptions.size())
             m_missions[i]->setInfo(descriptions[i], getRow<WormHoleSettingRow>(1)->m_getGemCountPerMission);
     }
-    checkClear(false);
+    checkClear();
 }
 
-void UIWormHoleMissionList::checkClear(bool isLive)
+void UIWormHoleMissionList::markClear(bool isLive)
 {
     const auto res = tryRequest(Req_GetWormHole{.stageId = m_stageId});
     if (!res || !res->wormHole)
@@ -87,7 +87,7 @@ void UIWormHoleMissionPanel::initialize(int stageId)
 {
     setMissionInfo(stageId);
     m_interval = tables().getGameSettingValueFloat(GameSettingRow::eType::WormHoleBattleUpdateTime);
-    registMessage(eUIMessage::FailWormHoleBattle, [this] { checkClear(false); });
+    registMessage(eUIMessage::FailWormHoleBattle, [this] { checkClear(); });
 }
 
 void UIWormHoleMissionPanel::onUpdate()
@@ -96,7 +96,7 @@ void UIWormHoleMissionPanel::onUpdate()
     if (m_timeToCheck > 0)
         return;
     m_timeToCheck = m_interval;
-    checkClear(true);
+    updateCheckClear();
 }
 
 /// A stage's missions with the gems that each pays.

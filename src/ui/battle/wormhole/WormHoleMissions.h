@@ -23,10 +23,14 @@ public:
     void setMissionInfo(int stageId);
 
 protected:
-    /// `isLive` also marks the missions that are met as the battle stands.
-    void checkClear(bool isLive);
+    /// The saved marks.
+    void checkClear() { markClear(false); }
+    /// Also marks the missions that are met as the battle stands.
+    void updateCheckClear() { markClear(true); }
 
 private:
+    void markClear(bool isLive);
+
     std::vector<Ref<UIWormHoleMission>> m_missions;
     int m_stageId = 0;
 };
