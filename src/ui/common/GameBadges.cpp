@@ -48,16 +48,6 @@ Verdict canSynthesize()
     return ask(Req_IsEnableSynthesisMercenary{}, [](const auto& res) { return res.isEnableSynthesis; });
 }
 
-Verdict isInvasionPending()
-{
-    return ask(Req_GetInvasion{}, [](const auto& res) { return res.invasion && res.invasion->transportHubId() > 0; });
-}
-
-Verdict hasDefenseResult(bool isVictory)
-{
-    return ask(Req_GetDefenseBattleResults{}, [=](const auto& res) { return res.results->isResult(isVictory); });
-}
-
 bool hasPurificationNews(const Res_GetPurification& res)
 {
     for (int step = 1; step <= res.purification->firePurificationStep(); ++step) {
@@ -156,25 +146,51 @@ class UIQuestNotification : public UIGameNotification {
 };
 REGISTER_COMPONENT(UIQuestNotification);
 
+/// The badges of the defense results, which may also tell of a pending invasion.
+class UIDefenseBattleResultBaseNotification : public UIGameNotification {
+protected:
+    /// What `test` says of the results.
+    template <class Test>
+    static Verdict requestGetDefenseBattleResults(Test test)
+    {
+        return ask(Req_GetDefenseBattleResults{}, [&](const auto& res) { return test(*res.results); });
+    }
+
+    /// Whether an invasion is pending.
+    static Verdict requestGetInvasion()
+    {
+        return ask(Req_GetInvasion{},
+                   [](const auto& res) { return res.invasion && res.invasion->transportHubId() > 0; });
+    }
+};
+
 /// There is a defense result, or an invasion.
-class UIDefenseBattleResultNotification : public UIGameNotification {
+class UIDefenseBattleResultNotification : public UIDefenseBattleResultBaseNotification {
     Verdict decide() override
     {
-        const auto hasAny = [](const auto& res) { return res.results->resultCount() > 0; };
-        return orElse(ask(Req_GetDefenseBattleResults{}, hasAny), isInvasionPending);
+        const auto hasAny = [](const LocalDefenseBattleResults& results) { return results.resultCount() > 0; };
+        return orElse(requestGetDefenseBattleResults(hasAny), requestGetInvasion);
     }
 };
 REGISTER_COMPONENT(UIDefenseBattleResultNotification);
 
 /// There is a lost defense, or an invasion.
-class UIDefenseBattleResultFailNotification : public UIGameNotification {
-    Verdict decide() override { return orElse(hasDefenseResult(false), isInvasionPending); }
+class UIDefenseBattleResultFailNotification : public UIDefenseBattleResultBaseNotification {
+    Verdict decide() override
+    {
+        const auto hasDefeat = [](const LocalDefenseBattleResults& results) { return results.isResult(false); };
+        return orElse(requestGetDefenseBattleResults(hasDefeat), requestGetInvasion);
+    }
 };
 REGISTER_COMPONENT(UIDefenseBattleResultFailNotification);
 
 /// A won defense has its reward waiting.
-class UIDefenseBattleResultRewardNotification : public UIGameNotification {
-    Verdict decide() override { return hasDefenseResult(true); }
+class UIDefenseBattleResultRewardNotification : public UIDefenseBattleResultBaseNotification {
+    Verdict decide() override
+    {
+        return requestGetDefenseBattleResults(
+            [](const LocalDefenseBattleResults& results) { return results.isResult(true); });
+    }
 };
 REGISTER_COMPONENT(UIDefenseBattleResultRewardNotification);
 

@@ -75,7 +75,7 @@ void UITutorialHelper::initialize()
 
 void UITutorialHelper::addTutorial(UITutorialTrigger& trigger, bool isCurrent)
 {
-    if (findTutorialObject(trigger.id()))
+    if (isExistTutorialObject(trigger.id()))
         return;
     m_tutorialObjects[trigger.id()] = &trigger;
     if (isCurrent)
@@ -147,11 +147,16 @@ void UITutorialHelper::createContent(UITutorialTrigger& trigger)
     Logx::trace("Tutorial createContent {0}", toInt(m_curId));
     const auto row = curRow();
     setActiveChilds(true);
-    setDescription(*row, trigger.time().descriptionShowWait);
+    const bool hasText = row->m_descriptionTitleId > 0 || row->m_descriptionBodyId > 0;
+    m_description.gameObject->setActive(hasText);
+    if (hasText) {
+        setDescription(row->m_descriptionTitleId, row->m_descriptionBodyId);
+        if (m_isEnableFadeInDescription)
+            startRoutine(coFadeInDescription(trigger.time().descriptionShowWait));
+    }
     m_next.gameObject->setActive(trigger.isCloseByHelper());
     setHideUI(trigger);
-    if (row->m_npcId > 0)
-        GameResourceHelper::instance()->setSprite(m_npc, row->m_npcId);
+    setNpc(row->m_npcId);
 
     Node& description = *m_description.gameObject;
     trigger.createContent(m_contents, description.siblingIndex());
@@ -164,21 +169,20 @@ void UITutorialHelper::createContent(UITutorialTrigger& trigger)
     setSkipButton(trigger);
 }
 
-void UITutorialHelper::setDescription(const TutorialRow& row, float showWait)
+void UITutorialHelper::setDescription(int titleId, int bodyId)
 {
     const auto textOf = [](int id) { return id > 0 ? StringHelper::get(id) : ""; };
-    const bool hasText = row.m_descriptionTitleId > 0 || row.m_descriptionBodyId > 0;
-    m_description.gameObject->setActive(hasText);
-    if (!hasText)
-        return;
-
-    m_description.title.setText(textOf(row.m_descriptionTitleId));
-    m_description.body.setText(textOf(row.m_descriptionBodyId));
+    m_description.title.setText(textOf(titleId));
+    m_description.body.setText(textOf(bodyId));
     m_description.coTypingEffec.stop();
     if (m_description.isTypingEffect)
         m_description.coTypingEffec = startRoutine(coTypingEffect());
-    if (m_isEnableFadeInDescription)
-        startRoutine(coFadeInDescription(showWait));
+}
+
+void UITutorialHelper::setNpc(int npcId)
+{
+    if (npcId > 0)
+        GameResourceHelper::instance()->setSprite(m_npc, npcId);
 }
 
 Routine UITutorialHelper::coTypingEffect()
@@ -268,7 +272,7 @@ void UITutorialHelper::setComplete(eTutorialId curId)
 
 bool UITutorialHelper::isSkipOffered() const
 {
-    return findTutorialObject(m_curId) && m_curId != m_endTutorialId && curRow()->m_isSkip;
+    return isExistTutorialObject(m_curId) && m_curId != m_endTutorialId && curRow()->m_isSkip;
 }
 
 void UITutorialHelper::setSkipButton(const UITutorialTrigger& trigger)
@@ -277,7 +281,8 @@ void UITutorialHelper::setSkipButton(const UITutorialTrigger& trigger)
     if (!isSkipOffered())
         return;
     place(*m_skip.button, trigger.skipPosition(), m_skipAnchors, trigger.skipAnchor());
-    startRoutine(coActiveSkipButton());
+    m_coActiveSkipButton.stop();
+    m_coActiveSkipButton = startRoutine(coActiveSkipButton());
 }
 
 Routine UITutorialHelper::coActiveSkipButton()

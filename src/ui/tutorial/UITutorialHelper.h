@@ -53,6 +53,7 @@ public:
     void addTutorial(UITutorialTrigger& trigger, bool isCurrent);
     void removeTutorial(const UITutorialTrigger& trigger);
     Ref<UITutorialTrigger> findTutorialObject(eTutorialId id) const;
+    bool isExistTutorialObject(eTutorialId id) const { return findTutorialObject(id) != nullptr; }
 
     virtual void onNext() { setNextId(); }
     virtual void onSkip() { openSkipMsgBox(); }
@@ -103,7 +104,9 @@ private:
     void checkCreateContent(eTutorialId id);
     Routine coCreateContent(Ref<UITutorialTrigger> trigger);
 
-    void setDescription(const TutorialRow& row, float showWait);
+    void setDescription(int titleId, int bodyId);
+    /// Keeps the portrait shown when the step names none.
+    void setNpc(int npcId);
     Routine coTypingEffect();
     Routine coFadeInDescription(float showWait);
     void setHideUI(const UITutorialTrigger& trigger);
@@ -118,6 +121,7 @@ private:
     Ref<Canvas> m_canvas;
     Ref<Node> m_block, m_contents, m_hand;
     Ref<Image> m_bg, m_npc;
+    RoutineHandle m_coActiveSkipButton;
     Next m_next;
     Description m_description;
     Skip m_skip;
