@@ -91,8 +91,8 @@ protected:
 
     void refresh() override
     {
-        const bool hasTicket = Tickets::requestGetTicketItem(eTicket::Clearing) > 0;
-        m_clearingBtnText.setText(StringHelper::get(hasTicket ? "clearing_battle" : "do_clearing_battle"));
+        m_isEnoughTicketCount = Tickets::requestGetTicketItem(eTicket::Clearing) > 0;
+        m_clearingBtnText.setText(StringHelper::get(m_isEnoughTicketCount ? "clearing_battle" : "do_clearing_battle"));
     }
 
 private:
@@ -100,6 +100,7 @@ private:
     void onMove() { sendMessage(eUIMessage::MoveToDefenseBattleDock, result()->transportHubId()); }
 
     TextSelector m_clearingBtnText;
+    bool m_isEnoughTicketCount = false;
 };
 REGISTER_COMPONENT(UIDefenseBattleResultWindowScrollItemDefeat);
 
