@@ -73,7 +73,7 @@ class UIAbilityWindowScrollView : public UIScrollView {
 public:
     using AbilityNode = Ref<UIAbilityWindowScrollItemAbility>;
 
-    const std::vector<AbilityNode>& abilities() const { return m_abilities; }
+    const std::vector<AbilityNode>& e_abilities() const { return m_abilities; }
     template <class T = UIAbilityWindowScrollItemAbility>
     Ref<T> findAbility(int abilityId) const
     {

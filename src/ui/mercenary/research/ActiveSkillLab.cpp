@@ -151,7 +151,7 @@ public:
         m_abilities.clear();
         for (const Ref<UIActiveSkillWindowScrollItem>& skill : m_scrollitems) {
             skill->initialize(skills);
-            m_abilities.insert(m_abilities.end(), skill->abilities().begin(), skill->abilities().end());
+            m_abilities.insert(m_abilities.end(), skill->e_abilities().begin(), skill->e_abilities().end());
         }
     }
 

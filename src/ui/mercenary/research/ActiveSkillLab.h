@@ -23,7 +23,7 @@ public:
     void describe(Fields& fields) override;
 
     virtual void initialize(const LocalActiveSkills& skills);
-    const std::vector<Ref<UIActiveSkillWindowScrollItemAbility>>& abilities() const { return m_abilities; }
+    const std::vector<Ref<UIActiveSkillWindowScrollItemAbility>>& e_abilities() const { return m_abilities; }
 
 protected:
     void onCreate() override;

@@ -27,7 +27,7 @@ class UILaboratoryWindowAbilityNotification : public UIAbilityTreeNotification {
     Verdict decide() override
     {
         if (const auto res = tryRequest(Req_GetLaboratory{})) {
-            for (const auto& item : m_scrollView->abilities()) {
+            for (const auto& item : m_scrollView->e_abilities()) {
                 const auto ability = res->laboratory->findMember(item->abilityId());
                 item->setActiveNotification(ability && isAffordable(*ability, res->DNA->count()));
             }
@@ -52,7 +52,7 @@ private:
         if (!res)
             return {};
         bool isAny = false;
-        for (const auto& item : m_scrollView->abilities()) {
+        for (const auto& item : m_scrollView->e_abilities()) {
             const bool isActive = isMarked(*findSkillAbility(*res->activeSkills, item->abilityId()), res->dna->count());
             item->setActiveNotification(isActive);
             isAny |= isActive;
@@ -115,7 +115,7 @@ private:
 
     void pointAt(int abilityId, int questId)
     {
-        for (const auto& item : m_scrollView->abilities())
+        for (const auto& item : m_scrollView->e_abilities())
             item->setActiveQuestGuide(item->abilityId() == abilityId, questId);
     }
 
