@@ -29,6 +29,8 @@ public:
     NESTED_ENUM(eClose, ByHelper, Self, AfterTime);
     /// Flags.
     NESTED_ENUM(eHide, None = 0, Bg = 1, Skip = 2, NextText = 4);
+    /// Raised when a shown step is put back; bound in the template.
+    using TutorialEvent = Event<>;
 
     /// Seconds: before it registers, of blocked input before it shows, and before its text fades in.
     struct Time {
@@ -109,7 +111,7 @@ private:
     bool m_isRestoreSiblingIndex = false;
     bool m_isInactiveWhenDestroyStep = false;
     std::vector<Ref<Node>> m_extraObjects;
-    Event<> m_onCloseEvent;
+    TutorialEvent m_onCloseEvent;
 
     bool m_isHooked = false;
     /// Its own node first, then the extra objects; empty while it is not shown.
