@@ -170,14 +170,33 @@ std::string UINormalPlanetBattleResultDefeatWindow::getNormalPlanetName() const
 Routine UINormalPlanetBattleResultDefeatWindow::coShowOutcome()
 {
     if (normalPlanetMode() == eNormalPlanetMode::Defense) {
-        m_inactiveNormalPlanetDesc.setText(StringHelper::get("inactive_normalplanet_desc", getNormalPlanetName()));
+        setInactiveNormalPlanetDesc();
         return m_inactiveNormalPlanet->coPlayShow(pace().inactiveNormalPlanetTextWaitTime);
     }
-    m_occupationTip.setText(normalPlanetMode() == eNormalPlanetMode::WormHole
-                                ? StringHelper::get("occupy_fail")
-                                : StringHelper::get("occupy_fail_desc", getNormalPlanetName()));
-    setGotoLabBtns();
+    if (normalPlanetMode() == eNormalPlanetMode::WormHole)
+        setWormHoleTip();
+    else
+        setOccupationTip();
     return m_tip->coPlayShow(pace().defeatTipWaitTime);
+}
+
+void UINormalPlanetBattleResultDefeatWindow::setInactiveNormalPlanetDesc()
+{
+    m_gotoActiveSkillLabBtn->setActive(false);
+    m_gotoNuclearLabBtn->setActive(false);
+    m_inactiveNormalPlanetDesc.setText(StringHelper::get("inactive_normalplanet_desc", getNormalPlanetName()));
+}
+
+void UINormalPlanetBattleResultDefeatWindow::setOccupationTip()
+{
+    setGotoLabBtns();
+    m_occupationTip.setText(StringHelper::get("occupy_fail_desc", getNormalPlanetName()));
+}
+
+void UINormalPlanetBattleResultDefeatWindow::setWormHoleTip()
+{
+    setGotoLabBtns();
+    m_occupationTip.setText(StringHelper::get("occupy_fail"));
 }
 
 void UINormalPlanetBattleResultDefeatWindow::setGotoLabBtns()

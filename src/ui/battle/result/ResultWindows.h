@@ -71,6 +71,10 @@ protected:
 
 private:
     std::string getNormalPlanetName() const;
+    /// The defense's message; the laboratory cannot win a lost base back.
+    void setInactiveNormalPlanetDesc();
+    void setOccupationTip();
+    void setWormHoleTip();
     void setGotoLabBtns();
 
     Ref<UINormalPlanetBattleResultWindowShowToHide> m_inactiveNormalPlanet, m_tip;
