@@ -112,8 +112,7 @@ public:
     void describe(Fields& fields) override
     {
         UIGameWindow::describe(fields);
-        fields("m_allyTotalBattlePower", m_allyTotalBattlePower);
-        fields("m_enemiesTotalBattlePower", m_enemiesTotalBattlePower);
+        fields("m_allyBattleInfo", m_allyBattleInfo)("m_enemyBattleInfo", m_enemyBattleInfo);
     }
 
     void expose(Methods& methods) override
@@ -125,8 +124,8 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
-        m_allyTotalBattlePower.setText(StringHelper::toStr(battle()->allyTotalBattlePower, true));
-        m_enemiesTotalBattlePower.setText(StringHelper::toStr(battle()->enemiesTotalBattlePower, true));
+        m_allyBattleInfo.set("ally_total_battle_power", battle()->allyTotalBattlePower);
+        m_enemyBattleInfo.set("alien_total_battle_power", battle()->enemiesTotalBattlePower);
     }
 
     void onBattle()
@@ -141,7 +140,19 @@ private:
         return dataAs<UINormalPlanetLowBattlePowerWindowData>();
     }
 
-    TextSelector m_allyTotalBattlePower, m_enemiesTotalBattlePower;
+    /// One side's heading and total.
+    struct BattleInfo {
+        TextSelector title, totalBattlePower;
+
+        void describe(Fields& fields) { fields("title", title)("totalBattlePower", totalBattlePower); }
+        void set(const char* titleCode, std::int64_t power)
+        {
+            title.setText(StringHelper::get(titleCode));
+            totalBattlePower.setText(StringHelper::toStr(power, true));
+        }
+    };
+
+    BattleInfo m_allyBattleInfo, m_enemyBattleInfo;
 };
 
 REGISTER_COMPONENT(NormalPlanetLowBattlePowerWindow);
