@@ -271,8 +271,8 @@ void UIMercenaryDeployPanel::refreshNuclearCount()
     const std::int64_t count = res->item ? res->item->count() : 0;
 
     const auto& colors = GameSettings::instance()->ui.nuclear;
-    m_itemCount.setText(isLocked ? "--/--" : StringHelper::toRatio(count, maxCount));
-    m_itemCount.setColor(isLocked || count == 0 ? colors.emptyCountColor : colors.notEmptyCountColor);
+    m_itemCount.itemCount.setText(isLocked ? "--/--" : StringHelper::toRatio(count, maxCount));
+    m_itemCount.itemCount.setColor(isLocked || count == 0 ? colors.emptyCountColor : colors.notEmptyCountColor);
 }
 
 } // namespace orefall

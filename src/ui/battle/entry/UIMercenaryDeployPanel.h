@@ -86,7 +86,14 @@ private:
     void requestUndeployMercenaries(const Items& items);
     void refreshNuclearCount();
 
-    TextSelector m_itemCount;
+    /// The bombs in store beside the slots.
+    struct NuclearCount {
+        TextSelector itemCount;
+
+        void describe(Fields& fields) { fields("itemCount", itemCount); }
+    };
+
+    NuclearCount m_itemCount;
     Ref<Node> m_items;
     TextSelector m_totalBattlePowerText;
     Items m_deployItems;
