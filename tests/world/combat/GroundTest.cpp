@@ -39,6 +39,31 @@ TEST_F(GroundTest, LeavesAreNumberedByRowThenColumn)
     EXPECT_EQ(terrain().getLeafCell(1023)->level(), 5);
 }
 
+TEST_F(GroundTest, LeafIndexesTurnBackIntoCoordinates)
+{
+    EXPECT_EQ(terrain().getStartPos(), Vec2(-32, -32));
+    for (const Vec2& position : {Vec2(-31, -31), Vec2(-31, -29), Vec2(-29, -31), Vec2(9, 1), Vec2(31, 31)})
+        EXPECT_EQ(terrain().leafIndexToCoord(terrain().posToLeafIndex(position)), terrain().posToCoord(position));
+}
+
+TEST_F(GroundTest, WalksVisitTheTreeParentFirst)
+{
+    std::vector<int> uuids;
+    terrain().forEachCell([&](TerrainCell* cell) { uuids.push_back(cell->uuid()); });
+    ASSERT_EQ(uuids.size(), 1u + 4 + 16 + 64 + 256 + 1024);
+    EXPECT_TRUE(std::ranges::is_sorted(uuids));
+    EXPECT_EQ(uuids.front(), 1);
+
+    std::vector<TerrainCell*> leaves, deepest;
+    terrain().forEachLeaf([&](TerrainCell* cell) { leaves.push_back(cell); });
+    terrain().forEachCell(5, [&](TerrainCell* cell) { deepest.push_back(cell); });
+    EXPECT_EQ(leaves.size(), 1024u);
+    EXPECT_EQ(leaves, deepest);
+    int levelTwo = 0;
+    terrain().forEachCell(2, [&](TerrainCell* cell) { levelTwo += cell->level() == 2; });
+    EXPECT_EQ(levelTwo, 16);
+}
+
 TEST_F(GroundTest, ACharacterIsInOneLeafUntilItDies)
 {
     const auto bug = alien({1, 1});

@@ -122,6 +122,31 @@ int TerrainManager::coordToLeafIndex(Coord coord) const
     return isInside ? coord.row + coord.col * m_leafCellWidth : -1;
 }
 
+void TerrainManager::forEachLeaf(const CellVisitor& visit) const
+{
+    forEachCell([&](TerrainCell* cell) {
+        if (!cell || (cell->isLeaf() && getLeafCell(posToLeafIndex(cell->center())) == cell))
+            visit(cell);
+    });
+}
+
+void TerrainManager::forEachCell(const CellVisitor& visit) const
+{
+    if (!m_rootCell) {
+        visit(nullptr);
+        return;
+    }
+    m_rootCell->forEach([&](TerrainCell& cell) { visit(&cell); });
+}
+
+void TerrainManager::forEachCell(int level, const CellVisitor& visit) const
+{
+    forEachCell([&](TerrainCell* cell) {
+        if (!cell || cell->level() == level)
+            visit(cell);
+    });
+}
+
 TerrainCell* TerrainManager::getLeafCell(int leafIndex) const
 {
     return leafIndex >= 0 && leafIndex < std::ssize(m_leafCells) ? m_leafCells[leafIndex] : nullptr;

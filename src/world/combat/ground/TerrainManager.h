@@ -53,6 +53,12 @@ public:
     /// -1 outside the grid.
     int coordToLeafIndex(Coord coord) const;
     int posToLeafIndex(Vec2 position) const { return coordToLeafIndex(posToCoord(position)); }
+    Coord leafIndexToCoord(int leafIndex) const
+    {
+        return {.row = leafIndex % m_leafCellWidth, .col = leafIndex / m_leafCellWidth};
+    }
+    /// The region's corner with the least x and y.
+    Vec2 getStartPos() const { return m_rect.min; }
     bool isEqualCoord(Vec2 a, Vec2 b) const { return posToCoord(a) == posToCoord(b); }
 
     // Null where there is no leaf.
@@ -64,6 +70,14 @@ public:
     std::vector<Ref<Character>> getCharactersInTerrainLeafCell(int leafIndex) const;
     /// The same for the leaf and its three siblings.
     std::vector<Ref<Character>> getCharactersInTerrainLeafParentCell(int leafIndex) const;
+
+    using CellVisitor = std::function<void(TerrainCell*)>;
+    /// Each registered leaf, in the order of the tree. These walks visit null once when there is no tree.
+    void forEachLeaf(const CellVisitor& visit) const;
+    /// Each cell, a parent before its children.
+    void forEachCell(const CellVisitor& visit) const;
+    /// The cells at one depth, the root being 0.
+    void forEachCell(int level, const CellVisitor& visit) const;
 
     TerrainCell* rootCell() const { return m_rootCell.get(); }
     const Rect& rect() const { return m_rect; }
