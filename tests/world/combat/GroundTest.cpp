@@ -64,6 +64,22 @@ TEST_F(GroundTest, WalksVisitTheTreeParentFirst)
     EXPECT_EQ(levelTwo, 16);
 }
 
+TEST_F(GroundTest, AReverseWalkClimbsFromTheCharactersLeaf)
+{
+    const auto hero = mercenary(razor, {1, 1});
+    std::vector<TerrainCell*> cells;
+    terrain().reverseforEachCell(hero->uuid(), [&](TerrainCell* cell) { cells.push_back(cell); });
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells.front(), terrain().getLeafCell(Vec2(1, 1)));
+    EXPECT_EQ(cells.back(), terrain().rootCell());
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i], cells[i - 1]->parent());
+
+    cells.clear();
+    terrain().reverseforEachCell(Uuid(987654), [&](TerrainCell* cell) { cells.push_back(cell); });
+    EXPECT_TRUE(cells.empty());
+}
+
 TEST_F(GroundTest, ACharacterIsInOneLeafUntilItDies)
 {
     const auto bug = alien({1, 1});

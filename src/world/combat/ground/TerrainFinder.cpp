@@ -86,6 +86,15 @@ std::vector<Ref<Character>> TerrainManager::getCharactersInTerrainLeafCell(int l
     return charactersIn(getLeafCell(leafIndex));
 }
 
+void TerrainManager::reverseforEachCell(Uuid uuid, const CellVisitor& visit) const
+{
+    const Ref<Character> character = NormalPlanetEntityManager::instance()->getEntity<Character>(uuid);
+    if (!character)
+        return;
+    for (TerrainCell* cell = getLeafCell(character->terrainCellIndex()); cell; cell = cell->parent())
+        visit(cell);
+}
+
 std::vector<Ref<Character>> TerrainManager::getCharactersInTerrainLeafParentCell(int leafIndex) const
 {
     const TerrainCell* leaf = getLeafCell(leafIndex);

@@ -78,6 +78,8 @@ public:
     void forEachCell(const CellVisitor& visit) const;
     /// The cells at one depth, the root being 0.
     void forEachCell(int level, const CellVisitor& visit) const;
+    /// The character's leaf, then each cell above it; nothing for a character that is not here.
+    void reverseforEachCell(Uuid uuid, const CellVisitor& visit) const;
 
     TerrainCell* rootCell() const { return m_rootCell.get(); }
     const Rect& rect() const { return m_rect; }
