@@ -179,10 +179,13 @@ eNormalPlanetState battleState(eNormalPlanetMode mode)
     }
 }
 
-Outcome fight(BareScene& scene, const Trial& trial, double powerShare, std::uint64_t seed, bool isVerbose)
+Outcome fight(const Trial& trial, double powerShare, std::uint64_t seed, bool isVerbose)
 {
+    // Each battle starts from a new process's state, so that its result depends on its seed alone.
     registry().Dispose();
-    Frame::step(frameSeconds);
+    Frame::reset();
+    const Ref<BareScene> bare = enterBarePlanet();
+    BareScene& scene = *bare;
     Random::seedAll(seed);
     scene.initStateMachine<IdleMachine>(eNormalPlanetState::NavMeshBuild);
     GameTerrainManager::instance()->initNormalPlanet();
@@ -279,7 +282,7 @@ bool judge(const Trial& trial, const Tally& full, const Tally& half, const Targe
 
 bool runTrials(const Options& options)
 {
-    const Ref<BareScene> scene = enterBarePlanet();
+    enterBarePlanet();
     std::vector<Trial> trials;
     addStages(trials, eNormalPlanetMode::Occupation, getTable<OccupationTable>());
     addStages(trials, eNormalPlanetMode::Defense, getTable<DefenseTable>());
@@ -294,7 +297,7 @@ bool runTrials(const Options& options)
         for (int index = 0; index < options.seeds; ++index) {
             const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(index);
             for (const auto& [tally, share] : {std::pair(&full, 1.0), std::pair(&half, 0.5)}) {
-                const Outcome outcome = fight(*scene, trial, share, seed, options.isVerbose);
+                const Outcome outcome = fight(trial, share, seed, options.isVerbose);
                 tally->add(outcome);
                 if (options.isVerbose)
                     fmt::print("  seed {} at {:.0f} %: {} after {:.1f} s\n", seed, share * 100,
