@@ -38,7 +38,10 @@ using namespace orefall;
 namespace {
 
 constexpr float frameSeconds = 1 / 30.0f;
-constexpr float giveUpSeconds = 300;
+// A lost defense can take minutes: once the defenders are down, the last weak aliens wear the storage facility down
+// alone (two of attack 2 take over four minutes for 1000 health). Giving up well after that, a battle that did not end
+// is one that never would, and a slow one is reported as outside the wanted length.
+constexpr float giveUpSeconds = 900;
 constexpr int squadSize = 5;
 constexpr int kindCount = 9;
 constexpr int startingMines = 5;
