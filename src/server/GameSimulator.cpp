@@ -21,6 +21,7 @@ void GameSimulator::initialize()
 {
     m_isInitialized = true;
     m_isNotShowOfflineGold = false;
+    m_isAbsenceOpen = true;
     startRoutine(coRunColonyMinerSimulation());
 }
 
@@ -29,6 +30,8 @@ Routine GameSimulator::coRunColonyMinerSimulation()
     Req_SetSimulationGolds req{.simulationTime = m_updateTime};
     while (true) {
         co_await seconds(m_updateTime);
+        if (!m_isAbsenceOpen)
+            requestSetOfflineTime();
         if (!m_simulationGolds)
             continue;
         req.simulationGolds = *m_simulationGolds;
@@ -71,10 +74,14 @@ void GameSimulator::onAppPause(bool isPaused)
     Logx::trace("GameSimulator pause {0}", isPaused);
     if (!isEnableCalcOfflineGoldScene())
         return;
-    if (isPaused)
+    if (isPaused) {
         requestSetOfflineTime();
-    else if (!std::exchange(m_isNotShowOfflineGold, false))
+        m_isAbsenceOpen = true;
+    } else if (std::exchange(m_isNotShowOfflineGold, false)) {
+        closeAbsence();
+    } else {
         requestCalcOfflineGold();
+    }
 }
 
 void GameSimulator::onAppQuit()

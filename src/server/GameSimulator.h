@@ -23,6 +23,10 @@ public:
     static bool isNotShowOfflineGold() { return m_isNotShowOfflineGold; }
     static void setNotShowOfflineGold(bool isNotShow) { m_isNotShowOfflineGold = isNotShow; }
 
+    /// The last absence has been paid, or had nothing to pay. From now on each idle tick moves the stamp, so that
+    /// after a kill the absence counts from the last save; until then the stamp keeps the moment the absence began.
+    static void closeAbsence() { m_isAbsenceOpen = false; }
+
 protected:
     void onAppPause(bool isPaused) override;
     void onAppQuit() override;
@@ -32,6 +36,7 @@ private:
 
     static constexpr int m_updateTime = 5; ///< Seconds.
     static inline bool m_isNotShowOfflineGold = false;
+    static inline bool m_isAbsenceOpen = true;
 
     std::optional<SimulationGolds> m_simulationGolds; ///< None before the first colony is loaded.
     bool m_isInitialized = false;

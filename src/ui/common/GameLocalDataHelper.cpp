@@ -5,6 +5,7 @@
 #include "data/tables/ItemTables.h"
 #include "framework/text/StringHelper.h"
 #include "model/GameHelper.h"
+#include "server/GameSimulator.h"
 #include "server/protocols/CannonProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/CurrencyProtocols.h"
@@ -105,9 +106,10 @@ void GameLocalDataHelper::requestCalcOfflineGold(std::function<void(bool)> dispo
     const auto res = tryRequest(Req_CalcOfflineGold{});
     if (!res)
         return;
-    if (res->offlineGold == 0)
+    if (res->offlineGold == 0) {
+        GameSimulator::closeAbsence();
         tell(disposeCallback, false);
-    else
+    } else
         gameUI().openOfflineGoldWindow(res->colonyId, res->offlineGold, res->offlineTime, std::move(disposeCallback));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/TextSelector.h"
 #include "model/GrantResults.h"
+#include "server/GameSimulator.h"
 #include "server/protocols/IncomeProtocols.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
@@ -90,6 +91,8 @@ private:
             return nullptr;
         const auto res = tryRequest(Req_GetOfflineGold{.offlineGold = m_offlineGold, .isDouble = isDouble});
         m_isClaimed = res && res->gold;
+        if (m_isClaimed)
+            GameSimulator::closeAbsence();
         return m_isClaimed ? res->gold : nullptr;
     }
 
