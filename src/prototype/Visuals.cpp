@@ -20,7 +20,10 @@ private:
 
     void onUpdate() override
     {
-        m_elapsedTime = wrap(m_elapsedTime + Time::delta(), m_loopLength);
+        if (std::isnan(m_elapsedTime))
+            m_elapsedTime = 0;
+        // The remainder keeps the sign of the time, so a negative offset starts the sway from its beginning.
+        m_elapsedTime = std::min(std::max(std::fmod(m_elapsedTime + Time::delta(), m_loopLength), 0.0f), m_loopLength);
         const float angle = m_curve.evaluate(inverseLerp(0, m_loopLength, m_elapsedTime)) * m_maxAngle;
         node().setLocalRotation(rotationAbout(m_axis, angle) * m_startRotation);
     }

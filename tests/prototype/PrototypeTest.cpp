@@ -98,10 +98,15 @@ children:
 
 TEST_F(PrototypeTest, ARotatorSwaysOnTopOfItsOwnRotation)
 {
-    const Ref<Node> node =
-        instantiate("{rotation: [0, 90, 0], LocalRotator: {Curve: [[0, 0], [1, 1]], LoopLength: 2, Offset: 1.5}}");
-    advance(1);
-    EXPECT_NEAR(node->localEulerAngles().y, 93.75f, 0.01f);
+    // After a second of a 2-second loop: 1.5 runs round to 0.5, and -0.5 is held at 0 in the first frame and then
+    // runs 29 frames, to 29/30. The sway is 15 degrees times half of that.
+    for (const auto [offset, angle] : {std::pair(1.5f, 93.75f), std::pair(-0.5f, 97.25f)}) {
+        const Ref<Node> node = instantiate(fmt::format(
+            "{{rotation: [0, 90, 0], LocalRotator: {{Curve: [[0, 0], [1, 1]], LoopLength: 2, Offset: {}}}}}", offset));
+        advance(1);
+        EXPECT_NEAR(node->localEulerAngles().y, angle, 0.01f) << offset;
+        node->destroy();
+    }
 }
 
 TEST_F(PrototypeTest, TheConverterWritesItsTextureOnce)
