@@ -80,12 +80,8 @@ Vec3 NormalPlanetEntityManager::findFollowCamMercenaryPosition()
     const auto mercenaries = getAllEntities<Mercenary>(eEntity::Mercenary);
     for (const int slot : followedSlots) {
         for (const Ref<Mercenary>& mercenary : mercenaries) {
-            if (mercenary->deplotSlotNum() != slot || mercenary->isDead())
-                continue;
-            // Defenders walk out to meet the aliens; halfway between, the base stays in view too.
-            if (m_normalPlanetMode == eNormalPlanetMode::Defense)
-                return glm::mix(getStorageSpawnPosition()->position(), mercenary->position3(), 0.5f);
-            return mercenary->position3();
+            if (mercenary->deplotSlotNum() == slot && !mercenary->isDead())
+                return mercenary->position3();
         }
     }
     if (!isAllyAllDead())

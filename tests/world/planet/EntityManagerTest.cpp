@@ -107,6 +107,18 @@ TEST_F(EntityManagerTest, MercenariesKeepTheirSlotsButLandOnTheFirstMarkers)
     EXPECT_LT(glm::distance(registry().findFollowCamMercenaryPosition(), secondMarker), 0.1f);
 }
 
+TEST_F(EntityManagerTest, TheCameraFollowsTheFirstMercenaryOfSlotsTwoThreeOneZeroFourWhereHeStands)
+{
+    deploy(0, 0);
+    deploy(1, 3);
+    for (const eNormalPlanetMode mode : {eNormalPlanetMode::Occupation, eNormalPlanetMode::Defense}) {
+        visit(mode);
+        registry().loadMercenariesFromLocalData(firstHub, 0, {});
+        const Vec3 slotThree = GameTerrainManager::instance()->entityPositions()->getMercenaryTransform(3).position;
+        EXPECT_LT(glm::distance(registry().findFollowCamMercenaryPosition(), slotThree), 0.1f) << toInt(mode);
+    }
+}
+
 TEST_F(EntityManagerTest, ATurretTakesThePlaceOfItsSlotsPad)
 {
     visit(eNormalPlanetMode::Mining);
