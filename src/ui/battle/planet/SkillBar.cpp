@@ -107,9 +107,11 @@ void UINormalPlanetBattleSkill::showDragAndDrop(UINormalPlanetActiveSkill& butto
                                                                [this] { m_dragAndDropInfo->setActive(false); }));
 }
 
-void UINormalPlanetBattleSkill::onDrop(Vec3 target, eActiveSkill skill)
+void UINormalPlanetBattleSkill::onDrop(Vec3 target, eActiveSkill skill, bool isUse)
 {
     m_dragAndDropInfo->setActive(false);
+    if (!isUse)
+        return;
     if (skill == eActiveSkill::QuantumBomb)
         operateQuantumBomb(target);
     else if (skill == eActiveSkill::Nuclear && !m_isGoNuclearExplosion)

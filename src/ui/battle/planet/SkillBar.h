@@ -35,7 +35,8 @@ protected:
 
 private:
     void initSkillSlots();
-    void onDrop(Vec3 target, eActiveSkill skill);
+    /// A drop that is not meant as a use only ends the drag's hint.
+    void onDrop(Vec3 target, eActiveSkill skill, bool isUse);
     void operateEnergyShield(Vec3 target) const;
     void operateRestore(Vec3 target) const;
     void operateQuantumBomb(Vec3 target) const;

@@ -48,7 +48,7 @@ void UINormalPlanetActiveSkillDrag::OnDrag(const PointerEvent& pointer)
 
 void UINormalPlanetActiveSkillDrag::DropEffect()
 {
-    sendMessage(eUIMessage::DropActiveSkillToTarget, m_dragObject->node().position(), m_skillType);
+    sendMessage(eUIMessage::DropActiveSkillToTarget, m_dragObject->node().position(), m_skillType, true);
     onClose();
 }
 
