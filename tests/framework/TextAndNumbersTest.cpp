@@ -211,6 +211,22 @@ TEST_F(Numbers, FactorsCountToThreeDecimals)
     EXPECT_NEAR(cutOff(-1.239f, 2), -1.23, 1e-6);
 }
 
+TEST_F(Numbers, ASpringStepDecaysByTheCubicAndStopsOnAPassedTarget)
+{
+    struct Case {
+        float position, target, velocity, dt, expectedPosition, expectedVelocity;
+    };
+    // Smooth time 0.3 s, so omega = 20 / 3; worked out by hand from the decay 1 / (1 + x + 0.48x^2 + 0.235x^3).
+    for (const Case& step : {Case{1, 0, 0, 1 / 30.0f, 0.978949f, -1.186605f},
+                             Case{0.25f, 0.75f, 0, 0.5f, 0.632056f, 0.604839f}, Case{1, 0, -20, 0.1f, 0, 0}}) {
+        Vec3 velocity(step.velocity, 0, 0);
+        const Vec3 next =
+            MathHelper::smoothDamp(Vec3(step.position, 0, 0), Vec3(step.target, 0, 0), velocity, 0.3f, step.dt);
+        EXPECT_NEAR(next.x, step.expectedPosition, 1e-5f) << step.position << " " << step.velocity;
+        EXPECT_NEAR(velocity.x, step.expectedVelocity, 1e-4f) << step.position << " " << step.velocity;
+    }
+}
+
 TEST_F(Numbers, DecimalsAddUpExactly)
 {
     EXPECT_EQ(*Decimal::tryParse("0.1") + *Decimal::tryParse(".2"), Decimal::tryParse("0.30"));

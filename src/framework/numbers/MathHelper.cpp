@@ -53,11 +53,17 @@ Vec3 bezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2)
 Vec3 smoothDamp(Vec3 position, Vec3 dest, Vec3& velocity, float smoothTime, float dt)
 {
     const float omega = 2 / std::max(smoothTime, 0.0001f);
-    const float decay = std::exp(-omega * dt);
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const Vec3 offset = position - dest;
     const Vec3 drift = (velocity + omega * offset) * dt;
+    const Vec3 next = dest + (offset + drift) * decay;
+    if (glm::dot(dest - position, next - dest) > 0) {
+        velocity = Vec3(0);
+        return dest;
+    }
     velocity = (velocity - omega * drift) * decay;
-    return dest + (offset + drift) * decay;
+    return next;
 }
 
 float getNormalDistribution(float sigma, float x, float mu)

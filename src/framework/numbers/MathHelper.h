@@ -53,7 +53,8 @@ inline float radianToDgree(float radians)
 /// The turn about z from (1, 0) to `direction`.
 Quat getTargetRotation(Vec2 direction);
 Vec3 bezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2);
-/// One exact step of a critically damped spring.
+/// One step of a critically damped spring, whose decay over the step is a cubic that stays close to the exponential.
+/// A step that would pass `dest` stops on it, at rest.
 Vec3 smoothDamp(Vec3 position, Vec3 dest, Vec3& velocity, float smoothTime, float dt);
 
 float getNormalDistribution(float sigma, float x, float mu);
