@@ -222,18 +222,26 @@ TEST_F(Widgets, ValuesCountToTheExactAmount)
     EXPECT_EQ(big->value(), 5);
 }
 
-TEST_F(Widgets, AGaugeFillsFromTheLeftWhetherItsBarStretchesOrNot)
+TEST_F(Widgets, AGaugeFillsFromTheLeftAndASlidingBarStandsAtItsShareOfTheWidth)
 {
-    for (const std::string bar : {"rect: [200, 20], UIGaugeImage: {}", "rect: {margin: 10}, UIGaugeImage: {}",
-                                  "rect: {margin: 10}, UIGaugeImage: {m_type: LocalPosition}"}) {
+    struct Case {
+        std::string bar;
+        std::vector<std::pair<float, float>> rightEdges; ///< By value out of 4; the gauge spans 250 to 470.
+    };
+    const std::vector<std::pair<float, float>> filled{{0, 260}, {3, 410}, {5, 460}};
+    // A sliding bar's right edge goes to its share of the width from its anchor, wherever the template left it.
+    for (const Case& gauge :
+         {Case{"rect: [200, 20], UIGaugeImage: {}", filled}, Case{"rect: {margin: 10}, UIGaugeImage: {}", filled},
+          Case{"rect: {left: 10, size: [200, 20]}, UIGaugeImage: {m_type: LocalPosition}",
+               {{0, 250}, {3, 400}, {5, 450}, {-1, 200}}}}) {
         const auto node =
             show("{rect: [220, 40], label: x, UIGauge: {m_bar: Bar, m_value: .}, children: [{name: Bar, tint: white, "
-                 + bar + "}]}");
-        for (const auto& [value, right, text] :
-             {std::tuple{0.0f, 260, "0%"}, {3.0f, 410, "75%"}, {5.0f, 460, "125%"}}) {
+                 + gauge.bar + "}]}");
+        for (const auto& [value, right] : gauge.rightEdges) {
             node->find<UIGauge>()->setValue(value, 4);
-            EXPECT_NEAR(RectNode::of(node->child(0)).screenRect().max.x, right, 0.01f) << bar;
-            EXPECT_EQ(node->find<Label>()->text(), text);
+            EXPECT_EQ(takeErrors(), value < 0 ? "Invalid value -1\n" : "");
+            EXPECT_NEAR(RectNode::of(node->child(0)).screenRect().max.x, right, 0.01f) << gauge.bar << " " << value;
+            EXPECT_EQ(node->find<Label>()->text(), formatText("{0}%", static_cast<int>(value * 25))) << value;
         }
     }
 }

@@ -24,7 +24,6 @@ bool UIGaugeImage::prepare()
     m_oriSizeDelta = rect.size();
     m_oriAnchorSpan = rect.anchorMax().x - rect.anchorMin().x;
     m_oriExtraWidth = rect.extraSize().x;
-    m_oriAnchoredPosition = rect.anchoredPosition();
     return true;
 }
 
@@ -38,7 +37,7 @@ void UIGaugeImage::setFillAmount(float value)
 {
     if (!prepare())
         return;
-    value = clamp01(value);
+    value = std::min(value, 1.0f);
     RectNode& rect = m_image->rect();
     switch (m_type) {
     case eType::FillAmount: m_image->setFillAmount(value); break;
@@ -46,9 +45,7 @@ void UIGaugeImage::setFillAmount(float value)
         rect.setAnchors(rect.anchorMin(), {rect.anchorMin().x + m_oriAnchorSpan * value, rect.anchorMax().y});
         rect.setExtraSize({m_oriExtraWidth * value, rect.extraSize().y});
         break;
-    case eType::LocalPosition:
-        rect.setAnchoredPosition(m_oriAnchoredPosition - Vec2((1 - value) * rect.width(), 0));
-        break;
+    case eType::LocalPosition: rect.setAnchoredPosition({value * m_oriSizeDelta.x, 0}); break;
     }
 }
 

@@ -10,10 +10,11 @@ class Image;
 
 namespace CorvaneHelper {
 
-/// Shows a share from 0 to 1 with the image of its node, whose template shows it full.
+/// Shows a share with the image of its node, whose template shows it full. A share above 1 shows as 1; one below 0 is
+/// passed on as it is.
 class UIGaugeImage : public Component {
 public:
-    /// By the image's own fill, by its width, or by sliding it out to the left.
+    /// By the image's own fill, by its width, or by where its right edge stands: at the share of the full width.
     NESTED_ENUM(eType, FillAmount, SizeDelta, LocalPosition);
 
     void describe(Fields& fields) override { fields("m_type", m_type); }
@@ -38,7 +39,6 @@ private:
     // The two parts of the full width, so that a bar that stretches goes on following its parent.
     float m_oriAnchorSpan = 0;
     float m_oriExtraWidth = 0;
-    Vec2 m_oriAnchoredPosition{0};
 };
 
 /// A bar and a text for a value out of a maximum.
