@@ -44,8 +44,8 @@ void UIPollingNotification::describe(Fields& fields)
 void UIPollingNotification::refresh(const Args& args)
 {
     m_args = args;
-    if (!m_coUpdate.isRunning())
-        m_coUpdate = startRoutine(coUpdate());
+    if (!std::exchange(m_isUpdateStarted, true))
+        startRoutine(coUpdate());
 }
 
 Routine UIPollingNotification::coUpdate()

@@ -21,7 +21,8 @@ protected:
     void applyVerdict();
 };
 
-/// A badge that decides at an interval for as long as it is shown, the first time after one interval.
+/// A badge that decides at an interval, the first time one interval after its first refresh. Hiding it ends the
+/// polling for good: it is started once in the badge's life.
 class UIPollingNotification : public UIGameNotification {
 public:
     void describe(Fields& fields) override;
@@ -34,7 +35,7 @@ private:
     Routine coUpdate();
 
     float m_updateTime;
-    RoutineHandle m_coUpdate;
+    bool m_isUpdateStarted = false;
 };
 
 /// A badge about research, which also decides at every change of the DNA.
