@@ -154,7 +154,7 @@ bool UIObjectUpgradeWindow::requestUpgrade()
     if (!upgraded)
         return false;
     setData();
-    postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, upgraded->gold); // the next dock's price listens too
+    postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, upgraded->gold, true, true, false);
     m_upgradeSelector->setUpgradeRewardResult(upgraded->reward);
     GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
     GamePoolHelper::instance()->popLevelUpEffect(m_subTitle.gameObject());
