@@ -128,6 +128,7 @@ private:
         if (!res)
             return;
         sendMessage(eUIMessage::ExpandMercenarySlot, res->mercenaryCount, res->maxMercenarySlot);
+        sendMessage(eUIMessage::UpdateCurrency, eCurrency::Gem, res->gem);
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->gem);
         onClose();
     }
