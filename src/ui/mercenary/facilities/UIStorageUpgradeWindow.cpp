@@ -91,9 +91,9 @@ public:
     void setBattlePower(std::int64_t value)
     {
         const std::int64_t gain = m_oldBattlePowerValue > 0 ? value - m_oldBattlePowerValue : 0;
-        m_battlePowerInc.setText(gain > 0 ? formatText("<color=gain>(+{0})</color>", gain)
-                                          : "<color=muted>(+0)</color>");
-        m_battlePower.setText(std::to_string(value));
+        m_battlePowerInc.setText(gain > 0 ? formatText("<color=green>(+{0})</color>", gain)
+                                          : "<color=grey>(+0)</color>");
+        m_battlePower.setText(formatText("{0}", value));
         m_oldBattlePowerValue = value;
     }
 
