@@ -78,8 +78,11 @@ void UIBarracksMercenaryScrollView::sort(eMercenarySort sortType)
 {
     const eAttackType attackType = GameHelper::getSortTypeToAttackType(sortType);
     std::vector<Ref<Item>> items = getItemEnumerator<Item>();
-    std::ranges::stable_sort(items, std::greater(), [](const Ref<Item>& item) {
+    const auto strength = [](const Ref<Item>& item) {
         return std::tuple(item->card().battlePower(), item->card().mercenaryLevel(), item->card().grade());
+    };
+    std::ranges::stable_sort(items, [&](const Ref<Item>& a, const Ref<Item>& b) {
+        return strength(a) != strength(b) ? strength(a) > strength(b) : a->node().name() < b->node().name();
     });
     for (int index = 0; const Ref<Item>& item : items) {
         item->node().setActive(sortType == eMercenarySort::All || item->card().attackType() == attackType);

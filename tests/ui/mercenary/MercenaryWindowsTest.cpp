@@ -70,6 +70,26 @@ TEST_F(MercenaryWindows, TheBarracksGlideToTheLastDeadMercenary)
     EXPECT_NEAR(list->normalizedPosition().y, 0, 0.01);
 }
 
+TEST_F(MercenaryWindows, TheBarracksOrderMercenariesAsStrongAsEachOtherByTheNamesOfTheirItems)
+{
+    for (int index = 0; index < 3; ++index)
+        recruit(105);
+    const auto list = gameUI().openBarracksWindow()->node().findInChildren<UIBarracksMercenaryScrollView>();
+    std::vector<Ref<UIBarracksMercenaryScrollItem>> equals;
+    for (const auto& item : list->getItemEnumerator<UIBarracksMercenaryScrollItem>()) {
+        if (item->card().mercenaryId() == 105)
+            equals.push_back(item);
+    }
+    ASSERT_EQ(equals.size(), 3);
+    for (const auto& [item, name] : {std::pair{equals[0], "C"}, {equals[1], "A"}, {equals[2], "B"}})
+        item->node().setName(name);
+
+    gameUI().sendMessage(eUIMessage::UpdateBarracksInfo);
+    const auto indexOf = [&](int i) { return equals[i]->node().siblingIndex(); };
+    EXPECT_LT(indexOf(1), indexOf(2));
+    EXPECT_LT(indexOf(2), indexOf(0));
+}
+
 TEST_F(MercenaryWindows, TheOpenerHearsOfADeploymentAndOfAWithdrawal)
 {
     const Uuid strongest = recruit(107)->uuid();
