@@ -55,8 +55,8 @@ void TransportHub::loadTransportShip(int transportShipId, const LocalTransportHu
 
 void TransportHub::loadRestoreTransportShip(int transportShipId, const LocalTransportHub& hub)
 {
-    disposeTransportShips();
-    loadTransportShips(transportShipId, hub, false);
+    if (m_realTransportShipCount == 0)
+        loadTransportShips(transportShipId, hub, false);
 }
 
 void TransportHub::setTransportShipAbilities(int transportShipId, const LocalTransportHub& hub)

@@ -35,7 +35,8 @@ public:
     void loadEmptyWarpZone(int transportHubIndex, Ref<Node> uiSyncObject);
     /// Launches those of the record's ships that are not out yet.
     void loadTransportShips(int transportShipId, const LocalTransportHub& hub, bool isTutorial);
-    /// Replaces the ships that a lost defense left hidden.
+    /// Launches the ships of a hub that was added before it mined. Ships already asked for are left as they are, also
+    /// when a second repair of the hub comes while they fly.
     void loadRestoreTransportShip(int transportShipId, const LocalTransportHub& hub);
     void setTransportShipAbilities(int transportShipId, const LocalTransportHub& hub);
 
