@@ -60,6 +60,10 @@ TEST_F(ProgressHandlersTest, EachKindOfQuestReadsItsOwnProgress)
     hub(2)->dock()->upgrade(2, laboratory());
     purification(1)->setFirePurificationStep(1);
     laboratory()->upgrade(4);
+    const auto trained = addMercenary(101);
+    for (int levelUp = 0; levelUp < 3; ++levelUp)
+        trained->setLevel(laboratory());
+    addMercenary(101);
 
     const std::tuple<eQuest, int, int> cases[] = {
         {eQuest::BuildDock, 2, 1},
@@ -78,6 +82,8 @@ TEST_F(ProgressHandlersTest, EachKindOfQuestReadsItsOwnProgress)
         {eQuest::UnlockActiveSkill, 31, 1},
         {eQuest::UnlockActiveSkill, 41, 0},
         {eQuest::ClearWormHole, 1, 0},
+        {eQuest::UpgradeMercenary, 0, 4},
+        {eQuest::GetMercenary, 0, 0},
     };
     for (const auto [type, arg, expected] : cases)
         EXPECT_EQ(LocalProtocolReceiveQuestReward::getQuestCurrentValue(type, arg), expected) << enumName(type) << arg;

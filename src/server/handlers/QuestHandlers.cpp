@@ -185,6 +185,13 @@ int LocalProtocolReceiveQuestReward::getQuestCurrentValue(eQuest questType, int 
         const auto stage = getWormHoleByStageId(typeArg);
         return stage && stage->isClearDungeon();
     }
+    case eQuest::UpgradeMercenary: {
+        // A level reached before the quest began counts, as the level of each later level-up does.
+        int highest = 0;
+        for (const auto& mercenary : getBarracks()->getAllMercenaries())
+            highest = std::max(highest, mercenary->level());
+        return highest;
+    }
     default: return 0;
     }
 }
