@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "playtest/Player.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -22,6 +23,16 @@ int countNodes(const std::vector<Ref<Node>>& nodes)
     for (const Ref<Node>& node : nodes)
         count += 1 + countNodes(node->children());
     return count;
+}
+
+/// Of all the process's threads, the driver's included: unlike the time on the clock, it hardly grows with the load of
+/// the machine's other programs.
+double processorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
 long residentMegabytes()
@@ -43,6 +54,7 @@ void measureFrames(Player& player, Words& words)
 
     std::vector<double> times;
     int drawCalls = 0;
+    const double processorAtStart = processorMilliseconds();
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         player.step();
@@ -52,10 +64,13 @@ void measureFrames(Player& player, Words& words)
         }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double processorPerFrame = (processorMilliseconds() - processorAtStart) / frameCount;
     std::ranges::sort(times);
-    fmt::print("frame {:.2f} ms, 99th percentile {:.2f}, worst {:.2f}; {} draw calls; {} objects; {} MB\n",
-               std::reduce(times.begin(), times.end()) / frameCount, times[times.size() * 99 / 100], times.back(),
-               drawCalls, Object::liveCount(), residentMegabytes());
+    const auto percentile = [&](int share) { return times[times.size() * share / 100]; };
+    fmt::print("frame {:.2f} ms, 95th percentile {:.2f}, 99th percentile {:.2f}, worst {:.2f}, processors {:.2f}; "
+               "{} draw calls; {} objects; {} MB\n",
+               std::reduce(times.begin(), times.end()) / frameCount, percentile(95), percentile(99), times.back(),
+               processorPerFrame, drawCalls, Object::liveCount(), residentMegabytes());
 }
 
 const Command measure("measure SECONDS [Low|Medium|High]",

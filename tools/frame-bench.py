@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Draws the six heaviest kinds of scene for a few hundred frames each and prints what a frame costs: its step and its
+drawing up to the finished picture. Each scene starts from a save that autoplay has played for this build.
+
+The column cpu is what a frame cost all processors together, the driver's threads included, which the load of other
+programs hardly changes. Given a second build with --against, the two take turns scene by scene, so that both meet the
+same load."""
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+JOURNEYS = Path(__file__).resolve().parent.parent / "tests/journeys"
+START = (JOURNEYS / "common/start.inc").read_text()
+THRIVING = (JOURNEYS / "colony/thriving.inc").read_text().replace("include ../common/start.inc\n", START)
+# The finished game plays in its fifth colony, whose last hub is 40.
+LAST_COLONY, LAST_HUB = 5, 40
+
+
+def deploy(stage):
+    return f'request AutoDeployMercenaries {{"transportHubId": {LAST_HUB}, "stageId": {stage}}}\n'
+
+
+def defense(level):
+    """A defense of the last hub at an attack level, which is its planet's wins less its losses."""
+    def script(build):
+        planets = json.loads(playtest(build, f"progress end\nrecord NormalPlanetContainer_{LAST_COLONY}\n"))
+        planet = next(planet for planet in planets["m_normalPlanets"]["m_members"] if planet["m_id"] == LAST_HUB)
+        wins = level - planet["m_defenseSuccessCnt"] + planet["m_defenseFailCnt"]
+        if wins < 0:
+            sys.exit(f"the last hub's planet is beyond level {level} already")
+        return ("progress end\n" + START + f'request SuccessDefense {{"transportHubId": {LAST_HUB}}}\n' * wins
+                + deploy(0) + f"invade {LAST_HUB}\nplanet Defense {LAST_HUB}\nuntil 60 state DefenseBattle\nwait 4\n")
+    return script
+
+
+def plainly(script):
+    return lambda build: script
+
+
+SCENES = {
+    "new-colony": plainly(START + "wait 5\n"),
+    "late-colony": plainly("progress end\n" + START + "wait 5\n"),
+    "eight-hubs": plainly(THRIVING + "wait 5\n"),
+    "defense-19": defense(19),
+    "defense-25": defense(25),
+    "wormhole-40": plainly("progress end\n" + START
+                           + deploy(40)
+                           + 'request AddRewardItems {"rewardItems": [{"id": 10, "count": 1}]}\n'
+                           + "planet WormHole 40\nuntil 60 state WormHoleBattle\nwait 4\n"),
+}
+# What `measure` prints first.
+FIGURES = re.compile(r"frame ([\d.]+) ms, 95th percentile ([\d.]+), 99th percentile ([\d.]+), worst ([\d.]+), "
+                     r"processors ([\d.]+)")
+
+
+def load():
+    return " ".join(f"{value:.1f}" for value in os.getloadavg())
+
+
+def playtest(build, script, *arguments):
+    """What the script printed."""
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([str(build / "playtest"), *arguments, "--data-dir", folder, "-"], input=script,
+                              capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"a script did not play on {build}:\n{done.stdout}{done.stderr}")
+    return done.stdout
+
+
+def measure(build, script, options):
+    printed = playtest(build, script + f"measure {options.frames / 30:.3f} {options.quality}\n", "--size", options.size)
+    return [float(figure) for figure in FIGURES.search(printed).groups()]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", nargs="?", default="build/release", type=Path, help="a build folder")
+    parser.add_argument("--against", type=Path, help="another build folder, measured in turn with the first")
+    parser.add_argument("--scenes", default=",".join(SCENES), help="a list among " + ", ".join(SCENES))
+    parser.add_argument("--frames", type=int, default=300)
+    parser.add_argument("--quality", default="Medium", choices=["Low", "Medium", "High"])
+    parser.add_argument("--size", default="540x960", help="WxH")
+    parser.add_argument("--rounds", type=int, default=1, help="each build plays each scene so often; medians are shown")
+    options = parser.parse_args()
+    scenes = options.scenes.split(",")
+    if unknown := set(scenes) - set(SCENES):
+        sys.exit(f"no such scene: {', '.join(sorted(unknown))}")
+    builds = [options.build] + ([options.against] if options.against else [])
+
+    print(f"{options.frames} frames at {options.size}, {options.quality}, in ms; load {load()}")
+    print(f"{'scene':<12} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6}")
+    for scene in scenes:
+        scripts = {build: SCENES[scene](build) for build in builds}
+        rounds = {build: [] for build in builds}
+        for _ in range(options.rounds):
+            for build in builds:
+                rounds[build].append(measure(build, scripts[build], options))
+        for build in builds:
+            medians = [statistics.median(figures) for figures in zip(*rounds[build])]
+            print(f"{scene:<12} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in medians), flush=True)
+    print(f"load {load()}")
+
+
+main()
