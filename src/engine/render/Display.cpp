@@ -168,26 +168,56 @@ void Display::draw()
     present();
 }
 
+eAntialiasing Display::antialiasingFor(eQuality quality, bool isSoftwareDriver)
+{
+    if (quality == eQuality::Low)
+        return eAntialiasing::None;
+    return quality == eQuality::Medium && isSoftwareDriver ? eAntialiasing::EdgeFilter : eAntialiasing::Multisample;
+}
+
 void Display::drawCameras()
 {
-    const std::vector<Ref<Camera>> cameras = camerasByDepth();
+    std::vector<Ref<Camera>> cameras = camerasByDepth();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture()) {
             const Framebuffer::Scope scope(camera->targetTexture()->framebuffer());
             drawStack(*camera, false);
         }
     }
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->targetTexture() != nullptr; });
 
+    // The cameras after the main one draw the interface, whose text and sprites are smooth already.
     const Ref<Camera> main = Camera::main();
-    const bool isAntialiased = Screen::quality() != eQuality::Low && (!main || main->isAntialiased());
-    if (!m_picture || !m_picture->matches(Screen::width(), Screen::height(), isAntialiased))
-        m_picture = std::make_unique<Framebuffer>(Screen::width(), Screen::height(), isAntialiased);
-    const Framebuffer::Scope scope(*m_picture);
-    Framebuffer::clear(Color::black);
-    for (const Ref<Camera>& camera : cameras) {
-        if (!camera->targetTexture())
-            drawStack(*camera, false);
+    const auto mainCamera = std::ranges::find(cameras, main);
+    eAntialiasing antialiasing = antialiasingFor(Screen::quality(), Gl::isSoftwareDriver());
+    if (main && !main->isAntialiased())
+        antialiasing = eAntialiasing::None;
+    else if (antialiasing == eAntialiasing::EdgeFilter && mainCamera == cameras.end())
+        antialiasing = eAntialiasing::Multisample;
+    const auto afterWorld = antialiasing == eAntialiasing::EdgeFilter ? mainCamera + 1 : cameras.end();
+
+    const auto prepare = [](std::unique_ptr<Framebuffer>& framebuffer, bool isMultisampled) {
+        if (!framebuffer || !framebuffer->matches(Screen::width(), Screen::height(), isMultisampled))
+            framebuffer = std::make_unique<Framebuffer>(Screen::width(), Screen::height(), isMultisampled);
+    };
+    prepare(m_picture, antialiasing == eAntialiasing::Multisample);
+    if (antialiasing == eAntialiasing::EdgeFilter)
+        prepare(m_world, false);
+    else
+        m_world.reset();
+
+    {
+        const Framebuffer::Scope scope(m_world ? *m_world : *m_picture);
+        Framebuffer::clear(Color::black);
+        for (auto camera = cameras.begin(); camera != afterWorld; ++camera)
+            drawStack(**camera, false);
     }
+    if (!m_world)
+        return;
+    const Framebuffer::Scope scope(*m_picture);
+    m_world->drawWithSmoothEdges();
+    for (auto camera = afterWorld; camera != cameras.end(); ++camera)
+        drawStack(**camera, false);
 }
 
 void Display::present()

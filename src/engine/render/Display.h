@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -29,6 +30,9 @@ public:
 
     /// Null when none is open.
     static Display* current();
+    /// A software driver pays for multisampling in every sample of every mesh, where the filter costs one pass over
+    /// the picture; a graphics card multisamples all but free.
+    static eAntialiasing antialiasingFor(eQuality quality, bool isSoftwareDriver);
 
     /// Whether each frame is drawn: at first, on for a window and off for an offscreen display.
     void setDrawing(bool isDrawing) { m_isDrawing = isDrawing; }
@@ -57,6 +61,8 @@ private:
     bool m_isOffscreen;
     bool m_isDrawing;
     std::unique_ptr<Framebuffer> m_picture;
+    /// The world before its edges are filtered into the picture; empty unless they are.
+    std::unique_ptr<Framebuffer> m_world;
     Statistics m_statistics;
 };
 

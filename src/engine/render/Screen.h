@@ -5,8 +5,13 @@
 
 namespace engine {
 
-/// `Low` lights each vertex and has no anti-aliasing; the others light each pixel; `High` filters textures best.
+/// `Low` lights each vertex and leaves the edges of meshes stepped. The others light each pixel and smooth edges:
+/// `Medium` as cheaply as the driver allows (see `Display::antialiasingFor`), `High` by multisampling, with the best
+/// texture filtering and the most mesh detail.
 ENUM(eQuality, Low, Medium, High);
+
+/// How the edges of meshes are smoothed. `EdgeFilter` is a pass over the finished world, before the interface.
+ENUM(eAntialiasing, None, Multisample, EdgeFilter);
 
 /// The picture that the player sees, in pixels from its bottom left corner. It has a size even with no display.
 class Screen {

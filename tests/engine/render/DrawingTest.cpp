@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/Template.h"
 #include "support/engine/EngineTest.h"
 
@@ -174,6 +175,49 @@ TEST_F(DrawingTest, ACrowdOfEqualUnitsTakesFewDrawCalls)
     m_display.draw();
     EXPECT_GT(m_display.statistics().triangles, 130 * 100);
     EXPECT_LT(m_display.statistics().drawCalls, 30);
+}
+
+/// Pixels that an edge crosses, so that they are neither red nor black, in the left or right half of the picture.
+int partlyRed(const Bitmap& picture, bool isRight)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = isRight ? picture.width / 2 : 0; x < (isRight ? picture.width : picture.width / 2); ++x)
+            count += picture.at(x, y).r > 0.15f && picture.at(x, y).r < 0.85f;
+    }
+    return count;
+}
+
+TEST_F(DrawingTest, TheWorldsEdgesAreSmoothedAboveTheLowestQualityAndTheInterfacesByMultisamplingOnly)
+{
+    m_camera->node().setTag("MainCamera");
+    block("#f00", "position: [-2.5, 0, 0], rotation: [0, 0, 25]");
+    block("#f00", "position: [2.5, 0, 0], rotation: [0, 0, 25], layer: 9");
+    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+    const struct {
+        eQuality quality;
+        bool isWorldSmooth, isInterfaceSmooth;
+    } cases[]{
+        {eQuality::Low, false, false},
+        {eQuality::Medium, true, !Gl::isSoftwareDriver()},
+        {eQuality::High, true, true},
+    };
+    for (const auto& expected : cases) {
+        Screen::setQuality(expected.quality);
+        const Bitmap picture = m_display.capture();
+        EXPECT_EQ(partlyRed(picture, false) > 10, expected.isWorldSmooth) << enumName(expected.quality);
+        EXPECT_EQ(partlyRed(picture, true) > 10, expected.isInterfaceSmooth) << enumName(expected.quality);
+    }
+}
+
+TEST(AntialiasingTest, ASoftwareDriverFiltersTheMediumQualitysEdgesAndAGraphicsCardMultisamplesThem)
+{
+    EXPECT_EQ(Display::antialiasingFor(eQuality::Low, false), eAntialiasing::None);
+    EXPECT_EQ(Display::antialiasingFor(eQuality::Low, true), eAntialiasing::None);
+    EXPECT_EQ(Display::antialiasingFor(eQuality::Medium, false), eAntialiasing::Multisample);
+    EXPECT_EQ(Display::antialiasingFor(eQuality::Medium, true), eAntialiasing::EdgeFilter);
+    EXPECT_EQ(Display::antialiasingFor(eQuality::High, false), eAntialiasing::Multisample);
+    EXPECT_EQ(Display::antialiasingFor(eQuality::High, true), eAntialiasing::Multisample);
 }
 
 using SpriteTest = EngineTest;

@@ -9,6 +9,7 @@ constexpr int antialiasingSamples = 4;
 
 int contextsOpened = 0;
 int currentContext = 0;
+bool isSoftware = false;
 Framebuffer* framebufferInScope = nullptr;
 
 std::string shaderText(const std::string& file)
@@ -57,6 +58,9 @@ void unpremultiply(std::uint8_t* pixel)
 void Gl::contextOpened()
 {
     currentContext = ++contextsOpened;
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                     [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -72,6 +76,11 @@ void Gl::contextClosed()
 int Gl::context()
 {
     return currentContext;
+}
+
+bool Gl::isSoftwareDriver()
+{
+    return isSoftware;
 }
 
 Display::Statistics& Gl::statistics()
@@ -257,6 +266,21 @@ void Framebuffer::bind()
 void Framebuffer::bindTexture()
 {
     glBindTexture(GL_TEXTURE_2D, m_texture.name());
+}
+
+void Framebuffer::drawWithSmoothEdges()
+{
+    static GlObject noVertices(GlObject::eKind::VertexArray);
+    Gl::clip(std::nullopt);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    bindTexture();
+    Program::use("EdgeFilter", "");
+    glBindVertexArray(noVertices.name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++Gl::statistics().drawCalls;
+    clearDepth();
 }
 
 void Framebuffer::copyTo(GLuint from, GLuint to) const

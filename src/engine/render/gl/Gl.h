@@ -15,6 +15,8 @@ public:
     static void contextClosed();
     /// Differs for each context, and is 0 while there is none.
     static int context();
+    /// Whether the context's driver draws on the processor rather than on a graphics card.
+    static bool isSoftwareDriver();
 
     static Display::Statistics& statistics();
     /// Limits drawing to a rectangle of pixels, or lifts the limit.
@@ -89,6 +91,8 @@ public:
     static void clearDepth();
 
     void bindTexture();
+    /// Covers the framebuffer in scope with this one's picture, its edges' stairs smoothed.
+    void drawWithSmoothEdges();
     Bitmap read();
     void copyToWindow();
 
