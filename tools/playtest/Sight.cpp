@@ -99,6 +99,24 @@ const Condition count("count TARGET N", "Exactly so many are active, on the scre
     return Verdict{static_cast<double>(found) == words.number(), fmt::format("there are {}", found)};
 });
 
+const Condition apart("apart TARGET TARGET", "Nothing of the first overlaps anything of the second on the screen",
+                      [](Words& words) {
+                          const std::vector<Ref<Node>> ones = Target(words).matches(), others = Target(words).matches();
+                          Verdict verdict{true, "they are apart"};
+                          if (ones.empty() || others.empty())
+                              verdict = {false, "one of them is not there"};
+                          for (const Ref<Node>& one : ones) {
+                              for (const Ref<Node>& other : others) {
+                                  const RectNode *a = RectNode::on(*one), *b = RectNode::on(*other);
+                                  const std::optional<Rect> seenA = a ? visibleScreenRect(*a) : std::nullopt;
+                                  const std::optional<Rect> seenB = b ? visibleScreenRect(*b) : std::nullopt;
+                                  if (seenA && seenB && seenA->overlaps(*seenB))
+                                      verdict = {false, one->path() + " overlaps " + other->path()};
+                              }
+                          }
+                          return verdict;
+                      });
+
 /// Where the nodes of the last `mark` stood then.
 std::vector<std::pair<Ref<Node>, Vec3>> marked;
 
