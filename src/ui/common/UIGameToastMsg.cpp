@@ -7,6 +7,7 @@
 #include "data/tables/ColonyTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "ui/common/GameLocalDataHelper.h"
@@ -70,7 +71,7 @@ void UIGameToastMsg::createLockStage(int stageId)
 
 void UIGameToastMsg::describe(Fields& fields)
 {
-    fields("m_title", m_title)("m_msg", m_msg)("m_animator", m_animator);
+    fields("m_title", m_title)("m_msg", m_msg)("m_animator", m_animator)("m_place", m_place);
 }
 
 void UIGameToastMsg::expose(Methods& methods)
@@ -96,6 +97,32 @@ void UIGameToastMsg::setMsg(std::string_view title, std::string_view msg, float 
     m_msg.setActive(!msg.empty());
     m_showTime = showTime;
     playMotion(eMotion::Open);
+    if (m_place)
+        startRoutine(coStayClearOfTitle());
+}
+
+Routine UIGameToastMsg::coStayClearOfTitle()
+{
+    // In units: the room kept free under the top of the screen for the currency bar, and the gap to the title bar.
+    constexpr float barRoom = 96, gap = 12;
+    const Ref<RectNode> message = RectNode::on(*m_place->node().children().front());
+    for (;; co_await nextFrame()) {
+        m_place->setAnchoredPosition(Vec2(0));
+        const Ref<UIWindow> window = UIHelper::instance()->getCurrentWindow();
+        const auto titleBar = window ? window->node().findAllInChildren<RectNode>() : std::vector<Ref<RectNode>>();
+        const auto found = std::ranges::find_if(titleBar, [](const Ref<RectNode>& rect) {
+            return rect->node().name() == "TitleBar" && rect->node().isActive();
+        });
+        const Rect own = message->screenRect(), screen = m_place->screenRect();
+        if (found == titleBar.end() || own.height() <= 0 || !own.overlaps((*found)->screenRect()))
+            continue;
+        const Rect title = (*found)->screenRect();
+        const float pixelsPerUnit = own.height() / message->height();
+        const float above = title.max.y + gap * pixelsPerUnit - own.min.y;
+        const bool fitsAbove = own.max.y + above <= screen.max.y - barRoom * pixelsPerUnit;
+        const float shift = fitsAbove ? above : title.min.y - gap * pixelsPerUnit - own.max.y;
+        m_place->setAnchoredPosition(Vec2(0, shift / pixelsPerUnit));
+    }
 }
 
 void UIGameToastMsg::playMotion(eMotion motion)

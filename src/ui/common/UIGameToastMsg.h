@@ -8,6 +8,7 @@
 namespace engine {
 class Animator;
 class Image;
+class RectNode;
 } // namespace engine
 
 namespace orefall {
@@ -49,8 +50,14 @@ public:
     void Dispose() override;
 
 private:
+    /// Moves the message off the title bar of the window on top, which may open while the toast is up. The kit names
+    /// the title bars of its frames `TitleBar`.
+    Routine coStayClearOfTitle();
+
     TextSelector m_title, m_msg;
     Ref<Animator> m_animator;
+    /// Fills the toast and holds the message; moving it leaves the message's own motion alone.
+    Ref<RectNode> m_place;
     Callback m_disposeCallback;
     float m_showTime = 0;
 };
