@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/ShapedText.h"
 
 namespace engine {
@@ -70,6 +71,35 @@ TEST(ShapedTextTest, ColourTagsNestAndAnythingElseIsText)
     const std::optional<Color> expected[] = {{}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, Color{1, 0, 0, 1}, {}};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(text.colorOf(i), expected[i]) << i;
+}
+
+TEST_F(LabelTest, TheUnitIOfAnAmountHasSerifs)
+{
+    // How wide the ink of the first capital I of a text is, in ems: serifs make it about twice the bar.
+    const auto widthOfI = [](const char* text) {
+        const ShapedText shaped(text);
+        for (const ShapedText::Glyph& glyph : shaped.glyphs()) {
+            if (shaped.plainText()[glyph.character] == 'I')
+                return glyph.font->image(glyph.id).box.width() - 2 * GlyphImage::reach;
+        }
+        return 0.0f;
+    };
+    const float bar = widthOfI("Item");
+    struct Case {
+        const char* text;
+        bool isUnit;
+    };
+    for (const Case& one : {Case{"17.7I", true},
+                            {"1.23IA", true},
+                            {"5.20AI", true},
+                            {"3I/s", true},
+                            {"X 4I", true},
+                            {"2Items", false},
+                            {"ID 12", false},
+                            {"12 I", false},
+                            {"4IXZ", false}}) {
+        EXPECT_EQ(widthOfI(one.text) > 1.6f * bar, one.isUnit) << one.text;
+    }
 }
 
 TEST_F(LabelTest, OwnFieldsHoldOverTheStyle)

@@ -177,6 +177,11 @@ Font& Font::primary()
     return *font;
 }
 
+Font* Font::serifedCapitalI()
+{
+    return installed("Noto Sans");
+}
+
 void Font::setRegion(std::string_view region)
 {
     library().region = region;

@@ -30,6 +30,8 @@ public:
     static Font* covering(char32_t character);
     /// Throws when it is not installed.
     static Font& primary();
+    /// A face whose capital I has serifs, beside faces whose I is a plain bar; null when it is not installed.
+    static Font* serifedCapitalI();
     /// The regional form of Chinese characters: "JP", "KR", "SC" or "TC".
     static void setRegion(std::string_view region);
     static const std::string& region();

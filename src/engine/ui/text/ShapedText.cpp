@@ -94,6 +94,35 @@ bool isThaiSyllableEdge(char32_t before, char32_t after)
     return (isThaiBefore && isLeadingVowel(after)) || (endsSyllable && after >= 0xe01 && after <= 0xe2e);
 }
 
+bool isAlphanumeric(char32_t character)
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER: return true;
+    default: return false;
+    }
+}
+
+/// A capital I in the unit of an amount, as in 17.7I or 2.05IA, is taken for a one or an l in a sans face.
+bool isUnitI(const std::u32string& text, int at)
+{
+    const auto isCapital = [](char32_t character) { return character >= 'A' && character <= 'Z'; };
+    const auto isDigit = [](char32_t character) { return character >= '0' && character <= '9'; };
+    if (text[at] != 'I')
+        return false;
+    int begin = at, end = at + 1;
+    while (begin > 0 && isCapital(text[begin - 1]))
+        --begin;
+    while (end < static_cast<int>(text.size()) && isCapital(text[end]))
+        ++end;
+    const bool endsWord = end == static_cast<int>(text.size()) || !isAlphanumeric(text[end]);
+    return end - begin <= 2 && begin > 0 && isDigit(text[begin - 1]) && endsWord;
+}
+
 } // namespace
 
 std::shared_ptr<const ShapedText> ShapedText::of(const std::string& text)
@@ -146,6 +175,8 @@ void ShapedText::shape()
         const bool staysInFont = i > 0 && fonts[i - 1] && clings(character) && fonts[i - 1]->has(character);
         Font* font = staysInFont ? fonts[i - 1] : Font::covering(character);
         fonts[i] = font ? font : &Font::primary();
+        if (isUnitI(m_characters, i) && Font::serifedCapitalI())
+            fonts[i] = Font::serifedCapitalI();
     }
     for (int begin = 0, end = 0; begin < count; begin = end) {
         while (end < count && fonts[end] == fonts[begin])
