@@ -89,7 +89,9 @@ public:
 
     void onClose() override
     {
-        if (!isClosing() && m_isPlayingColony)
+        // Not while it closes: after OK, a countdown that ends meanwhile would replace OK's own snap, whose arrival
+        // opens the defense window.
+        if (!isClosing())
             postMsg<SnapCameraPositionToTransportHubMsg>(m_transportHubId);
         UIGameWindow::onClose();
     }
