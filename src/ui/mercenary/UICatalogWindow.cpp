@@ -2,6 +2,7 @@
 #include "app/services/GameResourceHelper.h"
 #include "data/GameTexts.h"
 #include "data/tables/UnitTables.h"
+#include "engine/ui/Layout.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
 #include "framework/ui/widgets/UIScrollView.h"
 #include "server/protocols/MercenaryProtocols.h"
@@ -43,7 +44,7 @@ public:
     void describe(Fields& fields) override
     {
         UIScrollView::describe(fields);
-        fields("m_title", m_title);
+        fields("m_title", m_title)("m_pannelRect", m_pannelRect);
     }
 
     void setCatalog(eCatalog catalog, const LocalCatalogs& objectCatalogs)
@@ -52,11 +53,24 @@ public:
         m_title.setColor(StringHelper::getCatalogTitleColor(catalog));
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
             addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
+        growPanel();
         node().setActive(!isEmpty());
     }
 
 private:
+    /// By a cell's height for each row of entries. The grid's spacing between rows is not counted, so a template
+    /// keeps its rows apart inside its cells.
+    void growPanel()
+    {
+        const Ref<GridLayout> grid = content()->find<GridLayout>();
+        const int columns = grid->columnCount();
+        const int rows = itemCount() / columns + (itemCount() % columns > 0 ? 1 : 0);
+        Layout::flush();
+        m_pannelRect->setHeight(m_pannelRect->height() + grid->cellSize().y * static_cast<float>(rows));
+    }
+
     TextSelector m_title;
+    Ref<RectNode> m_pannelRect;
 };
 REGISTER_COMPONENT(UIObjectCatalogScrollView);
 

@@ -1,3 +1,4 @@
+#include "data/tables/UnitTables.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -88,6 +89,34 @@ TEST_F(MercenaryWindows, TheBarracksOrderMercenariesAsStrongAsEachOtherByTheName
     const auto indexOf = [&](int i) { return equals[i]->node().siblingIndex(); };
     EXPECT_LT(indexOf(1), indexOf(2));
     EXPECT_LT(indexOf(2), indexOf(0));
+}
+
+TEST_F(MercenaryWindows, ACatalogPanelGrowsByACellForEachRowOfEntriesWhateverItsGridsSpacing)
+{
+    setTemplate(eResource::UICatalogPannel, R"(
+        rect: {height: 30}
+        column: {}
+        UIObjectCatalogScrollView:
+          {m_itemTemplates: [UI/Mercenary/UICatalogScrollItem], m_content: Entries, m_title: Title, m_pannelRect: .}
+        children:
+          - {name: Title, rect: {height: 30}, label: ""}
+          - {name: Entries, grid: {cell: [0, 100], columns: 4, spacing: [8, 20]}}
+    )");
+    const Node& window = gameUI()
+                             .openGameWindow(GameUIHelper::makeWindowData(eResource::UICatalogWindow,
+                                                                          GameUIHelper::eInactiveCurrent::Lazy))
+                             ->node();
+    std::vector<float> heights, expected;
+    // The types without entries have hidden panels.
+    for (const Ref<Node>& panel : window.findChild("Pages/Items")->children()) {
+        if (panel->isActiveSelf())
+            heights.push_back(RectNode::of(*panel).height());
+    }
+    for (const eCatalog catalog : {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Alien}) {
+        const auto entries = static_cast<float>(getTable<CatalogTable>().sortById(catalog).size());
+        expected.push_back(30 + 100 * std::ceil(entries / 4));
+    }
+    EXPECT_EQ(heights, expected);
 }
 
 TEST_F(MercenaryWindows, TheOpenerHearsOfADeploymentAndOfAWithdrawal)
