@@ -1,6 +1,7 @@
 #include "app/services/GameResourceHelper.h"
 #include "data/tables/ColonyTables.h"
 #include "data/tables/UnitTables.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,7 +9,7 @@
 #include "model/colony/NormalPlanet.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/UpgradeProtocols.h"
-#include "support/game/GameTest.h"
+#include "support/game/PlanetTest.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/mercenary/MercenaryWindowData.h"
 #include "ui/mercenary/facilities/TurretDisplays.h"
@@ -95,6 +96,26 @@ TEST_F(TurretWindows, TheTurretInfoFollowsUpgradesAndGivesItsModelBack)
     step();
     ASSERT_TRUE(model);
     EXPECT_FALSE(model->node().isActive());
+}
+
+using TurretPurchase = PlanetTest;
+
+TEST_F(TurretPurchase, TheOffersCloseBeforeTheBoughtTurretStandsOnThePlanet)
+{
+    request(Req_AddCurrency{.currencyType = eCurrency::EnergyCore, .addValue = BigInteger(100'000)});
+    const auto data = GameUIHelper::makeWindowData<UITurretBuyWindowData>(eResource::UITurretBuyWindow,
+                                                                          GameUIHelper::eInactiveCurrent::None, 2);
+    data->transportHubId = 1;
+    std::optional<std::size_t> turretsAtClose;
+    data->destroyCallback = [&] { turretsAtClose = registry().getAllEntities<Turret>(eEntity::Turret).size(); };
+    const Ref<UIWindow> offers = gameUI().openGameWindow(data);
+    // Without its closing clip the list goes, and says so, at once.
+    offers->node().destroyComponent(*offers->node().find<Animator>());
+    step();
+
+    offers->node().findChild("Offers/Pay")->find<Button>()->onClick.invoke();
+    EXPECT_EQ(turretsAtClose, 0u);
+    EXPECT_EQ(registry().getAllEntities<Turret>(eEntity::Turret).size(), 1u);
 }
 
 } // namespace

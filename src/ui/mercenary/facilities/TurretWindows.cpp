@@ -181,8 +181,9 @@ private:
         sendMessage(eUIMessage::BuyTurret, m_slotIndex, res->turret, res->energyCore);
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->energyCore);
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
-        NormalPlanetEntityManager::instance()->updateTurretsModel(m_transportHubId, m_slotIndex);
         gameUI().closeWindow(eResource::UITurretBuyWindow);
+        // This item is taken with its window at the end of the frame, not before.
+        NormalPlanetEntityManager::instance()->updateTurretsModel(m_transportHubId, m_slotIndex);
     }
 
     TurretUIAbilities m_turretAbilities;
