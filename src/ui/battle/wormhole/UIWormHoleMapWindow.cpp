@@ -3,7 +3,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectNode.h"
 #include "framework/text/StringHelper.h"
-#include "framework/ui/widgets/UIScrollView.h"
 #include "model/GrantResults.h"
 #include "model/battle/WormHole.h"
 #include "model/progress/Progress.h"
@@ -35,7 +34,7 @@ void showQuestToast()
 
 } // namespace
 
-/// A stretch of the map. Line i leads into spot i, and the last line on to the next stretch.
+/// A stretch of the map. Line i leads into spot i, and the line after the last spot on to the next stretch.
 class UIWormHoleScrollPannel : public UIComponent {
 public:
     void describe(Fields& fields) override
@@ -43,23 +42,29 @@ public:
         fields("m_wormHoleSpots", m_wormHoleSpots)("m_lines", m_lines)("m_prevBg", m_prevBg);
     }
 
-    /// A stretch without spots of its own counts as a full one of eight.
-    std::size_t getSpotCount() const { return m_wormHoleSpots.empty() ? 8 : m_wormHoleSpots.size(); }
-    bool isFull() const { return m_usedCount == getSpotCount(); }
-
-    /// The next free spot, with the way to it shown.
-    Ref<Node> takeSpot(bool isFirstStage)
+    /// With every way hidden, the lead-in too.
+    void initialize()
     {
-        (isFirstStage ? m_prevBg : m_lines.at(m_usedCount))->setActive(true);
-        return m_wormHoleSpots.at(m_usedCount++);
+        for (const Ref<Node>& line : m_lines)
+            line->setActive(false);
+        m_prevBg->setActive(false);
     }
 
-    void showExit() { m_lines.back()->setActive(true); }
+    /// A stretch without spots of its own counts as a full one of eight.
+    int getSpotCount() const { return m_wormHoleSpots.empty() ? 8 : static_cast<int>(m_wormHoleSpots.size()); }
+    Ref<Node> spot(int index) const { return m_wormHoleSpots.at(static_cast<std::size_t>(index)); }
+    /// Nothing for a line that the stretch does not have.
+    void showLine(int index)
+    {
+        if (index >= 0 && index < std::ssize(m_lines))
+            m_lines[static_cast<std::size_t>(index)]->setActive(true);
+    }
+    void showPrevBg() { m_prevBg->setActive(true); }
+    float height() const { return RectNode::of(node()).height(); }
 
 private:
     std::vector<Ref<Node>> m_wormHoleSpots, m_lines;
     Ref<Node> m_prevBg;
-    std::size_t m_usedCount = 0;
 };
 REGISTER_COMPONENT(UIWormHoleScrollPannel);
 
@@ -163,7 +168,7 @@ void UIWormHoleScrollItem::onOpenWormHoleBattleWindow()
 void UIWormHoleMapWindow::describe(Fields& fields)
 {
     UIGameWindow::describe(fields);
-    fields("m_scroll", m_scroll);
+    fields("m_itemParent", m_itemParent).optional("m_scrollContentRect", m_scrollContentRect);
 }
 
 void UIWormHoleMapWindow::expose(Methods& methods)
@@ -180,29 +185,44 @@ void UIWormHoleMapWindow::initialize(const Ptr<UIWidgetData>& data)
     if (const auto res = tryRequest(Req_GetAllWormHoles{}))
         buildMap(res->wormHoles);
     showQuestToast();
-}
-
-void UIWormHoleMapWindow::open()
-{
-    UIGameWindow::open();
-    if (const auto item = findWonItem())
-        scrollTo(*item, true);
+    if (m_battleResult && m_battleResult->addItemResult && m_battleResult->victoryStageDungeonId > 0) {
+        const int wonStageId = m_battleResult->victoryStageDungeonId;
+        scrollToStage([wonStageId](const LocalWormHole& wormHole) { return wormHole.stageId() > wonStageId; });
+    }
 }
 
 void UIWormHoleMapWindow::buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles)
 {
+    // Eight to a stretch, and one more that waits for the stages to come.
+    constexpr std::size_t stagesPerPanel = 8;
+    for (std::size_t index = 0; index <= wormHoles.size() / stagesPerPanel; ++index) {
+        const auto panel =
+            UIGameHud::create<UIWormHoleScrollPannel>(m_itemParent, panelLooks[index % panelLooks.size()]);
+        panel->initialize();
+        // The map climbs: each stretch goes above the ones before it.
+        panel->node().setAsFirstSibling();
+        m_scrollPannels.push_back(panel);
+    }
+
+    std::size_t panelIndex = 0;
     for (const Ptr<LocalWormHole>& wormHole : wormHoles) {
-        if (wormHole->stageId() == 0)
+        const int stageId = wormHole->stageId();
+        if (stageId == 0)
             continue;
-        if (m_scrollPannels.empty() || m_scrollPannels.back()->isFull()) {
-            if (!m_scrollPannels.empty())
-                m_scrollPannels.back()->showExit();
-            const eResource look = panelLooks[m_scrollPannels.size() % panelLooks.size()];
-            m_scrollPannels.push_back(UIGameHud::create<UIWormHoleScrollPannel>(m_scroll->content(), look));
-        }
-        const Ref<Node> spot = m_scrollPannels.back()->takeSpot(m_scrollItems.empty());
-        m_scrollItems.push_back(UIGameHud::create<UIWormHoleScrollItem>(spot, eResource::UIWormHoleScrollItem));
+        UIWormHoleScrollPannel& panel = *m_scrollPannels.at(panelIndex);
+        const int spotCount = panel.getSpotCount();
+        const int spotIndex = (stageId - 1) % spotCount;
+        if (stageId >= 2)
+            panel.showLine(spotIndex);
+        else
+            panel.showPrevBg();
+        m_scrollItems.push_back(
+            UIGameHud::create<UIWormHoleScrollItem>(panel.spot(spotIndex), eResource::UIWormHoleScrollItem));
         m_scrollItems.back()->initialize(*wormHole);
+        if (stageId % spotCount == 0) {
+            panel.showLine(spotCount);
+            ++panelIndex;
+        }
     }
 }
 
@@ -222,23 +242,38 @@ void UIWormHoleMapWindow::onAnimationOpenEndEvent()
         item->doResultItemAnimation(m_battleResult->addItemResult);
 }
 
-void UIWormHoleMapWindow::scrollTo(const UIWormHoleScrollItem& item, bool isImmediately)
+void UIWormHoleMapWindow::scrollToStage(const std::function<bool(const LocalWormHole&)>& isPast)
 {
+    if (!m_scrollContentRect)
+        return;
+    const auto res = tryRequest(Req_GetAllWormHoles{});
+    if (!res)
+        return;
     Layout::flush();
-    const auto heightOf = [this](const Component& stage) {
-        return m_scroll->content()->worldToLocal(stage.node().position()).y;
-    };
-    // The first stage rests a quarter of the way down the view, so another quarter centres this one.
-    const float offset = heightOf(*m_scrollItems.front()) - heightOf(item) - m_scroll->getViewPortRect()->size().y / 4;
-    const float extent = std::max(m_scroll->getScrolledContentSizeDelta().y, 1.0f);
-    m_scroll->setVerticalNomalize_n(1 - std::clamp(offset / extent, 0.0f, 1.0f), isImmediately);
+    // The stretches of the stages before it are passed whole: the content moves down by their heights.
+    int index = -1;
+    std::size_t panelIndex = 0;
+    float offset = 0;
+    for (const Ptr<LocalWormHole>& wormHole : res->wormHoles) {
+        if (isPast(*wormHole))
+            break;
+        ++index;
+        const UIWormHoleScrollPannel& panel = *m_scrollPannels.at(panelIndex);
+        if (index > 0 && index % panel.getSpotCount() == 0) {
+            offset -= panel.height();
+            ++panelIndex;
+        }
+    }
+    // A walk that ends before the first stage, or beyond the stages shown, has no stage to show.
+    if (index < 0 || index >= std::ssize(m_scrollItems))
+        return;
+    const float stageY = RectNode::of(m_scrollItems[static_cast<std::size_t>(index)]->node()).anchoredPosition().y;
+    m_scrollContentRect->setAnchoredPosition({m_scrollContentRect->anchoredPosition().x, offset + stageY});
 }
 
 void UIWormHoleMapWindow::onMoveToLastWormHolePosition()
 {
-    const auto firstLocked = std::ranges::find_if(m_scrollItems, [](const auto& item) { return item->isLock(); });
-    if (firstLocked != m_scrollItems.begin())
-        scrollTo(**std::prev(firstLocked), false);
+    scrollToStage([](const LocalWormHole& wormHole) { return wormHole.isLockDungeon(); });
 }
 
 void UIWormHoleMapWindow::onOpenBarracks()

@@ -3,8 +3,8 @@
 #include "framework/ui/TextSelector.h"
 #include "ui/common/UIGameWindow.h"
 
-namespace CorvaneHelper {
-class UIScrollView;
+namespace engine {
+class RectNode;
 }
 
 namespace orefall {
@@ -55,13 +55,13 @@ private:
     bool m_isLock = true;
 };
 
-/// The path of all stages, from the first downwards. After a victory it opens on that stage, which gives up its reward.
+/// The path of all stages, climbing from the first. After a victory it opens on that stage's stretch, and the stage
+/// gives up its reward.
 class UIWormHoleMapWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override;
     void expose(Methods& methods) override;
     void initialize(const Ptr<UIWidgetData>& data) override;
-    void open() override;
     void onAnimationOpenEndEvent() override;
 
     const std::vector<Ref<UIWormHoleScrollItem>>& e_scrollItems() const { return m_scrollItems; }
@@ -72,9 +72,11 @@ private:
     void buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles);
     /// None unless the player returns from a victory.
     Ref<UIWormHoleScrollItem> findWonItem() const;
-    void scrollTo(const UIWormHoleScrollItem& item, bool isImmediately);
+    /// Shows the stretch of the last stage before the first one that `isPast`, at once.
+    void scrollToStage(const std::function<bool(const LocalWormHole&)>& isPast);
 
-    Ref<UIScrollView> m_scroll;
+    Ref<Node> m_itemParent;
+    Ref<RectNode> m_scrollContentRect;
     Ptr<BattleResult> m_battleResult;
     std::vector<Ref<UIWormHoleScrollPannel>> m_scrollPannels; ///< In map order.
     std::vector<Ref<UIWormHoleScrollItem>> m_scrollItems;
