@@ -10,6 +10,7 @@
 #include "model/records/AllRecords.h"
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
+#include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/DockProtocols.h"
 #include "server/protocols/IncomeProtocols.h"
 #include "server/protocols/InvasionProtocols.h"
@@ -194,6 +195,8 @@ void Autoplayer::attack(int hubId)
 void Autoplayer::occupy(int hubId)
 {
     demand(Req_EnterNormalPlanet{.transportHubId = hubId, .normalPlanetMode = eNormalPlanetMode::Occupation});
+    // The battle's skill bar asks for its one hint, so that a later battle on this save shows none.
+    demand(Req_GetIsShowSkillButtonClickHandAndHide{});
     demand(Req_SetAlienCatalogs{.alienSpawnDatas = getOccupiers(hubId)});
     demand(Req_SuccessOccupy{.transportHubId = hubId, .stageId = hubId});
     takeRewardAndLeave(eNormalPlanetMode::Occupation, hubId);

@@ -104,6 +104,12 @@ void UINormalPlanetSceneBottom::loadSkillClickHand()
         m_activeSkillSlots->loadClickHand();
 }
 
+void UINormalPlanetSceneBottom::hideSkillHints()
+{
+    if (m_activeSkillSlots)
+        m_activeSkillSlots->hideHints();
+}
+
 void UINormalPlanetSceneBottom::setCamModeButtonLock(bool isLock)
 {
     m_camModeButton->setInteractable(!isLock);

@@ -66,6 +66,7 @@ public:
     void initialize(const LocalMercenaries& mercenaries);
     Ref<UINormalPlanetMercenaries> mercenaries() const { return m_mercenaries; }
     void loadSkillClickHand();
+    void hideSkillHints();
 
     bool isAutoFollowCamMode() const { return m_isAutoFollowCamMode; }
     void setCamModeButtonLock(bool isLock);

@@ -62,11 +62,22 @@ void UINormalPlanetBattleSkill::initSkillSlots()
 
 void UINormalPlanetBattleSkill::loadClickHand()
 {
-    if (m_clickHand)
+    if (m_clickHand || m_isHintless)
         return;
     const auto res = tryRequest(Req_GetIsShowSkillButtonClickHandAndHide{});
     if (res && res->isShowSkillButtonClickHand)
         m_clickHand = &UIGameHud::create<UIClickHand>(m_skillPopUpButton, eResource::UIClickHand)->node();
+}
+
+void UINormalPlanetBattleSkill::hideHints()
+{
+    m_isHintless = true;
+    if (m_clickHand)
+        m_clickHand->destroy();
+    m_coHideDragAndDrop.stop();
+    m_dragAndDropInfo->setActive(false);
+    m_nuclearBtn->hideDragHand();
+    m_quantumBtn->hideDragHand();
 }
 
 void UINormalPlanetBattleSkill::onClickSkillSlot()

@@ -23,6 +23,8 @@ public:
     void initialize();
     /// Points at the fold-out button, once in the life of a save.
     void loadClickHand();
+    /// Takes every hint away for good, as the battle's result covers the bar.
+    void hideHints();
 
     void onClickSkillSlot();
     void onOperateEneryShield();
@@ -52,6 +54,7 @@ private:
     Ref<Node> m_emptyAvtiveSkill, m_dragAndDropInfo, m_skillPopUpButton;
     bool m_isGoNuclearExplosion = false;
     bool m_isOpen = false;
+    bool m_isHintless = false;
     Ref<Node> m_clickHand;
     RoutineHandle m_coHideDragAndDrop;
 };

@@ -47,6 +47,7 @@ public:
     void setActiveButton(bool isActive);
     void activateSkillCoolTime();
     void showDragHand();
+    void hideDragHand();
 
     eActiveSkill skillType() const { return m_skillType; }
     Ref<Image> icon() const { return m_icon; }
@@ -56,7 +57,6 @@ protected:
     /// At the player's level of it.
     float abilityValue(eActiveSkillAbility ability) const;
     virtual void onEndActiveSkillCoolTime() { setActiveButton(true); }
-    void hideDragHand();
 
 private:
     struct SkillCoolTime {

@@ -9,6 +9,7 @@
 #include "server/protocols/ActiveSkillProtocols.h"
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
+#include "ui/battle/UINormalPlanetScene.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
@@ -40,6 +41,10 @@ void UINormalPlanetBattleResultWindow::describe(Fields& fields)
 void UINormalPlanetBattleResultWindow::initialize(const Ptr<UIWidgetData>& data)
 {
     UIGameWindow::initialize(data);
+    // The hints of the battle would show through the backdrop and seem to stand on this window.
+    const auto scene = UIScene::instance<UINormalPlanetScene>();
+    if (const auto manager = scene ? scene->sceneManager() : nullptr; manager && manager->bottom())
+        manager->bottom()->hideSkillHints();
     startRoutine(coRun());
 }
 
