@@ -5,6 +5,8 @@
 #include "data/tables/PlanetTables.h"
 #include "data/tables/UnitTables.h"
 #include "data/tables/UpgradeTables.h"
+#include "model/GameHelper.h"
+#include "model/battle/AlienSpawnDatas.h"
 #include "table-checks/Report.h"
 
 namespace orefall::checks {
@@ -177,6 +179,38 @@ void checkForce(Place place, const AlienForceRow& row)
                  "health and battle power above 0");
 }
 
+/// The battle power of the aliens that a battle fields at its start, as the battle's header adds it up.
+std::int64_t fieldedPower(const AlienForceRow& row)
+{
+    std::int64_t power = 0;
+    const auto plan = GameHelper::planAliens(row);
+    for (const AlienSpawnDatas::Data& region : plan->datas)
+        power += std::int64_t{region.bossAlienTotalBattlePower} + region.normalAlienTotalBattlePower;
+    return power;
+}
+
+/// The entry windows promise the recommended power and the header then shows the aliens' own: the two must agree
+/// within a quarter either way.
+void checkStory(Place place, const AlienForceRow& row, double recommended)
+{
+    const auto fielded = fieldedPower(row);
+    const double share = static_cast<double>(fielded) / recommended;
+    place.expect(share >= 0.8 && share <= 1.25,
+                 fmt::format("aliens of about {:.0f} battle power, not {}", recommended, fielded));
+}
+
+/// A new storage facility's health counts towards a planet's power but does not fight, so the Defense table sizes its
+/// aliens for the power less 1.4 times that health.
+double storageFacilityShare()
+{
+    const auto upgrade = getTable<StorageFacilityUpgradeTable>().findRowByStorageFacilityId(1);
+    if (!upgrade || upgrade->m_abilitiesInfos.empty())
+        return 0;
+    const LocalAbilities facility =
+        UpgradeRow::getAbilities(1, upgrade->m_abilitiesInfos.front(), nullptr, eLabAppliedEntityType::None);
+    return 1.4 * facility.getIntValue(eAbility::Health);
+}
+
 void checkBattles(Report& report)
 {
     report.eachRow<AlienRow>([](Place place, const AlienRow& row) {
@@ -189,13 +223,16 @@ void checkBattles(Report& report)
         [](Place place, const auto& row) { place.row<AlienRow>("m_alienId", row.m_alienId); });
     report.eachRow<OccupationRow>([](Place place, const OccupationRow& row) {
         checkForce(place, row);
+        checkStory(place, row, row.m_battlePower);
         place.expect(!row.m_occupationVictoryRewardItems.empty(), "a reward");
         for (const IdCount& reward : row.m_occupationVictoryRewardItems)
             place.row<ItemRow>("reward", reward.id);
     });
     report.expectIdsFromOne(eTable::DefenseBattle);
-    report.eachRow<DefenseRow>([](Place place, const DefenseRow& row) {
+    const double facilityShare = storageFacilityShare();
+    report.eachRow<DefenseRow>([facilityShare](Place place, const DefenseRow& row) {
         checkForce(place, row);
+        checkStory(place, row, row.m_battlePower - facilityShare);
         place.expect(row.m_alienAttackLevel == row.m_id, "its id as attack level");
         for (const IdCount& reward : row.m_defenseVictoryRewardItems) {
             if (const auto item = place.row<ItemRow>("reward", reward.id))
@@ -221,6 +258,7 @@ void checkWormHoles(Report& report)
     report.expectIdsFromOne(eTable::WormHoleSetting);
     report.eachRow<WormHoleRow>([](Place place, const WormHoleRow& row) {
         checkForce(place, row);
+        checkStory(place, row, row.m_battlePower);
         place.row<TransportHubRow>("its hub", row.m_id);
         place.row<NormalPlanetEnvironmentRow>("m_normalPlanetEinvironmentId", row.m_normalPlanetEinvironmentId);
         place.expect(bool(getTable<WormHoleRewardTable>().getRowByStageId(row.m_id)), "a row in WormholeRewardTable");

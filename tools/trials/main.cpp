@@ -59,6 +59,7 @@ struct Options {
     std::uint64_t firstSeed = 1;
     bool isVerbose = false;
     std::string only;
+    std::vector<int> rows;
 };
 
 /// Has every planet state, and does nothing in any: the registry's result is all that is read.
@@ -105,15 +106,19 @@ Ref<BareScene> enterBarePlanet()
     return world->add<BareScene>();
 }
 
-/// The first, the middle and the last row of a table.
+/// The first, the middle and the last row of a table, and the rows asked for by id.
 template <class TableType>
-void addStages(std::vector<Trial>& trials, eNormalPlanetMode mode, const TableType& table)
+void addStages(std::vector<Trial>& trials, eNormalPlanetMode mode, const TableType& table, const std::vector<int>& ids)
 {
     const auto& rows = table.rows();
     for (const auto& [stage, index] :
          {std::pair("early", std::size_t{0}), std::pair("middle", rows.size() / 2), std::pair("late", rows.size() - 1)})
         trials.push_back(
             {mode, fmt::format("{} {} (row {})", enumName(mode), stage, rows.at(index)->m_id), rows.at(index)});
+    for (const int id : ids) {
+        if (const auto row = table.tryGetRow(id))
+            trials.push_back({mode, fmt::format("{} row {}", enumName(mode), id), row});
+    }
 }
 
 /// One of each role and two more kinds, of grades D to A, at their first level.
@@ -287,9 +292,9 @@ bool runTrials(const Options& options)
 {
     enterBarePlanet();
     std::vector<Trial> trials;
-    addStages(trials, eNormalPlanetMode::Occupation, getTable<OccupationTable>());
-    addStages(trials, eNormalPlanetMode::Defense, getTable<DefenseTable>());
-    addStages(trials, eNormalPlanetMode::WormHole, getTable<WormHoleTable>());
+    addStages(trials, eNormalPlanetMode::Occupation, getTable<OccupationTable>(), options.rows);
+    addStages(trials, eNormalPlanetMode::Defense, getTable<DefenseTable>(), options.rows);
+    addStages(trials, eNormalPlanetMode::WormHole, getTable<WormHoleTable>(), options.rows);
 
     bool isMet = true;
     for (const Trial& trial : trials) {
@@ -327,6 +332,8 @@ int main(int argc, char** argv)
     app.add_option("--seeds", options.seeds, "Battles for each row and share of power")->option_text("N");
     app.add_option("--seed", options.firstSeed, "The first seed")->option_text("N");
     app.add_option("--only", options.only, "Only the rows whose name starts so, such as Defense")->option_text("TEXT");
+    app.add_option("--row", options.rows, "Also fights the rows of these ids, in each mode that has them")
+        ->option_text("ID ...");
     app.add_flag("--verbose", options.isVerbose, "Print every battle");
     CLI11_PARSE(app, argc, argv);
 
