@@ -82,16 +82,25 @@ const Condition newest("newest KIND", "The last one to arrive on the planet is o
     return Verdict{kind == wanted, fmt::format("it is a {}", enumName(kind))};
 });
 
+Ref<NormalPlanetCamera> planetCamera()
+{
+    return NormalPlanetScene::instance()->normalPlanetCameraController()->normalPlanetCamera();
+}
+
 const Condition view("view X Z FOV", "The planet's camera is over that point, with that field of view; each within 1",
                      [](Words& words) {
-                         const auto rig =
-                             NormalPlanetScene::instance()->normalPlanetCameraController()->normalPlanetCamera();
+                         const auto rig = planetCamera();
                          const Vec3 point = rig->mainOffset()->position();
                          const Vec3 found(point.x, point.z, rig->mainCamera()->fieldOfView());
                          const Vec3 wanted{words.number(), words.number(), words.number()};
                          return Verdict{glm::all(glm::lessThanEqual(glm::abs(found - wanted), Vec3(1))),
                                         fmt::format("the view is {:.1f} {:.1f} {:.1f}", found.x, found.y, found.z)};
                      });
+
+const Condition fov("fov DEGREES", "The planet's camera has that field of view, within 1", [](Words& words) {
+    const float found = planetCamera()->mainCamera()->fieldOfView();
+    return Verdict{std::abs(found - words.number()) <= 1, fmt::format("it is {:.1f}", found)};
+});
 
 const Command pick("pick KIND", "Taps the first of that kind on the planet", [](Player& player, Words& words) {
     const std::vector<Ref<Character>> characters = charactersOf(words);

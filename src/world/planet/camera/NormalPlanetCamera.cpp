@@ -89,15 +89,15 @@ void NormalPlanetCamera::playMoveTargetCameraAnimation(float lookAtTime, Vec3 ta
     const auto step = [this, start = m_mainOffset->position(), targetPoint,
                        originalFov = m_mainCamera->fieldOfView()](float t) {
         m_mainOffset->setPosition(glm::mix(start, targetPoint, t));
-        m_mainCamera->setFieldOfView(std::lerp(originalFov, m_followFov, t));
+        m_mainCamera->setFieldOfView(std::lerp(originalFov, Define::ZOOM_IN_FOV, t));
     };
     startFollowStep(coMove(lookAtTime, step, std::move(doneCallback)));
 }
 
 void NormalPlanetCamera::zoomOutCamera(float lookAtTime)
 {
-    const auto step = [this](float t) {
-        playerControl().zoomOutCamera(std::lerp(m_followFov, Define::ORIGINAL_FOV, t));
+    const auto step = [](float t) {
+        playerControl().zoomOutCamera(std::lerp(Define::ZOOM_IN_FOV, Define::ORIGINAL_FOV, t));
     };
     startFollowStep(coMove(lookAtTime, step, {}));
 }
@@ -140,9 +140,6 @@ void NormalPlanetCameraController::setNormalPlanetMode(eNormalPlanetMode normalP
                            : normalPlanetMode == eNormalPlanetMode::Defense ? m_normalPlanetMode.defense
                                                                             : m_normalPlanetMode.occupation;
     GraphicHelper::setParent(anchor, &m_normalPlanetCamera->node());
-    // A defense needs room for the base as well as the fight.
-    m_normalPlanetCamera->setFollowFov(normalPlanetMode == eNormalPlanetMode::Defense ? Define::ORIGINAL_FOV
-                                                                                      : Define::ZOOM_IN_FOV);
 }
 
 void NormalPlanetCameraController::setAlienRushCameraLocation(float rotateTime)

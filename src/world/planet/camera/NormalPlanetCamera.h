@@ -32,8 +32,6 @@ public:
     void playLookAtCameraAnimation(float lookAtTime, Callback doneCallback);
     /// Zooms in on the way. It replaces a follow move or a zoom out that is still running.
     void playMoveTargetCameraAnimation(float lookAtTime, Vec3 targetPoint, Callback doneCallback);
-    /// What that zooms to.
-    void setFollowFov(float fov) { m_followFov = fov; }
     void zoomOutCamera(float lookAtTime);
     static void playShakeCamera(float shakeTime, Callback doneCallback = {});
     /// Begins the battle.
@@ -47,7 +45,6 @@ private:
     Ref<Node> m_mainOffset;
     std::vector<Ref<Node>> m_targetPoints;
     Vec3 m_storagePoint{0};
-    float m_followFov = 0;
     RoutineHandle m_followStep;
 };
 
