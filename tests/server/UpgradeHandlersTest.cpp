@@ -28,15 +28,28 @@ TEST_F(UpgradeHandlersTest, ARefusedUpgradeChangesNothing)
 {
     setCurrency(eCurrency::Gold, 299);
     EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = 3}), eError::NotEnoughGold);
-    for (const int level : {1, 0, -5}) {
+    for (const int level : {1, 0, -5})
         EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = level}), eError::DontLevelUpAnymore);
+    EXPECT_EQ(station(1)->level(), 1);
+    EXPECT_EQ(currency(eCurrency::Gold), 299);
+    EXPECT_EQ(currency(eCurrency::Gem), 100);
+}
+
+TEST_F(UpgradeHandlersTest, APlanetIsNotTakenToItsOwnLevelOrBelow)
+{
+    // Such levels cost nothing: taken, they would undo paid levels, pay out energy cores on the way back up, and heal
+    // the fallen miners and drones for free.
+    succeed(Req_UpgradeNormalPlanet{.transportHubId = 1, .upgradeLevel = 3});
+    planet(1)->miners()->getMiner(0)->setHealth(0);
+    planet(1)->drones()->getDrone(0)->setHealth(0);
+    for (const int level : {3, 2, 0, -5}) {
         EXPECT_EQ(errorOf(Req_UpgradeNormalPlanet{.transportHubId = 1, .upgradeLevel = level}),
                   eError::DontLevelUpAnymore);
     }
-    EXPECT_EQ(station(1)->level(), 1);
-    EXPECT_EQ(planet(1)->level(), 1);
-    EXPECT_EQ(currency(eCurrency::Gold), 299);
-    EXPECT_EQ(currency(eCurrency::Gem), 100);
+    EXPECT_EQ(planet(1)->level(), 3);
+    EXPECT_EQ(currency(eCurrency::EnergyCore), 200 - (20 + 30));
+    EXPECT_TRUE(planet(1)->miners()->getMiner(0)->isDead());
+    EXPECT_TRUE(planet(1)->drones()->getDrone(0)->isDead());
 }
 
 TEST_F(UpgradeHandlersTest, APlanetStopsAtItsHighestLevelAndGetsHealthyNewDrones)
