@@ -1,4 +1,5 @@
 #include "app/startup/StartFailure.h"
+#include "engine/app/ErrorBox.h"
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         return damage ? 1 : exitCode;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "Orefall cannot start: {}\n", failure.what());
+        engine::showErrorBox("Orefall cannot start", failure.what());
         return 1;
     }
 }
