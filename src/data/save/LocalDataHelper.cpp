@@ -57,6 +57,7 @@ void LocalDataHelper::writeLoaded(eUnsaved unsaved)
             throw;
         // What was read stands: a full disk is no reason to refuse the game.
         Log::error(std::string("Failed to save: ") + failure.what());
+        onSaveFailed();
     }
 }
 
@@ -105,6 +106,7 @@ bool LocalDataHelper::writeUsedDatas()
     } catch (const std::exception& failure) {
         // Past `Logx`, which a release build switches off.
         Log::error(std::string("Failed to save: ") + failure.what());
+        onSaveFailed();
         return false;
     }
 }

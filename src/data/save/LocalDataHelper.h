@@ -100,6 +100,8 @@ protected:
     virtual void saveIosRestoreDatas(int /*pid*/) {}
     /// For every answer, after the error box or the save and before the caller sees it.
     virtual void onAnswered(const Res_LocalData& /*res*/) {}
+    /// After each save that could not be written, which the next save tries again.
+    virtual void onSaveFailed() {}
 
     void onAppPause(bool isPaused) override;
     void onAppQuit() override;

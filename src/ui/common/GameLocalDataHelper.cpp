@@ -3,7 +3,9 @@
 #include "app/services/scenes/GameSceneHelper.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/ItemTables.h"
+#include "engine/core/Time.h"
 #include "framework/text/StringHelper.h"
+#include "framework/ui/UIHelper.h"
 #include "model/GameHelper.h"
 #include "server/GameSimulator.h"
 #include "server/protocols/CannonProtocols.h"
@@ -94,6 +96,21 @@ void GameLocalDataHelper::openNotEnoughMercenarySlotMsgBox()
 void GameLocalDataHelper::onQuestUpdated()
 {
     gameUI().sendMessage(eUIMessage::UpdateQuest);
+}
+
+void GameLocalDataHelper::onSaveFailed()
+{
+    constexpr double secondsBetweenTellings = 60;
+    const double now = Time::unscaledNow();
+    if (m_toldSaveFailedAt && now - *m_toldSaveFailedAt < secondsBetweenTellings)
+        return;
+    // Before the first scene with a screen nobody would see it; the next failure tells.
+    const Ref<Node> screen =
+        UIHelper::isNullInstance() ? nullptr : UIHelper::instance()->canvasGroup().getLastSafeArea();
+    if (!screen)
+        return;
+    m_toldSaveFailedAt = now;
+    UIGameToastMsg::create(screen, "", StringHelper::get("data_save_failed"), 4.0f);
 }
 
 void GameLocalDataHelper::onIdleGold(const Money& gold)

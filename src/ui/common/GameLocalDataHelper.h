@@ -83,6 +83,12 @@ public:
 protected:
     void openErrorMsgBox(int error, const Res_LocalData::ErrorArgs& errorArgs, const std::string& errorText) override;
     void onQuestUpdated() override;
+    /// Tells the player, at most once a minute: the colony tries to save every few seconds.
+    void onSaveFailed() override;
+
+private:
+    /// Of unscaled time; none before the first failure that the player was told of.
+    std::optional<double> m_toldSaveFailedAt;
 };
 
 } // namespace orefall
