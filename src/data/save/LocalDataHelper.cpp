@@ -52,11 +52,13 @@ void LocalDataHelper::writeLoaded(eUnsaved unsaved)
 {
     try {
         m_datas->writeUsed();
+        m_isSaveWaiting = false;
     } catch (const platform::StorageError& failure) {
         if (unsaved == eUnsaved::Refused)
             throw;
         // What was read stands: a full disk is no reason to refuse the game.
         Log::error(std::string("Failed to save: ") + failure.what());
+        m_isSaveWaiting = true;
         onSaveFailed();
     }
 }
@@ -102,10 +104,12 @@ bool LocalDataHelper::writeUsedDatas()
     try {
         const ChangeScope scope(m_changeDepth);
         m_datas->writeUsed();
+        m_isSaveWaiting = false;
         return true;
     } catch (const std::exception& failure) {
         // Past `Logx`, which a release build switches off.
         Log::error(std::string("Failed to save: ") + failure.what());
+        m_isSaveWaiting = true;
         onSaveFailed();
         return false;
     }

@@ -42,6 +42,8 @@ public:
     /// Writes the records used since the last save in one transaction. Inside a handler it waits for the handler's
     /// end. A failure is logged and leaves the records marked.
     void saveUsedDatas();
+    /// Whether the last save failed, so that changes wait for the next one.
+    bool isSaveWaiting() const { return m_isSaveWaiting; }
     void setDailyReset();
 
     /// Every record and stored sub-record, encrypted as one block.
@@ -177,6 +179,7 @@ private:
     /// Handlers and loads under way. While there is one the records may hold half a change, so nothing is written.
     int m_changeDepth = 0;
     bool m_isSaveDue = false;
+    bool m_isSaveWaiting = false;
 };
 
 /// Requests to be sent in order, as one batch.

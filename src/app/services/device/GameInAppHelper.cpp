@@ -2,6 +2,7 @@
 
 #include "app/services/device/GameNotificationHelper.h"
 #include "app/services/device/ServiceScreens.h"
+#include "data/save/LocalDataHelper.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/ShopTables.h"
 #include "framework/text/StringHelper.h"
@@ -49,6 +50,11 @@ void GameInAppHelper::buy(int inAppProductId, std::function<void(bool)> callback
         callback(isSuccess);
     };
     InAppHelper::buy(row->productId(), onAnswered);
+}
+
+bool GameInAppHelper::isDeliveryStored() const
+{
+    return LocalDataHelper::isNullInstance() || !LocalDataHelper::instance()->isSaveWaiting();
 }
 
 std::string GameInAppHelper::getPrice(int inAppProductId) const

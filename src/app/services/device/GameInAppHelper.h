@@ -25,6 +25,7 @@ protected:
     std::vector<platform::Store::Product> getBuilder() const override;
     void initializedStore() override { getNoAds(); }
     void openInternetReachableMsgBox() override;
+    bool isDeliveryStored() const override;
 
 private:
     static void openFailedBuyInAppMsgBox(eFailure failureReason);
