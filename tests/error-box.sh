@@ -13,7 +13,8 @@ reason="Cannot use the save folder $folder/file/below"
 env -u CI SDL_VIDEODRIVER=x11 "$game" --data-dir "$folder/file/below" 2>"$folder/said" &
 pid=$!
 box=
-while [ -z "$box" ] && kill -0 $pid 2>/dev/null; do
+for _ in $(seq 300); do
+    [ -z "$box" ] && kill -0 $pid 2>/dev/null || break
     sleep 0.1
     box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Orefall cannot start".*/\1/p' | head -1)
 done

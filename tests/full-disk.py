@@ -55,7 +55,7 @@ class Game:
     def run(self, name, script):
         done = subprocess.run(self.command(name, script), capture_output=True, text=True, preexec_fn=die_with_parent)
         if done.returncode != 0:
-            sys.exit(f"{name}: the game failed on {self.folder}:\n{done.stdout[-2000:]}{done.stderr}")
+            sys.exit(f"{name}: the game failed on {self.folder}:\n{done.stdout[-2000:]}{done.stderr[-2000:]}")
         return done.stdout.splitlines()
 
     def records(self, name, keys):
@@ -65,15 +65,19 @@ class Game:
 
     def play_until_printed(self, name, script, count):
         """Kills the game once it has printed so many lines, and gives them."""
-        with subprocess.Popen(self.command(name, script), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                              preexec_fn=die_with_parent) as game:
+        # Not a pipe, which the failed saves could fill while the game's answers are awaited.
+        with tempfile.TemporaryFile("w+") as said, subprocess.Popen(
+                self.command(name, script), stdout=subprocess.PIPE, stderr=said, text=True,
+                preexec_fn=die_with_parent) as game:
             printed = []
             while len(printed) < count and (line := game.stdout.readline()):
                 printed.append(line.rstrip("\n"))
             game.kill()
-            failure = game.stderr.read()
+            game.wait()
+            said.seek(0)
+            failure = said.read()
         if len(printed) < count:
-            sys.exit(f"{name}: the game ended before it was killed:\n{failure}")
+            sys.exit(f"{name}: the game ended before it was killed:\n{failure[-2000:]}")
         return printed
 
 
