@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/enums/UIMessage.h"
+#include "server/protocols/CurrencyProtocols.h"
 #include "support/game/GameTest.h"
+#include "ui/common/GameUIHelper.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Fighters.h"
 
@@ -33,6 +35,15 @@ protected:
     std::optional<eNormalPlanetState> result() const;
     /// Collects the data of that message from now on.
     static Ptr<std::vector<Args>> listen(eUIMessage message);
+    /// The record of one of the planet's windows for hub 1, with energy core enough for what it sells.
+    template <class Data>
+    static Ptr<Data> hubWindowData(eResource resource)
+    {
+        request(Req_AddCurrency{.currencyType = eCurrency::EnergyCore, .addValue = BigInteger(100'000)});
+        const auto data = GameUIHelper::makeWindowData<Data>(resource, GameUIHelper::eInactiveCurrent::None, 2);
+        data->transportHubId = 1;
+        return data;
+    }
 
     static LocalAbilities abilitiesOf(Stats stats);
     static Ref<Mercenary> addMercenary(Vec2 position, Stats stats, int id = bulwark);

@@ -102,10 +102,7 @@ using TurretPurchase = PlanetTest;
 
 TEST_F(TurretPurchase, TheOffersCloseBeforeTheBoughtTurretStandsOnThePlanet)
 {
-    request(Req_AddCurrency{.currencyType = eCurrency::EnergyCore, .addValue = BigInteger(100'000)});
-    const auto data = GameUIHelper::makeWindowData<UITurretBuyWindowData>(eResource::UITurretBuyWindow,
-                                                                          GameUIHelper::eInactiveCurrent::None, 2);
-    data->transportHubId = 1;
+    const auto data = hubWindowData<UITurretBuyWindowData>(eResource::UITurretBuyWindow);
     std::optional<std::size_t> turretsAtClose;
     data->destroyCallback = [&] { turretsAtClose = registry().getAllEntities<Turret>(eEntity::Turret).size(); };
     const Ref<UIWindow> offers = gameUI().openGameWindow(data);

@@ -56,10 +56,7 @@ using StorageWindow = PlanetTest;
 
 TEST_F(StorageWindow, TheBattlePowerIsAPlainNumberAndItsGainIsGreenOnlyAfterARise)
 {
-    request(Req_AddCurrency{.currencyType = eCurrency::EnergyCore, .addValue = BigInteger(100'000)});
-    const auto data = GameUIHelper::makeWindowData<UIStorageUpgradeWindowData>(eResource::UIStorageUpgradeWindow,
-                                                                               GameUIHelper::eInactiveCurrent::None, 2);
-    data->transportHubId = 1;
+    const auto data = hubWindowData<UIStorageUpgradeWindowData>(eResource::UIStorageUpgradeWindow);
     const Node& window = gameUI().openGameWindow(data)->node();
     const auto textOf = [&](std::string_view name) { return window.findChild(name)->find<Label>()->text(); };
     const auto power = [] {
