@@ -75,7 +75,7 @@ TEST_F(WormHoleMap, EveryEightEntriesHaveAStretchAndOneMoreWaitsAfterThem)
     EXPECT_FALSE(second->findChild("Start")->isActiveSelf());
 }
 
-TEST_F(WormHoleMap, TheLatestStageMovesTheContentDownByTheStretchesBeforeIts)
+TEST_F(WormHoleMap, TheLatestStageMovesTheContentDownByTheStretchesBeforeIt)
 {
     for (const auto& [lastOpen, y] : {std::pair{1, 0.0f}, {9, -1000.0f}, {17, -2200.0f}}) {
         openStagesUpTo(lastOpen);

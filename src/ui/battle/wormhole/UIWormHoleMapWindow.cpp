@@ -53,6 +53,7 @@ public:
     /// A stretch without spots of its own counts as a full one of eight.
     int getSpotCount() const { return m_wormHoleSpots.empty() ? 8 : static_cast<int>(m_wormHoleSpots.size()); }
     Ref<Node> spot(int index) const { return m_wormHoleSpots.at(static_cast<std::size_t>(index)); }
+    bool isOnRight(int spotIndex) const { return RectNode::of(*spot(spotIndex)).anchoredPosition().x > 0; }
     /// Nothing for a line that the stretch does not have.
     void showLine(int index)
     {
@@ -108,6 +109,7 @@ void UIWormHoleScrollItem::describe(Fields& fields)
     fields("m_missions", m_missions)("m_title", m_title)("m_lockIcon", m_lockIcon)("m_clearPannel", m_clearPannel);
     fields("m_wormHoleNormal", m_wormHoleNormal)("m_wormHoleActive", m_wormHoleActive);
     fields("m_wormHoleComplete", m_wormHoleComplete)("m_questGuideArrow", m_questGuideArrow)("m_rewards", m_rewards);
+    fields.optional("m_details", m_details);
 }
 
 void UIWormHoleScrollItem::expose(Methods& methods)
@@ -142,6 +144,16 @@ void UIWormHoleScrollItem::setState(eWormHoleState state)
     for (const Ref<Node>& part : {m_missions.clearIcon, m_wormHoleComplete, m_clearPannel})
         part->setActive(isComplete);
     m_missions.gameObject->setActive(!isLocked);
+}
+
+void UIWormHoleScrollItem::mirrorDetails()
+{
+    if (!m_details)
+        return;
+    const Vec2 min = m_details->anchorMin(), max = m_details->anchorMax();
+    const Vec2 low = m_details->offsetMin(), high = m_details->offsetMax();
+    m_details->setAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    m_details->setOffsets({-high.x, low.y}, {-low.x, high.y});
 }
 
 void UIWormHoleScrollItem::setActiveQuestGuide(bool isActive, int questId)
@@ -219,6 +231,9 @@ void UIWormHoleMapWindow::buildMap(const std::vector<Ptr<LocalWormHole>>& wormHo
         m_scrollItems.push_back(
             UIGameHud::create<UIWormHoleScrollItem>(panel.spot(spotIndex), eResource::UIWormHoleScrollItem));
         m_scrollItems.back()->initialize(*wormHole);
+        // A stage's details go to the outer side of the map, clear of the ways between the stages.
+        if (panel.isOnRight(spotIndex))
+            m_scrollItems.back()->mirrorDetails();
         if (stageId % spotCount == 0) {
             panel.showLine(spotCount);
             ++panelIndex;

@@ -35,6 +35,8 @@ public:
     void setActiveQuestGuide(bool isActive, int questId);
     void doResultItemAnimation(const Ptr<LocalAddItemResult>& battleItemResult);
     void onOpenWormHoleBattleWindow();
+    /// Moves the details (missions and rewards) from the stage's left to its right, where the outer side of the map is.
+    void mirrorDetails();
 
 private:
     struct Mission {
@@ -51,6 +53,7 @@ private:
     Ref<Node> m_lockIcon, m_clearPannel, m_wormHoleNormal, m_wormHoleActive, m_wormHoleComplete;
     Ref<UIQuestGuideArrow> m_questGuideArrow;
     Ref<UIBattleWindowReward> m_rewards;
+    Ref<RectNode> m_details;
     int m_stageId = 0;
     bool m_isLock = true;
 };
