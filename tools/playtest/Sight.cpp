@@ -137,16 +137,43 @@ const Condition moved("moved", "One of the nodes of the last `mark` has left its
     return verdict;
 });
 
-const Condition legible("legible", "No label on the screen spills or lacks a glyph", [](Words&) {
-    Verdict verdict{true, "these labels are not:"};
-    for (const Ref<Label>& label : visibleLabels()) {
-        if (label->spills() || label->hasMissingGlyph()) {
-            verdict.holds = false;
-            verdict.found += fmt::format("\n  {} \"{}\"", label->node().path(), label->plainText());
-        }
+/// The size at which a label shows its letters, in units of the canvas that it is on: its shrinking and every scale
+/// above it count.
+float shownSize(const Label& label)
+{
+    const RectNode* canvas = &label.rect();
+    while (canvas->parentRect())
+        canvas = canvas->parentRect();
+    const float canvasPixels = canvas->screenRect().height() / canvas->height();
+    const float ownPixels = label.rect().screenRect().height() / label.rect().height();
+    return label.shownFontSize() * ownPixels / canvasPixels;
+}
+
+bool isOnControl(const Label& label)
+{
+    for (Ref<Node> above = &label.node(); above; above = above->parent()) {
+        if (above->find<Control>())
+            return true;
     }
-    return verdict;
-});
+    return false;
+}
+
+const Condition legible("legible",
+                        "No label on the screen spills or lacks a glyph, and none on a control is below 20 units",
+                        [](Words&) {
+                            constexpr float leastSize = 20;
+                            Verdict verdict{true, "these labels are not:"};
+                            for (const Ref<Label>& label : visibleLabels()) {
+                                const float size = shownSize(*label);
+                                const bool isSmall = isOnControl(*label) && size < leastSize - 0.01f;
+                                if (label->spills() || label->hasMissingGlyph() || isSmall) {
+                                    verdict.holds = false;
+                                    verdict.found += fmt::format("\n  {} \"{}\" at {:.1f}", label->node().path(),
+                                                                 label->plainText(), size);
+                                }
+                            }
+                            return verdict;
+                        });
 
 void printLine(std::string_view kind, const Node& node, const std::string& text)
 {
