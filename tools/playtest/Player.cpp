@@ -157,6 +157,10 @@ void Player::step(int frames)
             Frame::step(frameSeconds);
         checkLog();
     }
+    // A command may have changed the screen since the last frame: lay it out as the next frame will before it draws,
+    // so that what is read or drawn into a file is what the player would see, not the sizes of before.
+    if (frames == 0)
+        Frame::runPhase(ePhase::Layout);
 }
 
 void Player::wait(double seconds)

@@ -35,6 +35,7 @@ public:
     int run();
 
     /// The game starts with the first frame, so commands before it can prepare the device or choose another scene.
+    /// No frames lays out what commands have changed since the last one, as before reading the screen.
     void step(int frames = 1);
     void wait(double seconds);
     /// Steps until `holds`; false when `seconds` were not enough.
