@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -116,6 +117,33 @@ const Condition apart("apart TARGET TARGET", "Nothing of the first overlaps anyt
                           }
                           return verdict;
                       });
+
+const Condition sprite("sprite TARGET NAME",
+                       "An image on or below it shows a sprite whose name begins so, such as Kit/Button",
+                       [](Words& words) {
+                           const Target target(words);
+                           const std::string& wanted = words.text();
+                           Verdict verdict{false, "its images show:"};
+                           for (const Ref<Node>& node : target.matches()) {
+                               for (const Ref<Image>& image : node->findAllInChildren<Image>()) {
+                                   if (!image->isVisible() || !image->sprite())
+                                       continue;
+                                   verdict.holds |= image->sprite()->path().starts_with(wanted);
+                                   verdict.found += ' ' + image->sprite()->path();
+                               }
+                           }
+                           return verdict;
+                       });
+
+const Condition reachable("reachable TARGET", "A control on or below it takes a finger", [](Words& words) {
+    const std::vector<Ref<Node>> nodes = Target(words).matches();
+    Verdict verdict{false, "no control there takes a finger"};
+    for (const Ref<Node>& control : reachableControls()) {
+        if (std::ranges::any_of(nodes, [&](const Ref<Node>& node) { return control->isBelowOrSame(*node); }))
+            verdict = {true, control->path() + " takes a finger"};
+    }
+    return verdict;
+});
 
 /// Where the nodes of the last `mark` stood then.
 std::vector<std::pair<Ref<Node>, Vec3>> marked;
