@@ -52,6 +52,7 @@ void LocalDataHelper::writeLoaded(eUnsaved unsaved)
 {
     try {
         m_datas->writeUsed();
+        // `m_whenStored` waits for the next save: nothing of it runs inside a load, which a throw would undo.
         m_isSaveWaiting = false;
     } catch (const platform::StorageError& failure) {
         if (unsaved == eUnsaved::Refused)
@@ -104,8 +105,6 @@ bool LocalDataHelper::writeUsedDatas()
     try {
         const ChangeScope scope(m_changeDepth);
         m_datas->writeUsed();
-        m_isSaveWaiting = false;
-        return true;
     } catch (const std::exception& failure) {
         // Past `Logx`, which a release build switches off.
         Log::error(std::string("Failed to save: ") + failure.what());
@@ -113,6 +112,18 @@ bool LocalDataHelper::writeUsedDatas()
         onSaveFailed();
         return false;
     }
+    m_isSaveWaiting = false;
+    for (const std::function<void()>& stored : std::exchange(m_whenStored, {}))
+        stored();
+    return true;
+}
+
+void LocalDataHelper::whenStored(std::function<void()> stored)
+{
+    if (m_isSaveWaiting || !m_whenStored.empty())
+        m_whenStored.push_back(std::move(stored));
+    else
+        stored();
 }
 
 void LocalDataHelper::setDailyReset()

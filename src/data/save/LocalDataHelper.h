@@ -42,8 +42,9 @@ public:
     /// Writes the records used since the last save in one transaction. Inside a handler it waits for the handler's
     /// end. A failure is logged and leaves the records marked.
     void saveUsedDatas();
-    /// Whether the last save failed, so that changes wait for the next one.
-    bool isSaveWaiting() const { return m_isSaveWaiting; }
+    /// Runs `stored` at once if the last save was written, and otherwise right after the next save that is: for
+    /// what may only happen once the changes made so far are stored.
+    void whenStored(std::function<void()> stored);
     void setDailyReset();
 
     /// Every record and stored sub-record, encrypted as one block.
@@ -179,7 +180,9 @@ private:
     /// Handlers and loads under way. While there is one the records may hold half a change, so nothing is written.
     int m_changeDepth = 0;
     bool m_isSaveDue = false;
+    /// Whether the last save failed, so that changes wait for the next one.
     bool m_isSaveWaiting = false;
+    std::vector<std::function<void()>> m_whenStored;
 };
 
 /// Requests to be sent in order, as one batch.

@@ -79,18 +79,7 @@ void InAppHelper::ProcessPurchase(const std::string& productId)
     if (const PurchaseCallback callback = std::exchange(m_purchaseCallback, {}))
         callback(true, eFailure::PurchasingUnavailable, productId);
     // Last: a purchase whose goods were not handed over is delivered again at the next start.
-    if (isDeliveryStored())
-        Device::store().finish(productId);
-    else
-        startRoutine(coFinishOnceStored(productId));
-}
-
-Routine InAppHelper::coFinishOnceStored(std::string productId)
-{
-    do
-        co_await realSeconds(1);
-    while (!isDeliveryStored());
-    Device::store().finish(productId);
+    whenDeliveryStored([productId] { Device::store().finish(productId); });
 }
 
 Routine InAppHelper::coUnlockBackKey()

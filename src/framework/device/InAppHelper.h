@@ -37,9 +37,9 @@ protected:
     virtual std::vector<platform::Store::Product> getBuilder() const = 0;
     virtual void initializedStore() {}
     virtual void openInternetReachableMsgBox() {}
-    /// Whether what the purchase callbacks handed over is stored. Until it is, the store is not told that the goods
-    /// were delivered, so that a purchase lost to a kill is handed over again.
-    virtual bool isDeliveryStored() const { return true; }
+    /// Calls `finish`, which tells the store that the goods were delivered, once what the purchase callbacks handed
+    /// over is stored, so that a purchase lost to a kill is handed over again.
+    virtual void whenDeliveryStored(std::function<void()> finish) { finish(); }
 
 private:
     void OnInitialized();
@@ -47,7 +47,6 @@ private:
     void OnPurchaseFailed(const std::string& productId, eFailure reason);
     const platform::Store::Product* findProduct(const std::string& productId) const;
     Routine coUnlockBackKey();
-    Routine coFinishOnceStored(std::string productId);
 
     bool m_isInitialized = false;
     std::optional<std::string> m_waitingProductId;

@@ -52,9 +52,13 @@ void GameInAppHelper::buy(int inAppProductId, std::function<void(bool)> callback
     InAppHelper::buy(row->productId(), onAnswered);
 }
 
-bool GameInAppHelper::isDeliveryStored() const
+void GameInAppHelper::whenDeliveryStored(std::function<void()> finish)
 {
-    return LocalDataHelper::isNullInstance() || !LocalDataHelper::instance()->isSaveWaiting();
+    // Whichever save stores the goods tells the store: on leaving the game there is no later moment to do it.
+    if (LocalDataHelper::isNullInstance())
+        finish();
+    else
+        LocalDataHelper::instance()->whenStored(std::move(finish));
 }
 
 std::string GameInAppHelper::getPrice(int inAppProductId) const

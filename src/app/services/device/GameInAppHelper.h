@@ -25,7 +25,7 @@ protected:
     std::vector<platform::Store::Product> getBuilder() const override;
     void initializedStore() override { getNoAds(); }
     void openInternetReachableMsgBox() override;
-    bool isDeliveryStored() const override;
+    void whenDeliveryStored(std::function<void()> finish) override;
 
 private:
     static void openFailedBuyInAppMsgBox(eFailure failureReason);
