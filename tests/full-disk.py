@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays on a save folder on a small disk of its own until the saves fail, kills the game, moves the save to a folder
 with room and starts again: every record saved before the disk filled loads as it was, no purchase is half made, and
-the player was told. The disk is a tmpfs mounted in a mount namespace of the test's own, which the system takes down
+the player was told. The store's ledger stands for a server and so lies off the small disk: a store purchase made on
+the full disk is paid for, and its goods must reach the player exactly once. The disk is a tmpfs mounted in a mount namespace of the test's own, which the system takes down
 with the test's last process; where no such mount can be made, the test says so and exits with 77, for skipped."""
 import argparse
 import ctypes
@@ -24,8 +25,10 @@ PURCHASES = 200
 # What the disk keeps free once the game has made its save: some purchases are stored, then the disk is full.
 ROOM = 160 * 1024
 TOLD = "could not be saved"
-# Refused, or left unfinished with the store until its goods are stored: either way nothing is lost to the kill.
-STORE_PURCHASE = "open UIShopWindow\nwait 0.5\ntap Tab3\nwait 1.5\ntap Offer2/Store\nwait 3\nexpect no called store finish\n"
+# Paid for, and left unfinished with the store until its goods are stored, so that nothing is lost to the kill.
+STORE_PURCHASE = "open UIShopWindow\nwait 0.5\ntap Tab3\nwait 1.5\ntap Offer2/Store\nwait 3\nexpect called store purchase\n"
+STORE_GEMS = 500
+LEDGER = "services.db"
 
 
 def skip(reason):
@@ -98,14 +101,23 @@ def stored_keys(folder):
         return [key for (key,) in database.execute("SELECT key FROM preferences ORDER BY key") if " " not in key]
 
 
+def owed(ledger):
+    """The store purchases that were paid for and are still to be handed over."""
+    with sqlite3.connect(ledger) as database:
+        return [key for (key,) in database.execute("SELECT key FROM preferences WHERE key LIKE 'pending/%'")]
+
+
 def used_bytes(folder):
     disk = os.statvfs(folder)
     return (disk.f_blocks - disk.f_bfree) * disk.f_frsize
 
 
 def play(playtest, base):
-    disk, roomy, scripts = base / "disk", base / "roomy", base / "scripts"
+    disk, roomy, scripts, server = base / "disk", base / "roomy", base / "scripts", base / "server"
     scripts.mkdir()
+    server.mkdir()
+    # SQLite follows the link, and keeps its log beside the file that it leads to.
+    (disk / LEDGER).symlink_to(server / LEDGER)
     game = Game(playtest, disk, scripts)
     game.run("first", OPENING + 'request AddCurrency {"currencyType": "Gem", "addValue": "1000000"}\n')
     keys = stored_keys(disk)
@@ -117,18 +129,23 @@ def play(playtest, base):
     script += "".join(f"record {key}\n" for key in keys) + "wait 3600\n"
     stored = dict(zip(keys, game.play_until_printed("full", script, PURCHASES + len(keys))[PURCHASES:]))
 
-    shutil.copytree(disk, roomy)
+    shutil.copytree(disk, roomy, symlinks=True)
     after = Game(playtest, roomy, scripts).records("after", keys)
 
     for key in keys:
         if after[key] != stored[key]:
             sys.exit(f"{key} was stored as\n  {stored[key]}\nbut loads as\n  {after[key]}")
-    if worth(after) != worth(before):
+    delivered, owing = worth(after) - worth(before), owed(server / LEDGER)
+    if delivered not in (0, STORE_GEMS):
         sys.exit(f"a purchase is half made: gems and tickets were worth {worth(before)}, now {worth(after)}")
+    if bool(delivered) == bool(owing):
+        sys.exit(f"the store purchase was {'handed over twice' if owing else 'lost'}: "
+                 f"{delivered} gems of it load, and the store owes {owing or 'nothing'}")
     bought = tickets(after) - tickets(before)
     if not 0 < bought < PURCHASES:
         sys.exit(f"{bought} of {PURCHASES} purchases were stored: the disk did not fill up while the game played")
-    print(f"{bought} of {PURCHASES} purchases were stored before the disk was full; all {len(keys)} records load")
+    print(f"{bought} of {PURCHASES} purchases were stored before the disk was full; all {len(keys)} records load; the "
+          f"store hands over again the purchase whose goods the full disk held back")
 
 
 def main():
