@@ -11,6 +11,7 @@
 #include "world/planet/entities/Fighters.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <chrono>
 
 namespace orefall {
@@ -72,6 +73,18 @@ void spawnArmies(int entityCount)
     registry.startBattle();
 }
 
+/// Where everybody stands, folded into 32 bits: a change in the logic's outcome changes it.
+double standingsChecksum()
+{
+    std::uint32_t hash = 2166136261u;
+    for (const auto& [uuid, entity] : NormalPlanetEntityManager::instance()->entities()) {
+        const Vec3 position = entity->position3();
+        for (const float coordinate : {position.x, position.z})
+            hash = (hash ^ std::bit_cast<std::uint32_t>(coordinate)) * 16777619u;
+    }
+    return hash;
+}
+
 void fightForAFrame(benchmark::State& state)
 {
     enterBarePlanet();
@@ -86,11 +99,13 @@ void fightForAFrame(benchmark::State& state)
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["objects"] = static_cast<double>(Object::liveCount());
+    state.counters["checksum"] = standingsChecksum();
     NormalPlanetEntityManager::instance()->Dispose();
     Frame::reset();
 }
 
-BENCHMARK(fightForAFrame)->Arg(130)->Arg(260)->Iterations(frameCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(fightForAFrame)->Arg(130)->Arg(260)->Arg(520)->Iterations(frameCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
