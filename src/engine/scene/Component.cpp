@@ -66,6 +66,8 @@ void Component::refreshLiveness()
     m_isLive = isLive;
     if (isLive)
         Frame::enlist(*this);
+    else if (m_isListed)
+        Frame::noteLeaving(*this);
     guarded([&] { isLive ? onEnable() : onDisable(); });
 }
 

@@ -59,6 +59,9 @@ private:
     Method m_found;
 };
 
+/// The hooks that the frame calls on every live component, in the order of a frame.
+enum class eFrameHook : std::uint8_t { FixedUpdate, Update, LateUpdate };
+
 /// A piece of behaviour on a node, which owns it. A failure in a hook ends that call only and is logged.
 class Component : public Object {
 public:
@@ -104,9 +107,11 @@ protected:
     virtual void onEnable() {}
     /// Once, before the first update and never inside the creating call.
     virtual void onFirstFrame() {}
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // Each frame hook of the base notes that the class leaves it alone, and the frame stops calling it. So an override
+    // never calls the base.
+    virtual void onFixedUpdate() { lack(eFrameHook::FixedUpdate); }
+    virtual void onUpdate() { lack(eFrameHook::Update); }
+    virtual void onLateUpdate() { lack(eFrameHook::LateUpdate); }
     virtual void onDisable() {}
     /// Only if `onCreate` ran. Children still exist, and one that is reparented here is saved.
     virtual void onDestroy() {}
@@ -125,6 +130,8 @@ private:
     friend class Frame;
     friend class Routines;
 
+    void lack(eFrameHook hook) { m_lackedHooks |= 1 << static_cast<int>(hook); }
+    bool lacks(eFrameHook hook) const { return m_lackedHooks & 1 << static_cast<int>(hook); }
     void createIfActive();
     void refreshLiveness();
 
@@ -136,6 +143,8 @@ private:
     bool m_hasStarted = false;
     bool m_isListed = false;
     bool m_isEnded = false;
+    std::uint8_t m_lackedHooks = 0; ///< Bits by `eFrameHook`.
+    std::uint32_t m_listedAt = 0;   ///< The place in the frame's list while listed.
 };
 
 /// A component class that templates can name.

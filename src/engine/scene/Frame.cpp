@@ -16,9 +16,23 @@ struct PostedCall {
     double time = 0;
 };
 
+constexpr std::size_t frameHookCount = 3;
+
+/// A component that stopped being live in this frame, and its place in the list.
+struct Leaver {
+    Ref<Component> component;
+    std::uint32_t place = 0;
+};
+
 struct FrameState {
-    /// In the order they were enabled. One that is disabled stays until the frame's end.
+    /// In the order they were enabled, with an empty handle where one has gone. One that is disabled stays until the
+    /// frame's end, and keeps its place if it comes back by then.
     std::vector<Ref<Component>> listed;
+    std::size_t gapCount = 0;
+    std::vector<Leaver> leavers;
+    /// For each frame hook, the listed components in the same order, less those known to leave it alone. A frame walks
+    /// these rather than every component.
+    std::array<std::vector<Ref<Component>>, frameHookCount> hooked;
     std::vector<Ref<Component>> unstarted;
     std::vector<PostedCall> posted;
     float physicsBacklog = 0;
@@ -75,22 +89,18 @@ void Frame::step(float realSeconds)
     runPostedCalls();
     runPhysicsSteps();
     runFirstFrameHooks();
-    runHook(&Component::onUpdate);
+    runHook(eFrameHook::Update);
     Routines::resumeAfterUpdate();
     runPhase(ePhase::Animation);
     runPhase(ePhase::Navigation);
-    runHook(&Component::onLateUpdate);
+    runHook(eFrameHook::LateUpdate);
     runPhase(ePhase::Effects);
     runPhase(ePhase::Layout);
     Routines::resumeAtEndOfFrame();
     runPhase(ePhase::Layout);
     runPhase(ePhase::Drawing);
     Node::destroyDoomed();
-
-    std::erase_if(state.listed, [](const Ref<Component>& handle) {
-        Component* component = handle.get();
-        return !component || !(component->m_isListed = component->m_isLive);
-    });
+    delistLeavers();
 }
 
 void Frame::runPhase(ePhase phase)
@@ -101,10 +111,51 @@ void Frame::runPhase(ePhase phase)
 
 void Frame::enlist(Component& component)
 {
-    if (!std::exchange(component.m_isListed, true))
+    if (!std::exchange(component.m_isListed, true)) {
+        component.m_listedAt = static_cast<std::uint32_t>(state.listed.size());
         state.listed.emplace_back(&component);
+        for (std::size_t hook = 0; hook < frameHookCount; ++hook) {
+            if (!component.lacks(eFrameHook(hook)))
+                state.hooked[hook].emplace_back(&component);
+        }
+    }
     if (!component.m_hasStarted)
         state.unstarted.emplace_back(&component);
+}
+
+void Frame::noteLeaving(Component& component)
+{
+    state.leavers.push_back({&component, component.m_listedAt});
+}
+
+// Costs what left, not what is listed; the gaps are closed once they are half the list.
+void Frame::delistLeavers()
+{
+    for (std::size_t hook = 0; hook < frameHookCount; ++hook) {
+        std::erase_if(state.hooked[hook], [hook](const Ref<Component>& handle) {
+            const Component* component = handle.get();
+            return !component || !component->m_isLive || component->lacks(eFrameHook(hook));
+        });
+    }
+
+    for (const auto& [handle, place] : std::exchange(state.leavers, {})) {
+        Component* component = handle.get();
+        const bool isBack = component && component->m_isLive;
+        // One that left twice is delisted by its first entry.
+        if (isBack || state.listed[place].instanceId() != handle.instanceId())
+            continue;
+        state.listed[place] = nullptr;
+        ++state.gapCount;
+        if (component)
+            component->m_isListed = false;
+    }
+
+    if (state.gapCount * 2 <= state.listed.size())
+        return;
+    std::erase(state.listed, nullptr);
+    for (std::size_t place = 0; place < state.listed.size(); ++place)
+        state.listed[place]->m_listedAt = static_cast<std::uint32_t>(place);
+    state.gapCount = 0;
 }
 
 void Frame::runFirstFrameHooks()
@@ -127,19 +178,25 @@ void Frame::runPhysicsSteps()
     state.physicsBacklog += Time::delta();
     Time::setInPhysicsStep(true);
     for (; state.physicsBacklog >= Time::fixedDelta; state.physicsBacklog -= Time::fixedDelta) {
-        runHook(&Component::onFixedUpdate);
+        runHook(eFrameHook::FixedUpdate);
         runPhase(ePhase::Physics);
         Routines::resumeAfterPhysicsStep();
     }
     Time::setInPhysicsStep(false);
 }
 
-void Frame::runHook(void (Component::*hook)())
+void Frame::runHook(eFrameHook hook)
 {
-    forEachListed([hook](Component& component) {
-        if (component.m_isLive && component.m_hasStarted)
-            (component.*hook)();
-    });
+    static constexpr std::array<void (Component::*)(), frameHookCount> calls = {
+        &Component::onFixedUpdate, &Component::onUpdate, &Component::onLateUpdate};
+    const auto call = calls[toInt(hook)];
+    // Skips the components that are listed during the walk.
+    const std::vector<Ref<Component>>& hooked = state.hooked[toInt(hook)];
+    for (std::size_t i = 0, count = hooked.size(); i < count; ++i) {
+        Component* component = hooked[i].get();
+        if (component && component->m_isLive && component->m_hasStarted && !component->lacks(hook))
+            guarded([&] { (component->*call)(); });
+    }
 }
 
 void Frame::post(std::function<void()> call, float realSeconds)

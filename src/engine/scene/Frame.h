@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
+
+enum class eFrameHook : std::uint8_t;
 
 /// Where in a frame an engine system runs. The order is: `Input`, scene loads and posted calls, physics steps (each:
 /// fixed updates, then `Physics`), first-frame hooks, updates, routines, `Animation`, `Navigation`, late updates,
@@ -43,9 +46,11 @@ private:
     friend class Component;
 
     static void enlist(class Component& component);
+    static void noteLeaving(Component& component);
+    static void delistLeavers();
     static void runFirstFrameHooks();
     static void runPhysicsSteps();
-    static void runHook(void (Component::*hook)());
+    static void runHook(eFrameHook hook);
     static void runPostedCalls();
 };
 

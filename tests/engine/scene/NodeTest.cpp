@@ -12,6 +12,14 @@ namespace {
 
 using testing::HasSubstr;
 
+std::string lateOrder;
+
+/// Writes its node's name in its late update, its only frame hook.
+class LateNote : public Component {
+protected:
+    void onLateUpdate() override { lateOrder += node().name(); }
+};
+
 class NodeTest : public EngineTest {
 protected:
     /// A with the children B and C, started, with an empty journal.
@@ -168,6 +176,66 @@ TEST_F(NodeTest, ASceneReplacesItselfAndKeptRootsStay)
     EXPECT_TRUE(load->isDone && a && !b);
     EXPECT_THAT(Probe::takeJournal(), HasSubstr("Ui.destroy World.create"));
     EXPECT_THROW(Scenes::load("Nowhere"), DataError);
+}
+
+TEST_F(NodeTest, UpdatesFollowTheOrderOfEnablingAndSkipWhatLeavesOnTheWay)
+{
+    std::string order;
+    std::vector<Ref<Node>> nodes;
+    for (const std::string name : {"A", "B", "C", "D", "E"}) {
+        nodes.push_back(instantiate("{name: " + name + ", Probe: {}}"));
+        nodes.back()->add<LateNote>();
+        in(nodes.back(), "update", [&order, name] { order += name; });
+    }
+    lateOrder.clear();
+    step();
+    EXPECT_EQ(order + " " + lateOrder, "ABCDE ABCDE");
+
+    order.clear();
+    lateOrder.clear();
+    in(nodes[0], "update", [&] {
+        order += "A";
+        nodes[1]->setActive(false);
+        nodes[1]->setActive(true);
+        nodes[2]->setActive(false);
+        nodes[3]->setActive(false);
+        instantiate("{name: F, Probe: {}}");
+    });
+    step();
+    EXPECT_EQ(order + " " + lateOrder, "ABE ABE");
+
+    order.clear();
+    lateOrder.clear();
+    in(nodes[0], "update", [&] { order += "A"; });
+    nodes[2]->setActive(true);
+    nodes[3]->setActive(true);
+    step();
+    EXPECT_EQ(order + " " + lateOrder, "ABECD ABECD");
+}
+
+TEST_F(NodeTest, PauseHooksFollowTheOrderOfEnablingWhenManyHaveLeft)
+{
+    std::vector<Ref<Node>> nodes;
+    for (const std::string name : {"A", "B", "C", "D", "E", "F", "G", "H"})
+        nodes.push_back(instantiate("{name: " + name + ", Probe: {}}"));
+    step();
+    nodes[0]->setActive(false);
+    nodes[0]->setActive(true);
+    for (int i = 1; i <= 5; ++i)
+        nodes[i]->setActive(false);
+    step();
+    nodes[2]->setActive(true);
+    nodes[6]->destroy();
+    step();
+    nodes[7]->setActive(false);
+    step();
+    Probe::takeJournal();
+
+    Frame::setAppPaused(true);
+    Frame::setAppPaused(false);
+    nodes[7]->setActive(true);
+    Frame::setAppPaused(true);
+    EXPECT_EQ(Probe::takeJournal(), "A.pause C.pause A.resume C.resume H.enable A.pause C.pause H.pause");
 }
 
 TEST_F(NodeTest, PauseAndResumeComeInPairsWithNoFrameBetween)
