@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <bit>
+#include <charconv>
 #include <chrono>
 
 namespace orefall {
@@ -74,7 +75,7 @@ void spawnArmies(int entityCount)
 }
 
 /// Where everybody stands, folded into 32 bits: a change in the logic's outcome changes it.
-double standingsChecksum()
+std::uint32_t standingsChecksum()
 {
     std::uint32_t hash = 2166136261u;
     for (const auto& [uuid, entity] : NormalPlanetEntityManager::instance()->entities()) {
@@ -100,7 +101,9 @@ void fightForAFrame(benchmark::State& state)
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["objects"] = static_cast<double>(Object::liveCount());
-    state.counters["checksum"] = standingsChecksum();
+    std::array<char, 8> checksum{};
+    std::to_chars(checksum.data(), checksum.data() + checksum.size(), standingsChecksum(), 16);
+    state.SetLabel("checksum " + std::string(checksum.data(), std::ranges::find(checksum, '\0')));
     NormalPlanetEntityManager::instance()->Dispose();
     Frame::reset();
 }
