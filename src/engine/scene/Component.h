@@ -3,6 +3,8 @@
 #include "engine/core/Fields.h"
 #include "engine/scene/Routine.h"
 
+#include <unordered_map>
+
 /// Makes a component known to templates under its class name. Write it once, in the class's .cpp file.
 #define REGISTER_COMPONENT(Class)                                                                                      \
     [[maybe_unused]] static const bool is##Class##Registered = ::engine::ComponentType::add<Class>(#Class)
@@ -168,16 +170,37 @@ struct ComponentType {
 template <class T>
 class Roster {
 public:
-    void add(T& member) { m_members.push_back(&member); }
-    void remove(T& member) { std::erase(m_members, &member); }
+    void add(T& member)
+    {
+        if (m_joinings.try_emplace(&member, m_nextJoining).second) {
+            m_members.push_back(&member);
+            m_joiningOrder.push_back(m_nextJoining++);
+        }
+    }
+    /// Finds the leaver by when it joined and leaves a gap, which the next look at the members closes: a crowd that
+    /// comes and goes costs no search through the rest, nor a move of them for each that leaves.
+    void remove(T& member)
+    {
+        const auto found = m_joinings.find(&member);
+        if (found == m_joinings.end())
+            return;
+        m_members[std::ranges::lower_bound(m_joiningOrder, found->second) - m_joiningOrder.begin()] = nullptr;
+        m_joinings.erase(found);
+        m_hasGaps = true;
+    }
     /// Only for a walk that runs no game code.
-    const std::vector<T*>& members() const { return m_members; }
+    const std::vector<T*>& members() const
+    {
+        if (m_hasGaps)
+            closeGaps();
+        return m_members;
+    }
 
     /// In joining order. `visit` may show, hide and create components.
     template <class Visit>
     void forEach(Visit visit) const
     {
-        const std::vector<Ref<T>> snapshot(m_members.begin(), m_members.end());
+        const std::vector<Ref<T>> snapshot(members().begin(), members().end());
         for (const Ref<T>& member : snapshot) {
             if (T* live = member.get(); live && live->isActiveAndEnabled())
                 visit(*live);
@@ -185,7 +208,27 @@ public:
     }
 
 private:
-    std::vector<T*> m_members;
+    void closeGaps() const
+    {
+        std::size_t kept = 0;
+        for (std::size_t place = 0; place < m_members.size(); ++place) {
+            if (m_members[place]) {
+                m_members[kept] = m_members[place];
+                m_joiningOrder[kept++] = m_joiningOrder[place];
+            }
+        }
+        m_members.resize(kept);
+        m_joiningOrder.resize(kept);
+        m_hasGaps = false;
+    }
+
+    // The gaps are closed on the way to a walk, in the const calls too.
+    mutable std::vector<T*> m_members;
+    /// When each member joined, rising along `m_members`.
+    mutable std::vector<std::uint64_t> m_joiningOrder;
+    mutable bool m_hasGaps = false;
+    std::unordered_map<const T*, std::uint64_t> m_joinings;
+    std::uint64_t m_nextJoining = 0;
 };
 
 } // namespace engine

@@ -238,6 +238,31 @@ TEST_F(NodeTest, PauseHooksFollowTheOrderOfEnablingWhenManyHaveLeft)
     EXPECT_EQ(Probe::takeJournal(), "A.pause C.pause A.resume C.resume H.enable A.pause C.pause H.pause");
 }
 
+TEST_F(NodeTest, ARosterKeepsTheOrderOfJoiningAsMembersLeaveAndComeBack)
+{
+    std::vector<Ref<Probe>> probes;
+    Roster<Probe> roster;
+    for (const std::string name : {"A", "B", "C", "D", "E"}) {
+        probes.push_back(instantiate("{name: " + name + ", Probe: {}}")->find<Probe>());
+        roster.add(*probes.back());
+    }
+    const auto names = [&roster] {
+        std::string order;
+        for (const Probe* member : roster.members())
+            order += member->node().name();
+        roster.forEach([&order](Probe& member) { order += member.node().name(); });
+        return order;
+    };
+    roster.remove(*probes[1]);
+    roster.remove(*probes[3]);
+    roster.remove(*probes[3]);
+    EXPECT_EQ(names(), "ACEACE");
+    roster.add(*probes[3]);
+    roster.remove(*probes[0]);
+    roster.add(*probes[1]);
+    EXPECT_EQ(names(), "CEDBCEDB");
+}
+
 TEST_F(NodeTest, PauseAndResumeComeInPairsWithNoFrameBetween)
 {
     instantiate("{name: A, Probe: {}}");
