@@ -9,11 +9,7 @@ namespace engine {
 
 namespace {
 
-/// An instance id is a slot's index in its low half and the slot's generation in its high half.
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using objectTable::Slot;
 
 struct ObjectTable {
     std::vector<Slot> slots;
@@ -35,6 +31,8 @@ Object::Object()
     if (freeSlots.empty()) {
         freeSlots.push_back(static_cast<std::uint32_t>(slots.size()));
         slots.emplace_back();
+        objectTable::slots = slots.data();
+        objectTable::slotCount = slots.size();
     }
     const std::uint32_t index = freeSlots.back();
     freeSlots.pop_back();
@@ -55,13 +53,6 @@ void Object::retire()
     Slot& slot = table().slots[index];
     slot = {nullptr, slot.generation + 1};
     table().freeSlots.push_back(index);
-}
-
-Object* Object::fromInstanceId(std::uint64_t id)
-{
-    const auto& slots = table().slots;
-    const auto index = static_cast<std::uint32_t>(id);
-    return index < slots.size() && slots[index].generation == id >> 32 ? slots[index].object : nullptr;
 }
 
 std::size_t Object::liveCount()

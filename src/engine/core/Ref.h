@@ -6,6 +6,23 @@
 
 namespace engine {
 
+class Object;
+
+namespace objectTable {
+
+/// An instance id is a slot's index in its low half and the slot's generation in its high half.
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+/// The table's slots as they stand, for the look-up that every `Ref` makes. Constant-initialised, so good before any
+/// static is built.
+inline constinit const Slot* slots = nullptr;
+inline constinit std::size_t slotCount = 0;
+
+} // namespace objectTable
+
 /// Something that a `Ref` can point at without owning it: a node or a component.
 class Object {
 public:
@@ -17,7 +34,13 @@ public:
     /// Never 0, and never given to another object in this run.
     std::uint64_t instanceId() const { return m_instanceId; }
 
-    static Object* fromInstanceId(std::uint64_t id);
+    static Object* fromInstanceId(std::uint64_t id)
+    {
+        const auto index = static_cast<std::uint32_t>(id);
+        return index < objectTable::slotCount && objectTable::slots[index].generation == id >> 32
+                 ? objectTable::slots[index].object
+                 : nullptr;
+    }
     static std::size_t liveCount();
 
 protected:
