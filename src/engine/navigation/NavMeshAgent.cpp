@@ -23,7 +23,8 @@ Roster<NavMeshAgent> agents;
 
 } // namespace
 
-/// One frame's walking. Every pair of agents is looked at, which for a few hundred is quicker than keeping a grid.
+/// One frame's walking. Agents are sorted by depth, and filed into columns across, so that each looks only at those
+/// near it.
 class NavMeshAgent::Crowd {
 public:
     Crowd(NavMeshSurface& surface, float deltaTime)
@@ -39,6 +40,7 @@ public:
             }
         }
         std::ranges::stable_sort(m_bodies, {}, &Body::depth);
+        fileIntoColumns();
     }
 
     void step()
@@ -97,10 +99,33 @@ private:
         body.next += agent.m_velocity * m_deltaTime;
     }
 
-    std::span<const Body> between(float leastDepth, float mostDepth) const
+    void fileIntoColumns()
     {
-        return {std::ranges::lower_bound(m_bodies, leastDepth, {}, &Body::depth),
-                std::ranges::upper_bound(m_bodies, mostDepth, {}, &Body::depth)};
+        if (m_bodies.empty())
+            return;
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax(m_bodies, {}, [](const Body& body) { return body.point.x; });
+        m_leftmost = leftmost.point.x;
+        m_columnStarts.assign(static_cast<std::size_t>(columnOf(rightmost.point.x)) + 2, 0);
+        for (const Body& body : m_bodies)
+            ++m_columnStarts[columnOf(body.point.x) + 1];
+        std::partial_sum(m_columnStarts.begin(), m_columnStarts.end(), m_columnStarts.begin());
+        std::vector<std::uint32_t> ends(m_columnStarts.begin(), m_columnStarts.end() - 1);
+        m_columnBodies.resize(m_bodies.size());
+        for (std::uint32_t index = 0; index < m_bodies.size(); ++index)
+            m_columnBodies[ends[columnOf(m_bodies[index].point.x)]++] = index;
+    }
+
+    int columnOf(float x) const { return static_cast<int>((x - m_leftmost) / columnWidth); }
+
+    /// The bodies between two depths in one column, in order of depth.
+    std::span<const std::uint32_t> between(int column, float leastDepth, float mostDepth) const
+    {
+        const std::span<const std::uint32_t> filed(m_columnBodies.begin() + m_columnStarts[column],
+                                                   m_columnBodies.begin() + m_columnStarts[column + 1]);
+        const auto depth = [this](std::uint32_t index) { return m_bodies[index].depth(); };
+        return {std::ranges::lower_bound(filed, leastDepth, {}, depth),
+                std::ranges::upper_bound(filed, mostDepth, {}, depth)};
     }
 
     /// The sideways pull that takes a walker past the nearest agent in its way.
@@ -108,24 +133,35 @@ private:
     {
         const Vec2 left(-ahead.y, ahead.x);
         const float foresight = body.agent->m_speed * foresightSeconds;
-        float strongest = 0;
         const float widestRoom = body.radius + m_widestRadius;
-        const float farDepth = body.depth() + ahead.y * std::min(foresight + widestRoom, cornerDistance);
-        const float margin = widestRoom * std::abs(ahead.x);
-        for (const Body& other :
-             between(std::min(body.depth(), farDepth) - margin, std::max(body.depth(), farDepth) + margin)) {
-            const Vec2 offset = other.point - body.point;
-            const float room = body.radius + other.radius;
-            const float along = glm::dot(offset, ahead);
-            const float aside = glm::dot(offset, left);
-            // One test in place of three: in a crowd the processor cannot foresee them singly.
-            const float sight = std::min(foresight + room, cornerDistance);
-            if (std::min(std::min(along, sight - along), room - std::abs(aside)) <= 0)
-                continue;
-            const float clearing = (room - std::abs(aside)) / std::max(along - room * 0.5f, room * 0.25f);
-            // Dead ahead counts as on the left, so that two who meet head-on both keep right.
-            if (clearing > std::abs(strongest))
-                strongest = aside >= -0.01f ? -clearing : clearing;
+        // Whoever is in the way stands in this box round the path ahead; across, it has room for rounding too.
+        const Vec2 far = body.point + ahead * std::min(foresight + widestRoom, cornerDistance);
+        const Vec2 margin = widestRoom * glm::abs(Vec2(ahead.y, ahead.x)) + Vec2(roundingRoom, 0);
+        const Vec2 least = glm::min(body.point, far) - margin;
+        const Vec2 most = glm::max(body.point, far) + margin;
+        const int lastColumn = static_cast<int>(m_columnStarts.size()) - 2;
+
+        // The one that most needs clearing, the first in depth order among equals.
+        float strongest = 0;
+        std::uint32_t strongestIndex = 0;
+        for (int column = std::max(columnOf(least.x), 0); column <= std::min(columnOf(most.x), lastColumn); ++column) {
+            for (const std::uint32_t index : between(column, least.y, most.y)) {
+                const Body& other = m_bodies[index];
+                const Vec2 offset = other.point - body.point;
+                const float room = body.radius + other.radius;
+                const float along = glm::dot(offset, ahead);
+                const float aside = glm::dot(offset, left);
+                // One test in place of three: in a crowd the processor cannot foresee them singly.
+                const float sight = std::min(foresight + room, cornerDistance);
+                if (std::min(std::min(along, sight - along), room - std::abs(aside)) <= 0)
+                    continue;
+                const float clearing = (room - std::abs(aside)) / std::max(along - room * 0.5f, room * 0.25f);
+                if (clearing > std::abs(strongest) || (clearing == std::abs(strongest) && index < strongestIndex)) {
+                    // Dead ahead counts as on the left, so that two who meet head-on both keep right.
+                    strongest = aside >= -0.01f ? -clearing : clearing;
+                    strongestIndex = index;
+                }
+            }
         }
         return left * strongest * 1.5f;
     }
@@ -149,11 +185,21 @@ private:
         second.next += push * second.give;
     }
 
+    /// Wide enough that a walker's look ahead spans a few columns.
+    static constexpr float columnWidth = 2;
+    /// Far more than the rounding of a look ahead across the ground.
+    static constexpr float roundingRoom = 0.01f;
+
     const NavMesh& m_mesh;
     float m_height;
     float m_deltaTime;
     std::vector<Body> m_bodies; ///< By depth, so that each looks only at a strip of the ground.
     float m_widestRadius = 0;
+    /// Indexes into `m_bodies`, column by column from the left, each column's in order of depth.
+    std::vector<std::uint32_t> m_columnBodies;
+    /// Where each column starts in `m_columnBodies`, and after the last, where it ends.
+    std::vector<std::uint32_t> m_columnStarts;
+    float m_leftmost = 0;
 };
 
 REGISTER_COMPONENT(NavMeshAgent);

@@ -84,6 +84,22 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndLeaveAFixedOneInPlace)
     EXPECT_EQ(turret->node().position(), Vec3(3, 0, 0));
 }
 
+TEST_F(NavigationTest, WalkersOnASlantSwerveRoundThoseAheadOfThem)
+{
+    const auto fixed = spawn({0, 0, 0}, 0);
+    const auto east = spawn({-5, 0, -5.2f});
+    const auto west = spawn({5.2f, 0, -5});
+    send(east, {5, 0, 5.2f});
+    send(west, {-5.2f, 0, 5});
+    for (int frame = 0; frame < 200; ++frame, step()) {
+        ASSERT_GT(distance(east, west->node().position()), 0.8f) << frame;
+        ASSERT_GT(std::min(distance(east, {0, 0, 0}), distance(west, {0, 0, 0})), 0.8f) << frame;
+    }
+    EXPECT_LT(distance(east, {5, 0, 5.2f}), 0.03f);
+    EXPECT_LT(distance(west, {-5.2f, 0, 5}), 0.03f);
+    EXPECT_EQ(fixed->node().position(), Vec3(0));
+}
+
 TEST_F(NavigationTest, TwoCrowdsChangeSides)
 {
     std::vector<std::pair<Ref<NavMeshAgent>, Vec3>> walkers;
