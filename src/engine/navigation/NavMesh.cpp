@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float searchReach = 2;
+constexpr float gridCellSize = 1;
 constexpr int mostPathPolygons = 256;
 constexpr int mostSearchNodes = 2048;
 // The ground is flat, so heights only have to be such that the builder accepts them.
@@ -106,18 +107,106 @@ NavMesh::NavMesh(const Rect& bounds, float cellSize, const std::function<bool(Ve
     fill(*m_mesh, *polygons);
     m_query.reset(dtAllocNavMeshQuery());
     require(dtStatusSucceed(m_query->init(m_mesh.get(), mostSearchNodes)));
+    fileIntoCells();
+}
+
+void NavMesh::fileIntoCells()
+{
+    const dtMeshTile& tile = *static_cast<const dtNavMesh&>(*m_mesh).getTile(0);
+    const dtMeshHeader& header = *tile.header;
+    m_gridOrigin = groundPoint(Vec3(header.bmin[0], header.bmin[1], header.bmin[2]));
+    const Vec2 extent = groundPoint(Vec3(header.bmax[0], header.bmax[1], header.bmax[2])) - m_gridOrigin;
+    m_gridSize = glm::ivec2(glm::floor(extent / gridCellSize)) + 1;
+
+    // As the search works them out, so that both take in the same polygons.
+    for (int index = 0; index < header.polyCount; ++index) {
+        const dtPoly& polygon = tile.polys[index];
+        const auto corner = [&](int place) {
+            const float* vertex = &tile.verts[polygon.verts[place] * 3];
+            return Vec3(vertex[0], vertex[1], vertex[2]);
+        };
+        Vec3 least = corner(0);
+        Vec3 most = least;
+        for (int place = 1; place < polygon.vertCount; ++place) {
+            least = glm::min(least, corner(place));
+            most = glm::max(most, corner(place));
+        }
+        m_polygonBounds.emplace_back(least, most);
+    }
+
+    // A polygon is filed into a cell more on each side, so that rounding cannot leave it out of the cell of a point on
+    // its edge.
+    const auto cellsOf = [this](std::size_t index) {
+        const auto& [least, most] = m_polygonBounds[index];
+        const glm::ivec2 first = glm::ivec2(glm::floor((groundPoint(least) - m_gridOrigin) / gridCellSize)) - 1;
+        const glm::ivec2 last = glm::ivec2(glm::floor((groundPoint(most) - m_gridOrigin) / gridCellSize)) + 1;
+        return std::pair(glm::max(first, glm::ivec2(0)), glm::min(last, m_gridSize - 1));
+    };
+    std::vector<std::vector<std::uint32_t>> cells(static_cast<std::size_t>(m_gridSize.x * m_gridSize.y));
+    for (std::size_t index = 0; index < m_polygonBounds.size(); ++index) {
+        if (tile.polys[index].getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+            continue;
+        const auto [first, last] = cellsOf(index);
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column)
+                cells[row * m_gridSize.x + column].push_back(static_cast<std::uint32_t>(index));
+        }
+    }
+    m_cellStarts.push_back(0);
+    for (const std::vector<std::uint32_t>& cell : cells) {
+        m_cellPolygons.insert(m_cellPolygons.end(), cell.begin(), cell.end());
+        m_cellStarts.push_back(static_cast<std::uint32_t>(m_cellPolygons.size()));
+    }
+}
+
+std::optional<NavMesh::Place> NavMesh::placeUnder(Vec2 point) const
+{
+    const glm::ivec2 cell(glm::floor((point - m_gridOrigin) / gridCellSize));
+    if (glm::any(glm::lessThan(cell, glm::ivec2(0))) || glm::any(glm::greaterThanEqual(cell, m_gridSize)))
+        return std::nullopt;
+    const dtNavMesh& mesh = *m_mesh;
+    const dtMeshTile* tile = mesh.getTile(0);
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    const Vec3 center = lifted(point);
+    const Vec3 reach(searchReach);
+    const std::size_t cellIndex = static_cast<std::size_t>(cell.y * m_gridSize.x + cell.x);
+    for (std::uint32_t i = m_cellStarts[cellIndex]; i < m_cellStarts[cellIndex + 1]; ++i) {
+        const std::uint32_t index = m_cellPolygons[i];
+        const auto& [least, most] = m_polygonBounds[index];
+        const dtPolyRef polygon = base | index;
+        const unsigned short flags = tile->polys[index].flags;
+        const bool isAdmitted =
+            (flags & anyPolygon.getIncludeFlags()) != 0 && (flags & anyPolygon.getExcludeFlags()) == 0;
+        if (!isAdmitted || glm::any(glm::greaterThan(center - reach, most))
+            || glm::any(glm::lessThan(center + reach, least)))
+            continue;
+        Vec3 closest(0);
+        bool isOver = false;
+        m_query->closestPointOnPoly(polygon, &center.x, &closest.x, &isOver);
+        // The wide search's measure, under which the first polygon at nought wins.
+        const Vec3 offset = center - closest;
+        const bool isNought =
+            isOver ? std::abs(offset.y) <= tile->header->walkableClimb : glm::dot(offset, offset) == 0;
+        if (isNought)
+            return Place{polygon, groundPoint(closest)};
+    }
+    return std::nullopt;
 }
 
 NavMesh::~NavMesh() = default;
 
 std::optional<NavMesh::Place> NavMesh::locate(Vec2 point) const
 {
+    if (!m_query)
+        return std::nullopt;
+    // The search prefers the first polygon under the point to any beside it, so that one needs no search.
+    if (std::optional<Place> under = placeUnder(point))
+        return under;
     const Vec3 center = lifted(point);
     const Vec3 reach(searchReach);
     dtPolyRef polygon = 0;
     Vec3 nearest(0);
-    if (m_query)
-        m_query->findNearestPoly(&center.x, &reach.x, &anyPolygon, &polygon, &nearest.x);
+    m_query->findNearestPoly(&center.x, &reach.x, &anyPolygon, &polygon, &nearest.x);
     if (polygon == 0 || glm::distance(groundPoint(nearest), point) > searchReach)
         return std::nullopt;
     return Place{polygon, groundPoint(nearest)};

@@ -49,9 +49,19 @@ public:
     Place slide(const Place& from, Vec2 to) const;
 
 private:
+    /// The first polygon under the point, or on its edge, as the wide search would find it.
+    std::optional<Place> placeUnder(Vec2 point) const;
+    void fileIntoCells();
+
     int m_id;
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> m_mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> m_query; ///< Null when nothing is walkable.
+    /// A grid over the mesh: for each cell, the polygons whose bounds reach into it, in the mesh's order.
+    std::vector<std::uint32_t> m_cellPolygons;
+    std::vector<std::uint32_t> m_cellStarts; ///< Where each cell's polygons start, row by row; then where they end.
+    std::vector<std::pair<Vec3, Vec3>> m_polygonBounds;
+    Vec2 m_gridOrigin{0};
+    glm::ivec2 m_gridSize{0};
 };
 
 } // namespace engine
