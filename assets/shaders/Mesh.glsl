@@ -1,4 +1,5 @@
-// Instanced meshes: one of VERTEX_LIT, PIXEL_LIT, UNLIT, PLANET and OUTLINE, optionally TEXTURED and FRESNEL.
+// Instanced meshes: one of VERTEX_LIT, PIXEL_LIT, UNLIT, PLANET and OUTLINE, optionally TEXTURED and FRESNEL. MATT, with
+// PIXEL_LIT, leaves out the highlight and the rim light of a mesh without gloss, whose share of them is nothing.
 // Light is summed in display colours, which keeps the palette as it was picked.
 
 uniform mat4 viewProjection;
@@ -13,6 +14,9 @@ uniform float leastAlpha;
 VARYING vec4 albedo;
 #if defined(PIXEL_LIT) || defined(PLANET) || defined(FRESNEL)
 VARYING vec3 normal;
+#endif
+#if (defined(PIXEL_LIT) && !defined(MATT)) || defined(PLANET) || defined(FRESNEL)
+#define SEES_EYE
 VARYING vec3 toEye;
 #endif
 #ifdef PIXEL_LIT
@@ -80,6 +84,8 @@ void main()
 
 #if defined(PIXEL_LIT) || defined(PLANET) || defined(FRESNEL)
     normal = n;
+#endif
+#ifdef SEES_EYE
     toEye = v;
 #endif
 #ifdef PIXEL_LIT
@@ -198,7 +204,10 @@ void main()
 
 #ifdef PIXEL_LIT
     vec3 n = normalize(normal);
-    color.rgb = lit(color.rgb, n, finish.x) + reflectedLight(n, normalize(toEye), finish.z);
+    color.rgb = lit(color.rgb, n, finish.x);
+#ifndef MATT
+    color.rgb += reflectedLight(n, normalize(toEye), finish.z);
+#endif
     color.rgb = mix(color.rgb + emission * max(finish.y, veins), fogColor.rgb, finish.w);
 #endif
 #ifdef VERTEX_LIT

@@ -71,6 +71,16 @@ const Bounds& Mesh::localBounds() const
     return *m_bounds;
 }
 
+bool Mesh::isMatt() const
+{
+    if (!m_isMatt) {
+        m_isMatt = std::ranges::none_of(data(measuringDetail).vertices, [](const MeshVertex& vertex) {
+            return glm::unpackUnorm4x8(vertex.finish).z > 0;
+        });
+    }
+    return *m_isMatt;
+}
+
 Vec3 Mesh::center() const
 {
     return localBounds().center();

@@ -42,6 +42,8 @@ public:
     Vec3 center() const;
     float radius() const;
     Bounds boundsIn(const Mat4& space) const;
+    /// Whether no part has any gloss, so that it reflects no highlight and no rim light.
+    bool isMatt() const;
 
     /// Binds its vertices and indices, and gives the number of indices.
     int bind(int detail) const;
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Part> m_root;
     mutable std::map<int, std::unique_ptr<Level>> m_levels;
     mutable std::optional<Bounds> m_bounds;
+    mutable std::optional<bool> m_isMatt;
 };
 
 } // namespace engine

@@ -81,6 +81,17 @@ TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)
             << part;
 }
 
+TEST_F(MeshTest, OnlyAMeshWithNoGlossInAnyPartIsMatt)
+{
+    const std::pair<std::string, bool> cases[]{
+        {"- {box: 1, gloss: 0}", true},
+        {"- {box: 1}", false},
+        {"- {box: 1, gloss: 0}\n- {sphere: 0.5, gloss: 0.1}", false},
+    };
+    for (const auto& [parts, isMatt] : cases)
+        EXPECT_EQ(Mesh::read(Value::parseYaml(parts, "Model.yaml"))->isMatt(), isMatt) << parts;
+}
+
 TEST_F(MeshTest, CopiesShareTheirMeshButNotTheirMaterial)
 {
     const Ref<Node> root = instantiate("children: [{repeat: 2, parts: [{box: 1}], material: {_Color: '#ff0000'}}]");

@@ -16,7 +16,12 @@ std::string definesFor(const MeshDraw::State& state)
 {
     std::string defines;
     switch (state.shader) {
-    case eShader::Lit: defines = Screen::quality() == eQuality::Low ? "VERTEX_LIT " : "PIXEL_LIT "; break;
+    case eShader::Lit:
+        if (Screen::quality() == eQuality::Low)
+            defines = "VERTEX_LIT ";
+        else
+            defines = state.mesh->isMatt() ? "PIXEL_LIT MATT " : "PIXEL_LIT ";
+        break;
     case eShader::Unlit: defines = "UNLIT "; break;
     case eShader::Planet: return "PLANET ";
     case eShader::Outline: return "OUTLINE ";
