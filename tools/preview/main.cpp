@@ -147,8 +147,9 @@ private:
     void addScreen(const std::string& path)
     {
         Bitmap picture = Display::current()->capture();
-        const auto [drawCalls, triangles] = Display::current()->statistics();
-        addCell(fmt::format("{}: {} draw calls, {} triangles", path, drawCalls, triangles), std::move(picture));
+        const Display::Statistics statistics = Display::current()->statistics();
+        addCell(fmt::format("{}: {} draw calls, {} triangles", path, statistics.drawCalls, statistics.triangles),
+                std::move(picture));
     }
 
     void addViews(const std::string& path, const Node& model)

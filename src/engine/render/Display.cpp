@@ -162,7 +162,7 @@ Vec2 Display::windowSize() const
 
 void Display::draw()
 {
-    Gl::statistics() = {};
+    Gl::startFrame();
     drawCameras();
     m_statistics = Gl::statistics();
     present();

@@ -20,6 +20,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// How often a software driver was given what was drawn so far, to rasterise while the rest is prepared.
+        int handOvers = 0;
     };
 
     /// Sets the screen's size. Throws, with a message for the player, when there is no display or no OpenGL ES 3.

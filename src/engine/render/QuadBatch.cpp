@@ -140,8 +140,7 @@ void QuadBatch::flush()
         bindStream(quadCount);
         glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
-        ++Gl::statistics().drawCalls;
-        Gl::statistics().triangles += quadCount * 2;
+        Gl::drew(quadCount * 2);
     }
 }
 

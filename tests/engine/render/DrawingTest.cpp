@@ -166,6 +166,14 @@ TEST_F(DrawingTest, ATrailCoversTheWayGoneAndFades)
     EXPECT_THAT(pixel(0, 0.5f), Shows(black));
 }
 
+TEST_F(DrawingTest, ASoftwareDriverIsHandedABigFrameInParts)
+{
+    Assets::addFolder(Assets::programFolder() / "source-tests/assets");
+    Template::find("Sample/Field")->instantiate();
+    m_display.draw();
+    EXPECT_EQ(m_display.statistics().handOvers > 1, Gl::isSoftwareDriver());
+}
+
 TEST_F(DrawingTest, ACrowdOfEqualUnitsTakesFewDrawCalls)
 {
     Assets::addFolder(Assets::programFolder() / "source-tests/assets");

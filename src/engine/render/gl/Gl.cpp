@@ -6,10 +6,14 @@ namespace engine {
 namespace {
 
 constexpr int antialiasingSamples = 4;
+/// Enough to keep the driver's threads busy; each hand-over costs it a pass over the picture's tiles.
+constexpr int trianglesPerHandOver = 12'000;
 
 int contextsOpened = 0;
 int currentContext = 0;
 bool isSoftware = false;
+Display::Statistics frameStatistics;
+int trianglesNotHandedOver = 0;
 Framebuffer* framebufferInScope = nullptr;
 
 std::string shaderText(const std::string& file)
@@ -83,10 +87,27 @@ bool Gl::isSoftwareDriver()
     return isSoftware;
 }
 
-Display::Statistics& Gl::statistics()
+const Display::Statistics& Gl::statistics()
 {
-    static Display::Statistics statistics;
-    return statistics;
+    return frameStatistics;
+}
+
+void Gl::startFrame()
+{
+    frameStatistics = {};
+    trianglesNotHandedOver = 0;
+}
+
+void Gl::drew(int triangles)
+{
+    ++frameStatistics.drawCalls;
+    frameStatistics.triangles += triangles;
+    trianglesNotHandedOver += triangles;
+    if (isSoftware && trianglesNotHandedOver >= trianglesPerHandOver) {
+        glFlush();
+        trianglesNotHandedOver = 0;
+        ++frameStatistics.handOvers;
+    }
 }
 
 void Gl::clip(const std::optional<Rect>& pixels)
@@ -279,7 +300,7 @@ void Framebuffer::drawWithSmoothEdges()
     Program::use("EdgeFilter", "");
     glBindVertexArray(noVertices.name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++Gl::statistics().drawCalls;
+    Gl::drew(1);
     clearDepth();
 }
 

@@ -18,7 +18,13 @@ public:
     /// Whether the context's driver draws on the processor rather than on a graphics card.
     static bool isSoftwareDriver();
 
-    static Display::Statistics& statistics();
+    static const Display::Statistics& statistics();
+    /// Counts from nothing again; the frame before has been finished.
+    static void startFrame();
+    /// Counts a draw call. A software driver rasterises only what it has been handed, so once enough triangles have
+    /// come since the last hand-over, it is handed them, and its threads start while this one prepares the rest. A
+    /// graphics card needs no such help, and a tiled one would pay for it with another pass over its tiles.
+    static void drew(int triangles);
     /// Limits drawing to a rectangle of pixels, or lifts the limit.
     static void clip(const std::optional<Rect>& pixels);
     /// Points the vertex attribute `index` into the bound buffer. Whole-number types are read as fractions.
