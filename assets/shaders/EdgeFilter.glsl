@@ -23,8 +23,10 @@ const float leastContrast = 0.0312;
 const float leastRelativeContrast = 0.125;
 // How strongly sub-pixel details are blended away.
 const float subpixelBlend = 0.75;
-const int searchSteps = 8;
-const float stepLengths[searchSteps] = float[](1.0, 1.0, 1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
+// Three steps reach as far along an edge as it shows; a software driver pays for the longest search among its
+// neighbouring pixels at each of them.
+const int searchSteps = 3;
+const float stepLengths[searchSteps] = float[](1.5, 3.0, 12.0);
 
 float luma(vec4 color)
 {
