@@ -71,13 +71,21 @@ const Bounds& Mesh::localBounds() const
     return *m_bounds;
 }
 
+namespace {
+
+/// Asks the parts rather than one level's vertices: a glossy piece too small for that level still shows when nearer.
+bool isAnyGlossy(const Part& part)
+{
+    return (part.makeShape && glm::packUnorm4x8({0, 0, part.look.gloss, 0}) > 0)
+        || std::ranges::any_of(part.members, isAnyGlossy);
+}
+
+} // namespace
+
 bool Mesh::isMatt() const
 {
-    if (!m_isMatt) {
-        m_isMatt = std::ranges::none_of(data(measuringDetail).vertices, [](const MeshVertex& vertex) {
-            return glm::unpackUnorm4x8(vertex.finish).z > 0;
-        });
-    }
+    if (!m_isMatt)
+        m_isMatt = !isAnyGlossy(*m_root);
     return *m_isMatt;
 }
 

@@ -82,6 +82,25 @@ TEST_F(DrawingTest, LightFallsOnTheSideThatFacesItAndFogHidesTheDistance)
     EXPECT_THAT(pixel(0, 4), Shows(blue));
 }
 
+TEST_F(DrawingTest, OnlyAGlossyMeshShowsAHighlightOrARimLight)
+{
+    instantiate("{position: [-2.5, 0, 0], parts: [{sphere: 2, gloss: 0, color: '#888'}]}");
+    instantiate("{position: [2.5, 0, 0], parts: [{sphere: 2, gloss: 1, color: '#888'}]}");
+    for (const eQuality quality : {eQuality::Medium, eQuality::High}) {
+        Screen::setQuality(quality);
+        const Bitmap picture = m_display.capture();
+        float brightest[2]{};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Color color = picture.at(x, y);
+                float& side = brightest[x >= picture.width / 2];
+                side = std::max(side, color.r + color.g + color.b);
+            }
+        }
+        EXPECT_GT(brightest[1], brightest[0] + 0.3f) << enumName(quality);
+    }
+}
+
 TEST_F(DrawingTest, AnOutlineSurroundsItsMesh)
 {
     block("#f00", "MeshRenderer: {materials: [{}, {shader: Outline, _BaseColor: '#0f0', _Width: 120}]}");

@@ -87,6 +87,7 @@ TEST_F(MeshTest, OnlyAMeshWithNoGlossInAnyPartIsMatt)
         {"- {box: 1, gloss: 0}", true},
         {"- {box: 1}", false},
         {"- {box: 1, gloss: 0}\n- {sphere: 0.5, gloss: 0.1}", false},
+        {"- {box: 1, gloss: 0}\n- {sphere: 0.004, gloss: 0.5}", false},
     };
     for (const auto& [parts, isMatt] : cases)
         EXPECT_EQ(Mesh::read(Value::parseYaml(parts, "Model.yaml"))->isMatt(), isMatt) << parts;
