@@ -247,6 +247,24 @@ TEST(AntialiasingTest, ASoftwareDriverFiltersTheMediumQualitysEdgesAndAGraphicsC
     EXPECT_EQ(Display::antialiasingFor(eQuality::High, true), eAntialiasing::Multisample);
 }
 
+TEST(AntialiasingTest, OnlyADriverThatDrawsOnTheProcessorIsASoftwareOne)
+{
+    const std::pair<std::string_view, bool> cases[]{
+        {"llvmpipe (LLVM 15.0.7, 256 bits)", true},
+        {"softpipe", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+        {"zink Vulkan 1.3(llvmpipe (LLVM 15.0.7, 256 bits) (MESA_LLVMPIPE))", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7, DRM 3.49, 6.1.0)", false},
+        {"Adreno (TM) 640", false},
+        {"Mali-G78", false},
+        {"Apple M1", false},
+        {"", false},
+    };
+    for (const auto& [renderer, isSoftware] : cases)
+        EXPECT_EQ(Gl::isSoftwareRenderer(renderer), isSoftware) << renderer;
+}
+
 using SpriteTest = EngineTest;
 
 TEST_F(SpriteTest, SizeAndBorderAreKnownWithoutADisplay)

@@ -62,9 +62,7 @@ void unpremultiply(std::uint8_t* pixel)
 void Gl::contextOpened()
 {
     currentContext = ++contextsOpened;
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                                     [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
+    isSoftware = isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -85,6 +83,12 @@ int Gl::context()
 bool Gl::isSoftwareDriver()
 {
     return isSoftware;
+}
+
+bool Gl::isSoftwareRenderer(std::string_view renderer)
+{
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
 }
 
 const Display::Statistics& Gl::statistics()

@@ -17,6 +17,8 @@ public:
     static int context();
     /// Whether the context's driver draws on the processor rather than on a graphics card.
     static bool isSoftwareDriver();
+    /// Whether a driver that names its renderer so draws on the processor; one in a layer over another names both.
+    static bool isSoftwareRenderer(std::string_view renderer);
 
     static const Display::Statistics& statistics();
     /// Counts from nothing again; the frame before has been finished.
