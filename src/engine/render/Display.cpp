@@ -192,9 +192,10 @@ void Display::drawCameras()
     eAntialiasing antialiasing = antialiasingFor(Screen::quality(), Gl::isSoftwareDriver());
     if (main && !main->isAntialiased())
         antialiasing = eAntialiasing::None;
-    else if (antialiasing == eAntialiasing::EdgeFilter && mainCamera == cameras.end())
+    else if (antialiasing == eAntialiasing::EdgeFilter && (mainCamera == cameras.end() || m_hasInterfaceMeshes))
         antialiasing = eAntialiasing::Multisample;
-    const auto afterWorld = antialiasing == eAntialiasing::EdgeFilter ? mainCamera + 1 : cameras.end();
+    m_antialiasing = antialiasing;
+    const auto afterWorld = mainCamera == cameras.end() ? cameras.end() : mainCamera + 1;
 
     const auto prepare = [](std::unique_ptr<Framebuffer>& framebuffer, bool isMultisampled) {
         if (!framebuffer || !framebuffer->matches(Screen::width(), Screen::height(), isMultisampled))
@@ -206,18 +207,25 @@ void Display::drawCameras()
     else
         m_world.reset();
 
+    const auto drawInterface = [&] {
+        const int meshDrawCalls = Gl::statistics().meshDrawCalls;
+        for (auto camera = afterWorld; camera != cameras.end(); ++camera)
+            drawStack(**camera, false);
+        m_hasInterfaceMeshes = Gl::statistics().meshDrawCalls > meshDrawCalls;
+    };
     {
         const Framebuffer::Scope scope(m_world ? *m_world : *m_picture);
         Framebuffer::clear(Color::black);
         for (auto camera = cameras.begin(); camera != afterWorld; ++camera)
             drawStack(**camera, false);
+        if (!m_world)
+            drawInterface();
     }
     if (!m_world)
         return;
     const Framebuffer::Scope scope(*m_picture);
     m_world->drawWithSmoothEdges();
-    for (auto camera = afterWorld; camera != cameras.end(); ++camera)
-        drawStack(**camera, false);
+    drawInterface();
 }
 
 void Display::present()

@@ -19,6 +19,8 @@ public:
 
     struct Statistics {
         int drawCalls = 0;
+        /// Of those, the ones that drew meshes.
+        int meshDrawCalls = 0;
         int triangles = 0;
         /// How often a software driver was given what was drawn so far, to rasterise while the rest is prepared.
         int handOvers = 0;
@@ -46,6 +48,8 @@ public:
     Bitmap capture();
     /// Of the last drawing.
     Statistics statistics() const { return m_statistics; }
+    /// How the last drawing smoothed the world's edges.
+    eAntialiasing antialiasing() const { return m_antialiasing; }
 
     /// Gives the screen the window's size. Call it when the window reports a new one.
     void syncSize();
@@ -66,6 +70,10 @@ private:
     /// The world before its edges are filtered into the picture; empty unless they are.
     std::unique_ptr<Framebuffer> m_world;
     Statistics m_statistics;
+    eAntialiasing m_antialiasing = eAntialiasing::None;
+    /// Whether the cameras after the main one drew a mesh in the last frame, such as a window's model, whose edges the
+    /// filter over the world would leave stepped; then the next frame multisamples instead.
+    bool m_hasInterfaceMeshes = false;
 };
 
 } // namespace engine

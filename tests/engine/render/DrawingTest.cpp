@@ -215,7 +215,7 @@ int partlyRed(const Bitmap& picture, bool isRight)
     return count;
 }
 
-TEST_F(DrawingTest, TheWorldsEdgesAreSmoothedAboveTheLowestQualityAndTheInterfacesByMultisamplingOnly)
+TEST_F(DrawingTest, TheEdgesOfTheWorldAndOfAnInterfacesModelAreSmoothAboveTheLowestQuality)
 {
     m_camera->node().setTag("MainCamera");
     block("#f00", "position: [-2.5, 0, 0], rotation: [0, 0, 25]");
@@ -226,14 +226,38 @@ TEST_F(DrawingTest, TheWorldsEdgesAreSmoothedAboveTheLowestQualityAndTheInterfac
         bool isWorldSmooth, isInterfaceSmooth;
     } cases[]{
         {eQuality::Low, false, false},
-        {eQuality::Medium, true, !Gl::isSoftwareDriver()},
+        {eQuality::Medium, true, true},
         {eQuality::High, true, true},
     };
     for (const auto& expected : cases) {
         Screen::setQuality(expected.quality);
+        // The frame that first shows the interface's model may still filter the world's edges.
+        m_display.capture();
         const Bitmap picture = m_display.capture();
         EXPECT_EQ(partlyRed(picture, false) > 10, expected.isWorldSmooth) << enumName(expected.quality);
         EXPECT_EQ(partlyRed(picture, true) > 10, expected.isInterfaceSmooth) << enumName(expected.quality);
+    }
+}
+
+TEST_F(DrawingTest, AtMediumASoftwareDriverMultisamplesFromTheFrameAfterOneWhoseInterfaceDrewAMesh)
+{
+    m_camera->node().setTag("MainCamera");
+    block("#f00", "");
+    const Ref<Node> model = block("#f00", "layer: 9");
+    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+    Screen::setQuality(eQuality::Medium);
+    const eAntialiasing filter = Gl::isSoftwareDriver() ? eAntialiasing::EdgeFilter : eAntialiasing::Multisample;
+    const struct {
+        bool isModelShown;
+        eAntialiasing antialiasing;
+    } frames[]{
+        {false, filter}, {true, filter}, {true, eAntialiasing::Multisample}, {false, eAntialiasing::Multisample},
+        {false, filter},
+    };
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        model->setActive(frames[frame].isModelShown);
+        m_display.capture();
+        EXPECT_EQ(m_display.antialiasing(), frames[frame].antialiasing) << "frame " << frame;
     }
 }
 

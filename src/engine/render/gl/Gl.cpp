@@ -114,6 +114,12 @@ void Gl::drew(int triangles)
     }
 }
 
+void Gl::drewMeshes(int triangles)
+{
+    ++frameStatistics.meshDrawCalls;
+    drew(triangles);
+}
+
 void Gl::clip(const std::optional<Rect>& pixels)
 {
     if (!pixels) {
