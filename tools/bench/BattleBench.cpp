@@ -3,6 +3,7 @@
 #include "data/settings/AppSettings.h"
 #include "data/tables/GameTableHelper.h"
 #include "data/tables/UnitTables.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
 #include "framework/core/Logx.h"
@@ -88,6 +89,8 @@ std::uint32_t standingsChecksum()
 
 void fightForAFrame(benchmark::State& state)
 {
+    // Critical hits are drawn from the game's stream: each size gets the same draws in every run and order.
+    Random::seedAll(1);
     enterBarePlanet();
     spawnArmies(static_cast<int>(state.range(0)));
     std::vector<double> milliseconds;
