@@ -100,6 +100,60 @@ TEST_F(NavigationTest, WalkersOnASlantSwerveRoundThoseAheadOfThem)
     EXPECT_EQ(fixed->node().position(), Vec3(0));
 }
 
+TEST_F(NavigationTest, AWalkerSwervesAtOnceFromOneAtTheEdgeOfItsWay)
+{
+    // At speed 3 and radius 0.5 a walker looks 1.8 + 1 ahead, and to either side by its and the other's radius. The one
+    // in the way stands at a corner of that strip, and the column that the walkers are filed into ends just short of
+    // it on the walker's side, so that a look into too few columns, or too short a strip of depth, misses it.
+    struct Case {
+        float heading; ///< Degrees from +z towards +x.
+        float along;
+        float aside; ///< Towards the walker's left.
+        float radius;
+        bool isInTheWay;
+    };
+    const Vec3 start(2, 0, 0);
+    for (const auto& [heading, along, aside, radius, isInTheWay] :
+         std::initializer_list<Case>{{0, 2.7f, 0.9f, 0.5f, true},
+                                     {0, 2.7f, -0.9f, 0.5f, true},
+                                     {90, 2.7f, 0.9f, 0.5f, true},
+                                     {90, 0.2f, -0.9f, 0.5f, true},
+                                     {180, 2.7f, -0.9f, 0.5f, true},
+                                     {270, 0.2f, 0.9f, 0.5f, true},
+                                     {35, 2.7f, 0.9f, 0.5f, true},
+                                     {35, 0.2f, -0.9f, 0.5f, true},
+                                     {150, 2.7f, -0.9f, 0.5f, true},
+                                     {220, 2.7f, 0.9f, 0.5f, true},
+                                     {300, 2.7f, -0.9f, 0.5f, true},
+                                     {300, 3.2f, 1.4f, 1, true},
+                                     {10, 2.7f, 1.05f, 0.5f, false},
+                                     {10, 2.9f, 0.5f, 0.5f, false},
+                                     {10, -0.1f, 0.5f, 0.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << heading << " degrees, " << along << " along, " << aside << " aside");
+        const float angle = glm::radians(heading);
+        const Vec3 ahead(std::sin(angle), 0, std::cos(angle));
+        const Vec3 left(-ahead.z, 0, ahead.x);
+        const Vec3 inTheWay = start + ahead * along + left * aside;
+        // Columns are 2 wide from the leftmost agent.
+        const float edge = inTheWay.x + (start.x > inTheWay.x ? 0.02f : -0.02f);
+        const auto leftmost = spawn({edge - 2 * std::round((edge + 16) / 2), 0, -15}, 0);
+        const auto other = spawn(inTheWay, 0);
+        other->setRadius(radius);
+        const auto walker = spawn(start);
+        send(walker, start + ahead * 8.0f);
+
+        step();
+        const float sideways = glm::dot(walker->velocity(), left);
+        if (isInTheWay)
+            EXPECT_LT(sideways * aside, -0.01f * std::abs(aside));
+        else
+            EXPECT_LT(std::abs(sideways), 1e-5f);
+        for (const auto& agent : {leftmost, other, walker})
+            agent->node().destroy();
+        step();
+    }
+}
+
 TEST_F(NavigationTest, TwoCrowdsChangeSides)
 {
     std::vector<std::pair<Ref<NavMeshAgent>, Vec3>> walkers;
