@@ -128,7 +128,8 @@ void Frame::noteLeaving(Component& component)
     state.leavers.push_back({&component, component.m_listedAt});
 }
 
-// Costs what left, not what is listed; the gaps are closed once they are half the list.
+// Each hook's list is swept whole, as a frame walks it whole anyway; the full list costs only what left, and its gaps
+// are closed once they are half of it.
 void Frame::delistLeavers()
 {
     for (std::size_t hook = 0; hook < frameHookCount; ++hook) {

@@ -199,18 +199,22 @@ TEST_F(NodeTest, UpdatesFollowTheOrderOfEnablingAndSkipWhatLeavesOnTheWay)
         nodes[1]->setActive(true);
         nodes[2]->setActive(false);
         nodes[3]->setActive(false);
-        instantiate("{name: F, Probe: {}}");
+        instantiate("{name: F, Probe: {}}")->add<LateNote>();
     });
     step();
     EXPECT_EQ(order + " " + lateOrder, "ABE ABE");
 
+    // F has its first late update now. One that comes back during the updates has its next update in the next frame,
+    // and its late update in this one.
     order.clear();
     lateOrder.clear();
-    in(nodes[0], "update", [&] { order += "A"; });
+    in(nodes[0], "update", [&] {
+        order += "A";
+        nodes[3]->setActive(true);
+    });
     nodes[2]->setActive(true);
-    nodes[3]->setActive(true);
     step();
-    EXPECT_EQ(order + " " + lateOrder, "ABECD ABECD");
+    EXPECT_EQ(order + " " + lateOrder, "ABEC ABEFCD");
 }
 
 TEST_F(NodeTest, PauseHooksFollowTheOrderOfEnablingWhenManyHaveLeft)
@@ -256,11 +260,14 @@ TEST_F(NodeTest, ARosterKeepsTheOrderOfJoiningAsMembersLeaveAndComeBack)
     roster.remove(*probes[1]);
     roster.remove(*probes[3]);
     roster.remove(*probes[3]);
+    roster.add(*probes[2]);
     EXPECT_EQ(names(), "ACEACE");
+    // Found by when they joined also once the gaps are closed.
+    roster.remove(*probes[4]);
     roster.add(*probes[3]);
     roster.remove(*probes[0]);
     roster.add(*probes[1]);
-    EXPECT_EQ(names(), "CEDBCEDB");
+    EXPECT_EQ(names(), "CDBCDB");
 }
 
 TEST_F(NodeTest, PauseAndResumeComeInPairsWithNoFrameBetween)
