@@ -187,12 +187,15 @@ TEST_F(NodeTest, UpdatesFollowTheOrderOfEnablingAndSkipWhatLeavesOnTheWay)
         nodes.back()->add<LateNote>();
         in(nodes.back(), "update", [&order, name] { order += name; });
     }
-    lateOrder.clear();
-    step();
-    EXPECT_EQ(order + " " + lateOrder, "ABCDE ABCDE");
+    // The updates and then the late updates of one frame.
+    const auto frame = [&] {
+        order.clear();
+        lateOrder.clear();
+        step();
+        return order + " " + lateOrder;
+    };
+    EXPECT_EQ(frame(), "ABCDE ABCDE");
 
-    order.clear();
-    lateOrder.clear();
     in(nodes[0], "update", [&] {
         order += "A";
         nodes[1]->setActive(false);
@@ -201,20 +204,16 @@ TEST_F(NodeTest, UpdatesFollowTheOrderOfEnablingAndSkipWhatLeavesOnTheWay)
         nodes[3]->setActive(false);
         instantiate("{name: F, Probe: {}}")->add<LateNote>();
     });
-    step();
-    EXPECT_EQ(order + " " + lateOrder, "ABE ABE");
+    EXPECT_EQ(frame(), "ABE ABE");
 
     // F has its first late update now. One that comes back during the updates has its next update in the next frame,
     // and its late update in this one.
-    order.clear();
-    lateOrder.clear();
     in(nodes[0], "update", [&] {
         order += "A";
         nodes[3]->setActive(true);
     });
     nodes[2]->setActive(true);
-    step();
-    EXPECT_EQ(order + " " + lateOrder, "ABEC ABEFCD");
+    EXPECT_EQ(frame(), "ABEC ABEFCD");
 }
 
 TEST_F(NodeTest, PauseHooksFollowTheOrderOfEnablingWhenManyHaveLeft)
