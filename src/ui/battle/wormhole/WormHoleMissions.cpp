@@ -87,11 +87,19 @@ void UIWormHoleMissionPanel::initialize(int stageId)
 {
     setMissionInfo(stageId);
     m_interval = tables().getGameSettingValueFloat(GameSettingRow::eType::WormHoleBattleUpdateTime);
-    registMessage(eUIMessage::FailWormHoleBattle, [this] { checkClear(); });
+    registMessage(eUIMessage::FailWormHoleBattle, [this] { endBattle(); });
+}
+
+void UIWormHoleMissionPanel::endBattle()
+{
+    m_isLost = true;
+    checkClear();
 }
 
 void UIWormHoleMissionPanel::onUpdate()
 {
+    if (m_isLost)
+        return;
     m_timeToCheck -= Time::delta();
     if (m_timeToCheck > 0)
         return;

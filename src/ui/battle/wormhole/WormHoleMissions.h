@@ -44,8 +44,12 @@ protected:
     void onUpdate() override;
 
 private:
+    /// A lost battle meets no mission: from then on only the stars won before show.
+    void endBattle();
+
     float m_interval = 0;
     float m_timeToCheck = 0;
+    bool m_isLost = false;
 };
 
 } // namespace orefall
