@@ -111,4 +111,10 @@ std::optional<LocalValue> LocalLaboratory::getFirstLocalValue(eLaboratoryAbility
     return node ? node->getLocalValue(abilityType) : std::nullopt;
 }
 
+int LocalLaboratory::incMainBoostTime() const
+{
+    const auto extraTime = getFirstLocalValue(eLaboratoryAbility::IncMainBoostTime);
+    return extraTime ? extraTime->toInt() : 0;
+}
+
 } // namespace orefall

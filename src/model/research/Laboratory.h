@@ -54,6 +54,8 @@ public:
                     LocalLaboratoryValuesByAbility& valuesByAbility) const;
     /// From the first open node that has such an ability, learned or not.
     std::optional<LocalValue> getFirstLocalValue(eLaboratoryAbility abilityType) const;
+    /// Seconds that it adds to what each advert gives the main boost.
+    int incMainBoostTime() const;
 
     // Fractions, which the upgrade of their nodes must set.
     float incPurificationValue() const { return m_incPuficationValue; }

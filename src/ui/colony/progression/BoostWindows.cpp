@@ -13,6 +13,7 @@
 #include "framework/ui/widgets/UICoolTime.h"
 #include "framework/ui/widgets/UIGauge.h"
 #include "framework/ui/widgets/UIScrollView.h"
+#include "model/research/Laboratory.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/ExploreProtocols.h"
 #include "ui/colony/AskAgain.h"
@@ -27,6 +28,15 @@ namespace {
 Ptr<const BoostRow> mainBoostRow()
 {
     return getTable<BoostTable>().getMainBoostRow();
+}
+
+/// Seconds that the next advert adds to the main boost: the laboratory's time with the boost's own.
+int getAdvertDuration()
+{
+    int duration = mainBoostRow()->m_duration;
+    GameLocalDataHelper::requestGetLaboratory(
+        [&](const Ptr<LocalLaboratory>& laboratory, const auto&) { duration += laboratory->incMainBoostTime(); });
+    return duration;
 }
 
 float withBonus(int multiple, float bonus)
@@ -119,7 +129,7 @@ public:
     {
         stopAllRoutines();
         setValue(0, static_cast<float>(GameSettings::instance()->booster.maxMainBoosterRemainTime));
-        const auto step = [this, duration = mainBoostRow()->m_duration](bool, double secondsLeft) {
+        const auto step = [this, duration = getAdvertDuration()](bool, double secondsLeft) {
             setValue(static_cast<float>(secondsLeft));
             m_expandBar->setFillAmount(std::min(1.0f, calcFillAmount(static_cast<float>(secondsLeft + duration))));
         };
@@ -156,7 +166,7 @@ public:
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIGameWindow::initialize(data);
-        m_addTime.setText(StringHelper::get("add_time_to_watch_ad", getLargestUnit(mainBoostRow()->m_duration)));
+        m_addTime.setText(StringHelper::get("add_time_to_watch_ad", getLargestUnit(getAdvertDuration())));
         m_remainTimeCoolTime->setDefaultText(getRemainTime(0, 0, 0, 0));
         requestBoost();
     }
