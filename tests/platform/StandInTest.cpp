@@ -1,3 +1,4 @@
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "platform/Device.h"
 #include "platform/desktop/Storage.h"
@@ -83,6 +84,17 @@ TEST_F(StandInTest, APurchaseEndsAsItWasTold)
         Device::store().purchase("gems");
         EXPECT_EQ(outcome(), expected) << told;
     }
+}
+
+TEST_F(StandInTest, TheStoreSellsAtItsListedPricesAndNothingUnlisted)
+{
+    Assets::addText("device/StorePrices.yaml", "gems: $1.99\n");
+    startStore();
+    ASSERT_EQ(outcome(), "started ");
+    const Store::Product* gems = Device::store().findProduct("gems");
+    EXPECT_TRUE(gems->isAvailable);
+    EXPECT_EQ(gems->price, "$1.99");
+    EXPECT_FALSE(Device::store().findProduct("no_ads")->isAvailable);
 }
 
 TEST_F(StandInTest, APaidPurchaseIsDeliveredAtEveryStartUntilItIsFinished)

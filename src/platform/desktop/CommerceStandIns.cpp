@@ -1,8 +1,6 @@
 #include "platform/desktop/CommerceStandIns.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
+#include "engine/core/Assets.h"
 
 namespace platform {
 namespace {
@@ -17,17 +15,13 @@ std::string ownedKey(const std::string& productId)
     return "owned/" + productId;
 }
 
-/// A real store knows its prices. Here an id that ends in an amount, like "gems_1200", costs at most a cent for each.
+/// The store's price list, as a real store keeps one for the app: product ids and their prices as the player reads
+/// them.
 std::string priceOf(const std::string& productId)
 {
-    int amount = 500;
-    std::from_chars(productId.data() + (productId.rfind('_') + 1), productId.data() + productId.size(), amount);
-    int cents = 99;
-    for (const int tier : {499, 999, 1999, 4999, 9999}) {
-        if (tier <= amount)
-            cents = tier;
-    }
-    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+    const std::optional<engine::Value> prices = engine::Assets::readYaml("device/StorePrices.yaml");
+    const engine::Value* price = prices ? prices->find(productId) : nullptr;
+    return price ? price->asText() : std::string();
 }
 
 } // namespace
@@ -109,9 +103,10 @@ void LocalStore::start(std::vector<Product> products, Listener listener)
 void LocalStore::openShelves(std::vector<Product> products)
 {
     for (Product& product : products) {
-        product.isAvailable = true;
         product.title = product.id;
         product.price = priceOf(product.id);
+        // What has no price is not on sale.
+        product.isAvailable = !product.price.empty();
     }
     m_products = products;
     m_listener.onStarted();

@@ -72,6 +72,7 @@ protected:
     void SetUp() override
     {
         setTable<InAppProductRow>("androidProductId isNoAds isConsume; no_ads 1 0; gems_1200 0 1; tickets 0 1");
+        Assets::addText("device/StorePrices.yaml", "{no_ads: $2.99, gems_1200: $9.99, tickets: $0.99}");
         for (const char* code : {"system_ads_exhaust", "system_ads_fail", "system_internet_connect", "app_title",
                                  "app_update", "system_exception_msg"})
             setString(code, code);
