@@ -105,7 +105,7 @@ public:
     {
         UIGameWindow::describe(fields);
         fields("m_collectedCount", m_collectedCount)("m_scrollView", m_scrollView);
-        fields("m_rewardGauge", m_rewardGauge);
+        fields("m_rewardGauge", m_rewardGauge)("m_claimButton", m_claimButton);
     }
 
     void expose(Methods& methods) override
@@ -130,6 +130,7 @@ public:
         for (const auto& [catalog, collected] : m_catalogs)
             collectedCount += collected->memberCount();
         setCollectedCount(collectedCount);
+        showClaimable();
     }
 
 private:
@@ -144,15 +145,26 @@ private:
     {
         for (const auto& [catalog, collected] : m_catalogs) {
             for (const auto& row : getTable<CatalogTable>().sortById(catalog)) {
-                if (collected->isExistMember(row->m_objectId))
-                    claimNewCatalogReward(catalog, row->m_objectId);
+                if (collected->isExistMember(row->m_objectId) && claimNewCatalogReward(catalog, row->m_objectId))
+                    collected->findMember(row->m_objectId)->setNew(false);
             }
         }
+        showClaimable();
+    }
+
+    /// Grey once nothing is left to claim. It still takes presses, which then claim nothing.
+    void showClaimable()
+    {
+        const bool hasNew = std::ranges::any_of(m_catalogs, [](const auto& entry) {
+            return std::ranges::any_of(*entry.second, [](const auto& member) { return member->isNew(); });
+        });
+        m_claimButton->setInteractable(hasNew, true);
     }
 
     TextSelector m_collectedCount;
     Ref<UICatalogScrollView> m_scrollView;
     Ref<UIGauge> m_rewardGauge;
+    Ref<UIInteractableButton> m_claimButton;
     std::map<eCatalog, Ptr<LocalCatalogs>> m_catalogs;
 };
 REGISTER_COMPONENT(UICatalogWindow);
