@@ -45,7 +45,7 @@ BigInteger Economy::calcUpgradeCurrency(const BigMoney& init, const BigMoney& in
 bool Economy::isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency, const BigMoney& init,
                               const BigMoney& increase)
 {
-    return level <= maxLevel && curCurrency.value() >= calcUpgradeCurrency(init, increase, level);
+    return level < maxLevel && curCurrency.value() >= calcUpgradeCurrency(init, increase, level);
 }
 
 std::optional<BigMoney> Economy::tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel,

@@ -163,9 +163,9 @@ TEST_F(Values, LevelPricesAddUpToTheHighestLevel)
     EXPECT_EQ(affordable.value().needCurrency, BigMoney(150));
     EXPECT_FALSE(Economy::tryGetUpgradeLevelWithCurrentCurrency(1, 9, 149, 100, 50));
 
-    EXPECT_TRUE(Economy::isEnableUpgrade(3, 3, 200, 100, 50));
-    EXPECT_FALSE(Economy::isEnableUpgrade(3, 3, 199, 100, 50));
-    EXPECT_FALSE(Economy::isEnableUpgrade(4, 3, 999, 100, 50));
+    EXPECT_TRUE(Economy::isEnableUpgrade(2, 3, 150, 100, 50));
+    EXPECT_FALSE(Economy::isEnableUpgrade(2, 3, 149, 100, 50));
+    EXPECT_FALSE(Economy::isEnableUpgrade(3, 3, 999, 100, 50));
 }
 
 TEST_F(Values, ATripIsTheWayThereAndBackAndTheLoading)
