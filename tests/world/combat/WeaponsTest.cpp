@@ -2,6 +2,7 @@
 #include "support/game/CombatTest.h"
 #include "world/combat/weapons/BulletMachine.h"
 #include "world/combat/weapons/BulletMoves.h"
+#include "world/combat/weapons/HitRegion.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/CharacterModel.h"
 
@@ -144,6 +145,18 @@ TEST_F(WeaponsTest, ALaserThatFellWhileFiringFiresInItsNextLife)
         kill(laser);
         fight(2);
     }
+}
+
+TEST_F(WeaponsTest, AHitLandsOnTheBallOfABodyThatWasScaledAfterItWasMade)
+{
+    // As a transport ship's model is on a planet.
+    const Ref<Node> body = instantiate(R"(
+HitRegion: {m_radius: Radius, m_height: Height}
+children: [{name: Radius, position: [1, 0, 0]}, {name: Height}]
+)");
+    step();
+    body->setLocalScale(Vec3(3.5f));
+    EXPECT_LT(glm::distance(body->find<HitRegion>()->getHitPosition({0, 0, 10}), Vec3(0, 0, 3.5f)), 1e-5f);
 }
 
 TEST(DamageTest, TheShownNumberIsCutTowardZero)
