@@ -90,7 +90,7 @@ void UITutorialTrigger::createHandPosition(bool isRight, Vec3 localPosition)
 
 void UITutorialTrigger::onClose()
 {
-    if (node().isActiveSelf() && UITutorialHelper::isAtStep(id()))
+    if (node().isActiveSelf() && !UITutorialHelper::isInactive())
         UITutorialHelper::instance()->onNext();
 }
 
