@@ -157,7 +157,7 @@ bool UIObjectUpgradeWindow::requestUpgrade()
     postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, upgraded->gold, true, true, false);
     m_upgradeSelector->setUpgradeRewardResult(upgraded->reward);
     GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
-    GamePoolHelper::instance()->popLevelUpEffect(m_subTitle.gameObject());
+    GamePoolHelper::instance()->popLevelUpEffect(m_mainTitle.gameObject());
     return true;
 }
 

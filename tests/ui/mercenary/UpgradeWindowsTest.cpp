@@ -9,6 +9,7 @@
 #include "server/protocols/DockProtocols.h"
 #include "support/game/PlanetTest.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/TextWidgets.h"
 #include "ui/mercenary/MercenaryWindowData.h"
 #include "ui/mercenary/UIObjectUpgradeWindow.h"
 #include "world/colony/ColonyManager.h"
@@ -40,6 +41,19 @@ TEST_F(UpgradeWindows, AnUpgradeShowsTheGoldLeftWithoutTellingThePriceButtons)
     ASSERT_TRUE(isUpgraded);
     EXPECT_EQ(request(Req_GetDock{.transportHubId = 1})->dock->level(), 2);
     EXPECT_TRUE(heard->empty());
+}
+
+TEST_F(UpgradeWindows, ALevelUpRisesFromTheMainTitle)
+{
+    Node::create("Colony")->add<ColonyManager>();
+    request(Req_AddCurrency{.currencyType = eCurrency::Gold, .addValue = BigInteger(1'000'000)});
+    const Ref<UIWindow> window = gameUI().openObjectUpgradeWindow(eObjectUpgradeType::TransportShip, 1, 1);
+    step(30);
+    window->node().find<UIObjectUpgradeWindow>()->upgrade([](bool) {});
+    step();
+    const Ref<UILevelUpEffect> effect = gameUI().canvasGroup().getLastSafeArea()->findInChildren<UILevelUpEffect>();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->node().position(), window->node().findChild("Place")->position());
 }
 
 TEST_F(UpgradeWindows, AnExpansionTellsThePriceButtonsOfTheGemsAndThenTheCounters)
