@@ -105,23 +105,23 @@ private:
 REGISTER_COMPONENT(UIStorageUpgradeWindowStorageFacility);
 
 /// Raises a planet's level, which is that of its storage facility and its drones.
-class UIStorageUpgradeWindow : public UIGameSubCurrencyWindow {
+class UIStorageUpgradeWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override
     {
-        UIGameSubCurrencyWindow::describe(fields);
+        UIGameWindow::describe(fields);
         fields("m_title", m_title)("m_storageAbilities", m_storageAbilities)("m_upgradeSelector", m_upgradeSelector);
         fields("m_storageFacility", m_storageFacility)("m_laboratoryAbilities", m_laboratoryAbilities);
     }
     void expose(Methods& methods) override
     {
-        UIGameSubCurrencyWindow::expose(methods);
+        UIGameWindow::expose(methods);
         methods("upgrade", &UIStorageUpgradeWindow::upgrade);
     }
 
     void initialize(const Ptr<UIWidgetData>& data) override
     {
-        UIGameSubCurrencyWindow::initialize(data);
+        UIGameWindow::initialize(data);
         m_transportHubId = dataAs<UIStorageUpgradeWindowData>()->transportHubId;
         requestGetNormalPlanet(m_transportHubId);
         initLaboratoryAbilities();
