@@ -38,7 +38,7 @@ private:
 };
 REGISTER_COMPONENT(UICatalogScrollItem);
 
-/// The entries of one type under their title. A type without entries takes no room.
+/// The entries of one type under their title.
 class UIObjectCatalogScrollView : public UIScrollView {
 public:
     void describe(Fields& fields) override
@@ -54,7 +54,6 @@ public:
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
             addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
         growPanel();
-        node().setActive(!isEmpty());
     }
 
 private:

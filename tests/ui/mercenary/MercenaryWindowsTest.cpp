@@ -91,7 +91,7 @@ TEST_F(MercenaryWindows, TheBarracksOrderMercenariesAsStrongAsEachOtherByTheName
     EXPECT_LT(indexOf(2), indexOf(0));
 }
 
-TEST_F(MercenaryWindows, ACatalogPanelGrowsByACellForEachRowOfEntriesWhateverItsGridsSpacing)
+TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhateverItsGridsSpacing)
 {
     setTemplate(eResource::UICatalogPannel, R"(
         rect: {height: 30}
@@ -107,12 +107,13 @@ TEST_F(MercenaryWindows, ACatalogPanelGrowsByACellForEachRowOfEntriesWhateverIts
                                                                           GameUIHelper::eInactiveCurrent::Lazy))
                              ->node();
     std::vector<float> heights, expected;
-    // The types without entries have hidden panels.
+    // Every type shows its panel, also one without entries.
     for (const Ref<Node>& panel : window.findChild("Pages/Items")->children()) {
         if (panel->isActiveSelf())
             heights.push_back(RectNode::of(*panel).height());
     }
-    for (const eCatalog catalog : {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Alien}) {
+    for (const eCatalog catalog :
+         {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Doctor, eCatalog::LastBossAlien, eCatalog::Alien}) {
         const auto entries = static_cast<float>(getTable<CatalogTable>().sortById(catalog).size());
         expected.push_back(30 + 100 * std::ceil(entries / 4));
     }
