@@ -10,6 +10,7 @@
 #include "ui/common/GameUIHelper.h"
 #include "ui/mercenary/UIBarracksScrollView.h"
 #include "ui/mercenary/UICharacterInfoAbility.h"
+#include "ui/mercenary/research/AbilityWindowBases.h"
 
 namespace orefall {
 namespace {
@@ -118,6 +119,15 @@ TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhatever
         expected.push_back(30 + 100 * std::ceil(entries / 4));
     }
     EXPECT_EQ(heights, expected);
+}
+
+TEST_F(MercenaryWindows, EachUnmetConditionOfAResearchIsALineOfItsOwn)
+{
+    const Node& window = gameUI().openLaboratoryWindow(GameUIHelper::eInactiveCurrent::None)->node();
+    gameUI().sendMessage(eUIMessage::SelectAbilityWindowData, 8, eContent::Laboratory);
+    EXPECT_EQ(
+        find<Label>(window, "Condition")->text(),
+        "Finish researching Tuned Weapons\nFinish researching Layered Armor\nFinish researching Rifled Barrels\n");
 }
 
 TEST_F(MercenaryWindows, TheOpenerHearsOfADeploymentAndOfAWithdrawal)

@@ -195,8 +195,8 @@ private:
             return;
         std::string lines;
         for (const int id : res->unlockConditionIds) {
-            lines += lines.empty() ? "" : "\n";
             lines += StringHelper::get("lab_unlock_condition", StringHelper::get(getRow<LaboratoryRow>(id)->m_nameId));
+            lines += '\n';
         }
         setUnlockCondition(lines);
     }
