@@ -30,7 +30,6 @@ std::string getAbilityValueText(const ActiveSkillRow& row, int level)
     switch (row.m_activeSkillAbilityType) {
     case eActiveSkillAbility::Power:
         return row.m_activeSkillType == eActiveSkill::Restore ? StringHelper::toPercent(whole) : std::to_string(whole);
-    case eActiveSkillAbility::MaxCount: return std::to_string(whole);
     case eActiveSkillAbility::CoolTime:
     case eActiveSkillAbility::SkillHoldingTime:
         return StringHelper::get("value_seconds", std::round(value * 100) / 100);
