@@ -130,6 +130,16 @@ TEST_F(MercenaryWindows, EachUnmetConditionOfAResearchIsALineOfItsOwn)
         "Finish researching Tuned Weapons\nFinish researching Layered Armor\nFinish researching Rifled Barrels\n");
 }
 
+TEST_F(MercenaryWindows, TheNuclearPanelTellsWhatAnAdvertSavesAlsoBeforeTheBombIsUnlocked)
+{
+    const Node& window = gameUI()
+                             .openGameWindow(GameUIHelper::makeWindowData(eResource::UIActiveSkillNuclearLabWindow,
+                                                                          GameUIHelper::eInactiveCurrent::None))
+                             ->node();
+    EXPECT_FALSE(find<Label>(window, "AdInfo")->node().isActive());
+    EXPECT_EQ(find<Label>(window, "AdInfo")->text(), "Watch an ad to finish 1 h sooner");
+}
+
 TEST_F(MercenaryWindows, TheOpenerHearsOfADeploymentAndOfAWithdrawal)
 {
     const Uuid strongest = recruit(107)->uuid();

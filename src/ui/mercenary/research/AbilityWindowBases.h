@@ -116,6 +116,8 @@ protected:
     };
 
     void onCreate() override;
+    /// Shows the panel for a selection of its own content, and fills it; any other selection hides it.
+    virtual void selectAbilityWindowDataCallback(int abilityId, eContent content);
     /// Fills the panel for `abilityId()`.
     virtual void requestGetAbility() {}
     virtual void requestUpgrade() {}
@@ -149,7 +151,6 @@ private:
         void describe(Fields& fields);
     };
 
-    void selectAbilityWindowDataCallback(int abilityId, eContent content);
     void checkEnoughCurrency(const BigMoney& dna);
 
     TextSelector m_abilityEffectName, m_desc, m_level, m_unlockCondition;

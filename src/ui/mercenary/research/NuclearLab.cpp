@@ -125,6 +125,13 @@ public:
     }
 
 private:
+    void selectAbilityWindowDataCallback(int abilityId, eContent content) override
+    {
+        UIActiveSkillWindowSelectInfo::selectAbilityWindowDataCallback(abilityId, content);
+        if (content == eContent::Nulcear)
+            requestCheckFirstColonyDockCount();
+    }
+
     struct NuclearManufactureButton {
         Ref<Node> gameObject;
         Ref<UIInteractableButton> showAdBtn, manufactureBtn, completeBtn;
@@ -147,7 +154,7 @@ private:
         m_coolTimeParent->setActive(isOpen);
         m_manufactureButton.gameObject->setActive(isOpen);
         if (!isOpen)
-            return requestCheckFirstColonyDockCount();
+            return;
         setDescription(row.m_infoScriptId);
         setLevel(arsenal->count, arsenal->maxCount);
         checkItemManufactureCondition(*arsenal);
@@ -159,10 +166,12 @@ private:
         const auto res = tryRequest(Req_GetTransportHubs{.colonyId = getTable<ColonyTable>().firstRowId()});
         if (!res)
             return;
+        const int savedSeconds = tables().getGameSettingValueInt(GameSettingRow::eType::AdMaufactureSaveCoolTime);
+        m_manufactureButton.adInfo.setText(StringHelper::get("Product_Time_Decrease", savedSeconds / 3600));
         const int hubId = tables().getGameSettingValueInt(GameSettingRow::eType::NuclearOpenConditionTransportHubId);
         const auto hub = res->transportHubs->findMember(hubId);
         if (hub && hub->status() >= eTransportHubStatus::BuildCompleted)
-            return;
+            return setUnlockCondition("");
         setUnlockCondition(StringHelper::get("need_to_open_dock_for_nulcear_unlock", hubId));
         setLock();
     }
@@ -204,8 +213,6 @@ private:
         buttons.showAdBtn->setInteractable(work.isPossibleShowAd());
         buttons.showAdBtn->setActive(status == Building);
         buttons.completeBtn->setActive(status == Complete);
-        const int savedSeconds = tables().getGameSettingValueInt(GameSettingRow::eType::AdMaufactureSaveCoolTime);
-        buttons.adInfo.setText(StringHelper::get("Product_Time_Decrease", savedSeconds / 3600));
         buttons.adInfo.setActive(status == Building && work.isPossibleShowAd());
         m_manufactureDefault->setActive(status != Building);
         m_manufactureRun->setActive(status == Building);
