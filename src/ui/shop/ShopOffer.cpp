@@ -110,12 +110,13 @@ bool ShopOffer::buyWith(eTable shopType, Ref<Node> origin) const
     if (!res)
         return false;
     const bool isFromStore = row().m_purchaseType == eBuyType::InApp;
-    if (!isFromStore)
-        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->useCurrency);
     if (isTicket()) {
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->useCurrency);
         announceTickets();
         return true;
     }
+    if (!isFromStore)
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->useCurrency);
     if (isFromStore)
         showObtainedToast(row().m_nameId);
     postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::InSide, res->rewardCurrency, origin);
