@@ -237,35 +237,43 @@ private:
 };
 REGISTER_COMPONENT(UITurretNotification);
 
-/// The next level of the playing colony's cargo ships is affordable.
+/// The next level of the cargo ships of the colony that was playing as the polling started is affordable.
 class UICannonNotification : public UIPollingNotification {
 public:
     UICannonNotification() : UIPollingNotification(1) {}
 
 private:
+    void buildRequest() override { m_request = {.colonyId = playingColonyId(), .isMinimumData = true}; }
+
     Verdict decide() override
     {
-        const int colonyId = playingColonyId();
-        return ask(Req_GetCannon{.colonyId = colonyId, .isMinimumData = true}, [=](const auto& res) {
-            return getTable<CargoShipUpgradeTable>().isEnableUpgrade(colonyId, res.cannon->level(), res.gold->count());
+        return ask(m_request, [this](const auto& res) {
+            return getTable<CargoShipUpgradeTable>().isEnableUpgrade(m_request.colonyId, res.cannon->level(),
+                                                                     res.gold->count());
         });
     }
+
+    Req_GetCannon m_request;
 };
 REGISTER_COMPONENT(UICannonNotification);
 
-/// The next level of the playing colony's shaft is affordable.
+/// The next level of the shaft of the colony that was playing as the polling started is affordable.
 class UIStationNotification : public UIPollingNotification {
 public:
     UIStationNotification() : UIPollingNotification(1) {}
 
 private:
+    void buildRequest() override { m_request = {.colonyId = playingColonyId()}; }
+
     Verdict decide() override
     {
-        const int colonyId = playingColonyId();
-        return ask(Req_GetStation{.colonyId = colonyId}, [=](const auto& res) {
-            return getTable<ShaftUpgradeTable>().isEnableUpgrade(colonyId, res.station->level(), res.gold->count());
+        return ask(m_request, [this](const auto& res) {
+            return getTable<ShaftUpgradeTable>().isEnableUpgrade(m_request.colonyId, res.station->level(),
+                                                                 res.gold->count());
         });
     }
+
+    Req_GetStation m_request;
 };
 REGISTER_COMPONENT(UIStationNotification);
 

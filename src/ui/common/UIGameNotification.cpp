@@ -50,6 +50,7 @@ void UIPollingNotification::refresh(const Args& args)
 
 Routine UIPollingNotification::coUpdate()
 {
+    buildRequest();
     for (;;) {
         co_await seconds(m_updateTime);
         applyVerdict();

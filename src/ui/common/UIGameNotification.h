@@ -30,6 +30,8 @@ public:
 
 protected:
     explicit UIPollingNotification(float updateTime) : m_updateTime(updateTime) {}
+    /// Once, as the polling starts: what stays the same for all its requests.
+    virtual void buildRequest() {}
 
 private:
     Routine coUpdate();

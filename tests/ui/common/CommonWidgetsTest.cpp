@@ -4,6 +4,7 @@
 #include "model/research/Laboratory.h"
 #include "model/units/Barracks.h"
 #include "model/units/DeployedMercenaryHelper.h"
+#include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "support/game/GameTest.h"
 #include "ui/common/Cards.h"
@@ -109,6 +110,24 @@ TEST_F(CommonWidgetsTest, APollingBadgeFollowsTheGoldUntilItIsHiddenOnce)
         dot->node().setActive(true);
         step(32);
         EXPECT_TRUE(dot->isActive());
+    }
+}
+
+TEST_F(CommonWidgetsTest, APollingBadgeKeepsAskingOfTheColonyThatWasPlayingWhenItStarted)
+{
+    for (const char* className : {"UIStationNotification", "UICannonNotification"}) {
+        SCOPED_TRACE(className);
+        request(Req_EnterColony{.colonyId = 1});
+        const Ref<UIGameNotification> dot = badge(className);
+        // Enough for the first colony's next level; the second's costs three million times as much.
+        setCurrency(eCurrency::Gold, 1000);
+        step(32);
+        ASSERT_TRUE(dot->isActive());
+        request(Req_MoveNextColony{});
+        ASSERT_EQ(request(Req_GetCurrency{})->colonyId, 2);
+        step(32);
+        EXPECT_TRUE(dot->isActive());
+        dot->node().destroy();
     }
 }
 
