@@ -34,6 +34,22 @@ TEST_F(DeviceHelpersTest, TheStoredLanguageHoldsOverTheDevicesAndOneNotOfferedBe
     }
 }
 
+TEST_F(DeviceHelpersTest, OnlyAThreePartAnswerOfTheDeviceNamesHindiOrMalay)
+{
+    using enum eLanguage;
+    Device::tell("locale", "ja-JP");
+    for (const auto& [answer, expected] :
+         {std::pair{"hi/IN/", Hi}, {"ms/MY/", My}, {"hi", Jp}, {"ms/MY", Jp}, {"hi/IN//", Jp}}) {
+        const auto plugin = instantiate("LocalePlugin: {m_validLanguages: [En, Jp, Hi, My]}")->find<LocalePlugin>();
+        eLanguage heard = None;
+        plugin->initialize(None, [&](eLanguage language) { heard = language; });
+        // The answer comes from here, not from the device.
+        plugin->stopAllRoutines();
+        plugin->setLanguage(answer);
+        EXPECT_EQ(heard, expected) << answer;
+    }
+}
+
 TEST_F(DeviceHelpersTest, VersionsCompareByNumberAndBetasComeFirst)
 {
     for (const auto& [a, b, order] : {std::tuple{"1.2", "1.2.0", 0},

@@ -1,6 +1,7 @@
 #include "framework/device/LocalePlugin.h"
 
 #include "framework/core/Logx.h"
+#include "framework/core/SystemHelper.h"
 #include "platform/Device.h"
 
 namespace CorvaneHelper {
@@ -27,18 +28,26 @@ Routine LocalePlugin::coAskDevice()
 {
     co_await nextFrame();
     const platform::Locale::Info locale = platform::Device::locale().current();
-    Logx::trace("Locale country {0}", locale.country);
-    setLanguage(locale.language);
+    const std::string answer = locale.language + "/" + locale.country + "/" + locale.script;
+    setCountry(answer);
+    setLanguage(answer);
 }
 
-void LocalePlugin::setLanguage(std::string_view code)
+void LocalePlugin::setLanguage(std::string_view text)
 {
-    if (code == "hi")
+    const std::vector<std::string> parts = SystemHelper::fsplit(text, '/');
+    if (parts.size() == 3 && parts[0] == "hi")
         setGameLanguage(eLanguage::Hi);
-    else if (code == "ms")
+    else if (parts.size() == 3 && parts[0] == "ms")
         setGameLanguage(eLanguage::My);
     else
         setGameLanguage(LanguageHelper::getDeviceLanguage());
+}
+
+void LocalePlugin::setCountry(std::string_view text)
+{
+    Logx::trace("Locale country {0}", text);
+    Logx::check(SystemHelper::fsplit(text, '/').size() == 3, "Invalid locale country {0}", text);
 }
 
 void LocalePlugin::setGameLanguage(eLanguage language)
