@@ -53,7 +53,11 @@ TEST_F(UpgradeWindows, ALevelUpRisesFromTheMainTitle)
     step();
     const Ref<UILevelUpEffect> effect = gameUI().canvasGroup().getLastSafeArea()->findInChildren<UILevelUpEffect>();
     ASSERT_TRUE(effect);
-    EXPECT_EQ(effect->node().position(), window->node().findChild("Place")->position());
+    // The main title names the hub's planet.
+    const auto labels = window->node().findAllInChildren<Label>();
+    const auto mainTitle = std::ranges::find(labels, "Sector 1", &Label::text);
+    ASSERT_NE(mainTitle, labels.end());
+    EXPECT_EQ(effect->node().position(), (*mainTitle)->node().position());
 }
 
 TEST_F(UpgradeWindows, AnExpansionTellsThePriceButtonsOfTheGemsAndThenTheCounters)
