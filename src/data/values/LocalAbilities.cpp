@@ -86,12 +86,8 @@ void LocalAbilityValue::applyLabaratoryValue()
 
 LocalAbilityValue LocalAbilityValue::operator-(const LocalAbilityValue& lower) const
 {
-    // A percentage grows with the base and so belongs to the gain; any other bonus is in both values alike.
-    if (m_laboratoryValue.valueApplyType() == eLabValueApplyType::IncPercentage || m_laboratoryValue.isZero()) {
-        LocalAbilityValue gain = *this;
-        gain.del(lower.m_originalValue.value());
-        return gain;
-    }
+    // The difference of the two values read, research and its rounding included, so that a gain shown beside a
+    // value is what the next level adds to it. A percentage of the step alone rounds apart from them.
     LocalValue gain = m_lastValue;
     gain.del(lower.m_lastValue.value());
     return LocalAbilityValue(gain);

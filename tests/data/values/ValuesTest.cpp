@@ -103,13 +103,24 @@ TEST_F(Values, ResearchChangesWhatIsRead)
     }
 }
 
-TEST_F(Values, AGainCountsOnlyWhatTheStepAdds)
+TEST_F(Values, AGainIsWhatTheStepAddsToTheValueRead)
 {
-    for (const auto [applyType, gain] :
-         {std::pair{IncPercentage, 15.0f}, {IncQuantity, 10}, {ReplaceQuantity, 0}, {ReplacePercentage, 0}}) {
-        const LocalAbility step = researched(eAbility::AttackPower, "110", applyType, "50")
-                                - researched(eAbility::AttackPower, "100", applyType, "50");
-        EXPECT_EQ(step.valueFloat(), gain) << enumName(applyType);
+    const struct {
+        eLabValueApplyType applyType;
+        const char *higher, *lower, *bonus;
+        float gain;
+    } cases[] = {
+        {IncPercentage, "110", "100", "50", 15},
+        {IncQuantity, "110", "100", "50", 10},
+        {ReplaceQuantity, "110", "100", "50", 0},
+        {ReplacePercentage, "110", "100", "50", 0},
+        // 49 + 12 against 35 + 8, each truncated: 18, where a quarter of the step of 14 would give 17.
+        {IncPercentage, "49", "35", "25", 18},
+    };
+    for (const auto& c : cases) {
+        const LocalAbility step = researched(eAbility::AttackPower, c.higher, c.applyType, c.bonus)
+                                - researched(eAbility::AttackPower, c.lower, c.applyType, c.bonus);
+        EXPECT_EQ(step.valueFloat(), c.gain) << enumName(c.applyType) << " " << c.higher;
     }
 }
 
