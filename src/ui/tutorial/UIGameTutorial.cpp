@@ -16,10 +16,11 @@ namespace orefall {
 
 REGISTER_COMPONENT(UIGameTutorialTrigger);
 
-void UIGameTutorialTrigger::attach(Node& button, eTutorialId id)
+void UIGameTutorialTrigger::attach(Node& button, eTutorialId id, eAnchor descriptionAnchor)
 {
     const auto trigger = button.add<UIGameTutorialTrigger>();
     trigger->setId(id);
+    trigger->setDescriptionAnchor(descriptionAnchor);
     trigger->setSelfCloseButton(button.find<Button>());
     trigger->createHandPosition(false, {60, -24, 0});
     trigger->setDatasFromTable();

@@ -10,8 +10,9 @@ class UIColonyScrollTransportHubItem;
 /// A step of the first start. Its row says whether it makes the next step's trigger, or a screen does.
 class UIGameTutorialTrigger : public UITutorialTrigger {
 public:
-    /// Makes a screen's button that step's trigger, with a hand on it. A hidden one registers when it is shown.
-    static void attach(Node& button, eTutorialId id);
+    /// Makes a screen's button that step's trigger, with a hand on it. A hidden one registers when it is shown. The
+    /// advice takes the overlay's place for `descriptionAnchor`, which a screen picks to leave its own title in view.
+    static void attach(Node& button, eTutorialId id, eAnchor descriptionAnchor = eAnchor::LT);
 
     /// Times that the template gives hold over the row's.
     void setDatasFromTable();

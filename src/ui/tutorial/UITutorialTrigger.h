@@ -69,6 +69,7 @@ public:
     Ref<Node> descriptionPosition() const { return m_descriptionPosition; }
     Ref<Node> skipPosition() const { return m_skipPosition; }
     eAnchor descriptionAnchor() const { return m_descriptionAnchor; }
+    void setDescriptionAnchor(eAnchor anchor) { m_descriptionAnchor = anchor; }
     eAnchor skipAnchor() const { return m_skipAnchor; }
 
     std::function<void()> destroyCallback;

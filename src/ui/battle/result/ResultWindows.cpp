@@ -129,7 +129,7 @@ void UINormalPlanetBattleResultVictoryWindow::initialize(const Ptr<UIWidgetData>
     const bool isWormHole = normalPlanetMode() == eNormalPlanetMode::WormHole;
     m_rewardPanel->initialize(isWormHole ? stageId() : transportHubId(), normalPlanetMode());
     if (UITutorialHelper::isAtStep(eTutorialId::EndOccupation))
-        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation);
+        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation, UITutorialHelper::eAnchor::CT);
 }
 
 Routine UINormalPlanetBattleResultVictoryWindow::coShowOutcome()
