@@ -195,17 +195,17 @@ private:
 REGISTER_COMPONENT(UITurretBuyAbilitiesItem);
 
 /// Offers every kind of turret for one slot.
-class UITurretBuyWindow : public UIGameSubCurrencyWindow {
+class UITurretBuyWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override
     {
-        UIGameSubCurrencyWindow::describe(fields);
-        fields("m_title", m_title)("m_itemParent", m_itemParent);
+        UIGameWindow::describe(fields);
+        fields("m_currencyFlag", m_currencyFlag)("m_title", m_title)("m_itemParent", m_itemParent);
     }
 
     void initialize(const Ptr<UIWidgetData>& data) override
     {
-        UIGameSubCurrencyWindow::initialize(data);
+        UIGameWindow::initialize(data);
         const auto place = dataAs<UITurretBuyWindowData>();
         m_title.setText(StringHelper::get("buy_turret_slot", place->turretSlotIndex + 1));
         for (const Ref<UITurretBuyAbilitiesItem>& item : std::exchange(m_turretAbilitiesItem, {}))
@@ -221,6 +221,13 @@ public:
         }
     }
 
+protected:
+    void onEnable() override
+    {
+        UIGameWindow::onEnable();
+        sendMessage(eUIMessage::OpenSubCurrencyUI, m_currencyFlag);
+    }
+
 private:
     void AddTurretAbilitiesItem(int transportHubId, int turretIndex, int slotIndex, const BigMoney& energyCore,
                                 const LocalLaboratory& laboratory)
@@ -231,6 +238,7 @@ private:
         m_turretAbilitiesItem.push_back(item);
     }
 
+    eCurrencyFlag m_currencyFlag = eCurrencyFlag::UseEnergyCore;
     TextSelector m_title;
     Ref<Node> m_itemParent;
     std::vector<Ref<UITurretBuyAbilitiesItem>> m_turretAbilitiesItem;
@@ -238,16 +246,16 @@ private:
 REGISTER_COMPONENT(UITurretBuyWindow);
 
 /// The turret facility: each slot is empty, or shows its turret and upgrades it.
-class UITurretBuyWindowBuy : public UIGameSubCurrencyWindow {
+class UITurretBuyWindowBuy : public UIGameWindow {
 public:
     void describe(Fields& fields) override
     {
-        UIGameSubCurrencyWindow::describe(fields);
+        UIGameWindow::describe(fields);
         fields("m_title", m_title)("m_laboratoryAbilities", m_laboratoryAbilities)("m_turretSlots", m_turretSlots);
     }
     void expose(Methods& methods) override
     {
-        UIGameSubCurrencyWindow::expose(methods);
+        UIGameWindow::expose(methods);
         methods("onOpenBuyWindow", &UITurretBuyWindowBuy::onOpenBuyWindow);
         methods("onUPgrade", &UITurretBuyWindowBuy::onUPgrade);
         methods("onGoToLaboratory", &UITurretBuyWindowBuy::onGoToLaboratory);
@@ -255,10 +263,18 @@ public:
 
     void initialize(const Ptr<UIWidgetData>& data) override
     {
-        UIGameSubCurrencyWindow::initialize(data);
+        UIGameWindow::initialize(data);
         m_transportHubId = dataAs<UITurretBuyWindowBuyData>()->transportHubId;
         requestGetNormalPlanet(m_transportHubId);
         m_laboratoryAbilities->initialize(eLabAppliedEntityType::Turret);
+    }
+
+protected:
+    /// The scene's currency bar keeps its currencies and shows their amounts again.
+    void onEnable() override
+    {
+        UIGameWindow::onEnable();
+        sendMessage(eUIMessage::OpenSubCurrencyUI);
     }
 
 private:
