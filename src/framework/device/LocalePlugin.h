@@ -14,7 +14,7 @@ public:
     void initialize(eLanguage language, std::function<void(eLanguage)> callback);
     /// English for a language that the game does not offer.
     eLanguage getValidLanguage(eLanguage language) const;
-    // The device's answers, in three parts: "language/country/script".
+    /// The device's answers, in three parts: "language/country/script".
     void setLanguage(std::string_view text);
     void setCountry(std::string_view text);
 

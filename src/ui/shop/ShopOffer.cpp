@@ -115,10 +115,10 @@ bool ShopOffer::buyWith(eTable shopType, Ref<Node> origin) const
         announceTickets();
         return true;
     }
-    if (!isFromStore)
-        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->useCurrency);
     if (isFromStore)
         showObtainedToast(row().m_nameId);
+    else
+        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->useCurrency);
     postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::InSide, res->rewardCurrency, origin);
     return true;
 }
