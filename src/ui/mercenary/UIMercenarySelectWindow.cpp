@@ -164,6 +164,14 @@ public:
         m_tab->setTab(eAttackTypeTab::All);
     }
 
+    /// Back from a mercenary's information window, which hid the currency bar as it closed: the bar comes back as the
+    /// screens below show it, the battle windows and the planet's mining screen alike, with all but DNA.
+    void resume(const Ptr<UIWindowData>& data) override
+    {
+        UIGameWindow::resume(data);
+        sendMessage(eUIMessage::OpenSubCurrencyUI, eCurrencyFlag::UseEnergyCore);
+    }
+
 private:
     void onSelectTab(UITab::Click click)
     {
