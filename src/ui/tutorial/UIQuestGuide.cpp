@@ -108,7 +108,10 @@ REGISTER_COMPONENT(UIQuestGuideArrowDialog);
 /// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
 class UIQuestGuideBeacon : public Component {
 public:
-    void describe(Fields& fields) override { fields("m_mark", m_mark)("m_coveredEnds", m_coveredEnds); }
+    void describe(Fields& fields) override
+    {
+        fields("m_mark", m_mark)("m_hint", m_hint)("m_coveredEnds", m_coveredEnds);
+    }
 
 private:
     void onLateUpdate() override
@@ -119,6 +122,7 @@ private:
             return;
         Vec3 point = area->node().worldToLocal(node().position());
         const float limit = area->rect().height() / 2 - m_coveredEnds;
+        placeHint(point.y, limit);
         m_mark->setActive(std::abs(point.y) > limit);
         m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
         point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
@@ -126,9 +130,28 @@ private:
         m_mark->setPosition(area->node().localToWorld(point));
     }
 
-    Ref<Node> m_mark;
+    /// The hint hangs below the control, and goes above it where the bottom bars would cover it there. The control
+    /// is at `controlY` from the middle of the safe area.
+    void placeHint(float controlY, float limit)
+    {
+        constexpr float hintHeight = 80;
+        if (!m_hint)
+            return;
+        RectNode& hint = RectNode::of(*m_hint);
+        if (!m_hintBelow)
+            m_hintBelow = hint.anchoredPosition();
+        const float controlHeight = RectNode::of(*node().parent()).height();
+        const bool isCovered = controlY - controlHeight / 2 + m_hintBelow->y - hintHeight / 2 < -limit;
+        // Above, it keeps clear of the name at the row's edge as well.
+        constexpr float rise = 24;
+        hint.setAnchoredPosition(isCovered ? Vec2{m_hintBelow->x, controlHeight - m_hintBelow->y + rise}
+                                           : *m_hintBelow);
+    }
+
+    Ref<Node> m_mark, m_hint;
     /// How much the bars take of the top, and of the bottom.
     float m_coveredEnds = 220;
+    std::optional<Vec2> m_hintBelow;
 };
 REGISTER_COMPONENT(UIQuestGuideBeacon);
 

@@ -2,6 +2,7 @@
 #include "data/tables/QuestTables.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
 #include "framework/ui/UIHelper.h"
 #include "server/protocols/QuestProtocols.h"
 #include "support/game/GameTest.h"
@@ -58,6 +59,27 @@ TEST_F(QuestTest, AnArrowHintsOnceEvenIfItWasHiddenMeanwhile)
     UIQuestGuideHelper::instance()->clearShownGuids();
     arrow->setActive(true, 1, 0);
     EXPECT_TRUE(isHinting());
+}
+
+TEST_F(QuestTest, ARowsHintGoesAboveItsControlWhereTheBottomBarsWouldCoverIt)
+{
+    // The safe area is 1,280 high, and the bars take 220 of its bottom.
+    const auto hintAboveControl = [](float y) {
+        const Ref<Node> button = Node::create("Button", UIHelper::instance()->canvasGroup().getFirstSafeArea());
+        RectNode& rect = RectNode::of(*button);
+        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.setSize({200, 72});
+        rect.setAnchoredPosition({0, y});
+        const Ref<Node> arrow = Template::find("UI/Colony/Parts/RowArrow")->instantiate(button);
+        arrow->setActive(true);
+        advance(0.1f);
+        const bool isAbove = arrow->findChild("Hint")->position().y > button->position().y;
+        button->destroy();
+        return isAbove;
+    };
+    EXPECT_FALSE(hintAboveControl(0));
+    EXPECT_FALSE(hintAboveControl(-300));
+    EXPECT_TRUE(hintAboveControl(-400));
 }
 
 } // namespace
