@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Draws the six heaviest kinds of scene for a few hundred frames each and prints what a frame costs: its step and its
-drawing up to the finished picture. Each scene starts from a save that autoplay has played for this build.
+drawing up to the finished picture, with the draw calls and triangles of a mean frame. Each scene starts from a save
+that autoplay has played for this build. The scenes ending in -opening are the three battles from the frame on which
+the battle begins, after their lead-in has been drawn as a player sees it.
 
 The column cpu is what a frame cost all processors together, the driver's threads included, which the load of other
 programs hardly changes. Given a second build with --against, the two take turns scene by scene, so that both meet the
 same load."""
 import argparse
 import json
+import math
 import os
 import re
 import statistics
@@ -20,13 +23,15 @@ START = (JOURNEYS / "common/start.inc").read_text()
 THRIVING = (JOURNEYS / "colony/thriving.inc").read_text().replace("include ../common/start.inc\n", START)
 # The finished game plays in its fifth colony, whose last hub is 40.
 LAST_COLONY, LAST_HUB = 5, 40
+# Seconds from the planet's loading to a little before its battle begins: the warp zone is in view by then.
+LEAD_IN = {"DefenseBattle": 6, "WormHoleBattle": 8}
 
 
 def deploy(stage):
     return f'request AutoDeployMercenaries {{"transportHubId": {LAST_HUB}, "stageId": {stage}}}\n'
 
 
-def defense(level):
+def defense(level, opening=False):
     """A defense of the last hub at an attack level, which is its planet's wins less its losses."""
     def script(build):
         planets = json.loads(playtest(build, f"progress end\nrecord NormalPlanetContainer_{LAST_COLONY}\n"))
@@ -35,8 +40,21 @@ def defense(level):
         if wins < 0:
             sys.exit(f"the last hub's planet is beyond level {level} already")
         return ("progress end\n" + START + f'request SuccessDefense {{"transportHubId": {LAST_HUB}}}\n' * wins
-                + deploy(0) + f"invade {LAST_HUB}\nplanet Defense {LAST_HUB}\nuntil 60 state DefenseBattle\nwait 4\n")
+                + deploy(0) + f"invade {LAST_HUB}\nplanet Defense {LAST_HUB}\n" + lead_in("DefenseBattle", opening))
     return script
+
+
+def lead_in(battle, opening):
+    """Until a battle has settled, or drawn until just before it begins and on until it does."""
+    if not opening:
+        return f"until 60 state {battle}\nwait 4\n"
+    return f"measure {LEAD_IN[battle]} {{quality}}\nuntil 60 state {battle}\n"
+
+
+def wormhole(opening=False):
+    return plainly("progress end\n" + START + deploy(40)
+                   + 'request AddRewardItems {"rewardItems": [{"id": 10, "count": 1}]}\n'
+                   + "planet WormHole 40\n" + lead_in("WormHoleBattle", opening))
 
 
 def plainly(script):
@@ -49,14 +67,15 @@ SCENES = {
     "eight-hubs": plainly(THRIVING + "wait 5\n"),
     "defense-19": defense(19),
     "defense-25": defense(25),
-    "wormhole-40": plainly("progress end\n" + START
-                           + deploy(40)
-                           + 'request AddRewardItems {"rewardItems": [{"id": 10, "count": 1}]}\n'
-                           + "planet WormHole 40\nuntil 60 state WormHoleBattle\nwait 4\n"),
+    "wormhole-40": wormhole(),
+    "defense-19-opening": defense(19, opening=True),
+    "defense-25-opening": defense(25, opening=True),
+    "wormhole-40-opening": wormhole(opening=True),
 }
-# What `measure` prints first.
+SETTLED = [scene for scene in SCENES if not scene.endswith("-opening")]
+# What `measure` prints first; a build from before triangles were counted leaves them out.
 FIGURES = re.compile(r"frame ([\d.]+) ms, 95th percentile ([\d.]+), 99th percentile ([\d.]+), worst ([\d.]+), "
-                     r"processors ([\d.]+)")
+                     r"processors ([\d.]+); (\d+) draw calls;(?: (\d+) triangles;)?")
 
 
 def load():
@@ -74,15 +93,18 @@ def playtest(build, script, *arguments):
 
 
 def measure(build, script, options):
-    printed = playtest(build, script + f"measure {options.frames / 30:.3f} {options.quality}\n", "--size", options.size)
-    return [float(figure) for figure in FIGURES.search(printed).groups()]
+    script = script.replace("{quality}", options.quality) + f"measure {options.frames / 30:.3f} {options.quality}\n"
+    # The last measurement is the scene's; one before it only draws the lead-in.
+    figures = FIGURES.findall(playtest(build, script, "--size", options.size))[-1]
+    return [float(figure) if figure else math.nan for figure in figures]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", nargs="?", default="build/release", type=Path, help="a build folder")
     parser.add_argument("--against", type=Path, help="another build folder, measured in turn with the first")
-    parser.add_argument("--scenes", default=",".join(SCENES), help="a list among " + ", ".join(SCENES))
+    parser.add_argument("--scenes", default=",".join(SETTLED),
+                        help="a list among " + ", ".join(SCENES) + "; all those without -opening at first")
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--quality", default="Medium", choices=["Low", "Medium", "High"])
     parser.add_argument("--size", default="540x960", help="WxH")
@@ -94,7 +116,8 @@ def main():
     builds = [options.build] + ([options.against] if options.against else [])
 
     print(f"{options.frames} frames at {options.size}, {options.quality}, in ms; load {load()}")
-    print(f"{'scene':<12} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6}")
+    print(f"{'scene':<19} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6} {'calls':>6} "
+          f"{'tris':>7}")
     for scene in scenes:
         scripts = {build: SCENES[scene](build) for build in builds}
         rounds = {build: [] for build in builds}
@@ -103,7 +126,9 @@ def main():
                 rounds[build].append(measure(build, scripts[build], options))
         for build in builds:
             medians = [statistics.median(figures) for figures in zip(*rounds[build])]
-            print(f"{scene:<12} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in medians), flush=True)
+            times, (calls, triangles) = medians[:5], medians[5:]
+            print(f"{scene:<19} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in times)
+                  + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}"), flush=True)
     print(f"load {load()}")
 
 

@@ -1,6 +1,7 @@
 // Finding what piles up over a long game, and what a stretch of it costs.
 
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "playtest/Player.h"
@@ -16,6 +17,8 @@ namespace playtest {
 namespace {
 
 int nodesAtCensus = 0;
+/// Of the last measurement that drew.
+std::optional<eQuality> qualityMeasured;
 
 int countNodes(const std::vector<Ref<Node>>& nodes)
 {
@@ -48,34 +51,46 @@ void measureFrames(Player& player, Words& words)
     const int frameCount = std::max(static_cast<int>(words.number() / Player::frameSeconds), 1);
     const bool isDrawn = !words.isEmpty();
     if (isDrawn) {
-        Screen::setQuality(parseEnum<eQuality>(words.text()).value());
-        player.display().draw();
+        const eQuality quality = parseEnum<eQuality>(words.text()).value();
+        // A first picture at a new quality is not timed; one that goes on from a measurement at the same quality, such
+        // as a battle's first frame after its drawn lead-in, is.
+        if (std::exchange(qualityMeasured, quality) != quality) {
+            Screen::setQuality(quality);
+            player.display().draw();
+        }
     }
 
     std::vector<double> times;
-    int drawCalls = 0;
+    double drawCalls = 0, triangles = 0;
+    // As in the game; a picture that is shot afterwards waits for every level that it shows.
+    Mesh::setBuildingAside(true);
     const double processorAtStart = processorMilliseconds();
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         player.step();
         if (isDrawn) {
             player.display().draw();
-            drawCalls = std::max(drawCalls, player.display().statistics().drawCalls);
+            drawCalls += player.display().statistics().drawCalls;
+            triangles += player.display().statistics().triangles;
         }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const double processorPerFrame = (processorMilliseconds() - processorAtStart) / frameCount;
+    Mesh::setBuildingAside(false);
     std::ranges::sort(times);
     const auto percentile = [&](int share) { return times[times.size() * share / 100]; };
     fmt::print("frame {:.2f} ms, 95th percentile {:.2f}, 99th percentile {:.2f}, worst {:.2f}, processors {:.2f}; "
-               "{} draw calls; {} objects; {} MB\n",
+               "{:.0f} draw calls; {:.0f} triangles; {} objects; {} MB\n",
                std::reduce(times.begin(), times.end()) / frameCount, percentile(95), percentile(99), times.back(),
-               processorPerFrame, drawCalls, Object::liveCount(), residentMegabytes());
+               processorPerFrame, drawCalls / frameCount, triangles / frameCount, Object::liveCount(),
+               residentMegabytes());
 }
 
-const Command measure("measure SECONDS [Low|Medium|High]",
-                      "Prints what frames cost, drawn if a quality is given, and the objects and memory in use",
-                      measureFrames);
+const Command
+    measure("measure SECONDS [Low|Medium|High]",
+            "Prints what frames cost, drawn if a quality is given, with the draw calls and triangles of a mean frame, "
+            "and the objects and memory in use",
+            measureFrames);
 
 const Command census("census", "Counts all nodes, hidden and pooled ones too",
                      [](Player&, Words&) { nodesAtCensus = countNodes(Node::roots()); });
