@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 
@@ -71,6 +72,7 @@ void MainLoop::setScreenMaySleep(bool maySleep)
 
 int MainLoop::run(Display& display)
 {
+    Mesh::setBuildingAside(true);
     auto lastFrame = SteadyClock::now();
     while (!Frame::isQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -85,6 +87,7 @@ int MainLoop::run(Display& display)
         Frame::step(Seconds(now - std::exchange(lastFrame, now)).count());
         std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / framesPerSecond));
     }
+    Mesh::setBuildingAside(false);
     Frame::quit();
     return Frame::exitCode();
 }

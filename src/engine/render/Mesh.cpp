@@ -13,6 +13,13 @@ constexpr int coarsestDetail = 2;
 constexpr int measuringDetail = 6;
 constexpr int finestDetail = 10;
 
+bool isBuildingAside = false;
+
+MeshData buildLevel(const Part& root, int detail)
+{
+    return buildMesh(root, std::ldexp(1.0f, -detail));
+}
+
 } // namespace
 
 struct Mesh::Level {
@@ -32,6 +39,11 @@ Mesh::Mesh(const Value& parts) : m_root(std::make_unique<Part>(Part::readGroup(p
 
 Mesh::~Mesh() = default;
 
+void Mesh::setBuildingAside(bool isAside)
+{
+    isBuildingAside = isAside;
+}
+
 int Mesh::detailFor(float pixelsPerUnit)
 {
     const float generosity = Screen::quality() == eQuality::Low ? 1 : Screen::quality() == eQuality::Medium ? 1.5f : 3;
@@ -43,9 +55,34 @@ Mesh::Level& Mesh::level(int detail) const
     std::unique_ptr<Level>& level = m_levels[detail];
     if (!level) {
         level = std::make_unique<Level>();
-        level->data = buildMesh(*m_root, std::ldexp(1.0f, -detail));
+        const auto building = m_building.find(detail);
+        if (building != m_building.end()) {
+            level->data = building->second.get();
+            m_building.erase(building);
+        } else {
+            level->data = buildLevel(*m_root, detail);
+        }
     }
     return *level;
+}
+
+Mesh::Level& Mesh::levelToShow(int detail) const
+{
+    if (m_levels.contains(detail) || m_levels.empty())
+        return level(detail);
+    auto building = m_building.find(detail);
+    if (building == m_building.end()) {
+        if (!isBuildingAside)
+            return level(detail);
+        // The parts are never changed after reading, so another thread may read them.
+        const auto build = [root = m_root.get(), detail] { return buildLevel(*root, detail); };
+        building = m_building.emplace(detail, std::async(std::launch::async, build)).first;
+    }
+    if (!isBuildingAside || building->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return level(detail);
+    const auto nearest = std::ranges::min_element(
+        m_levels, {}, [&](const auto& built) { return std::abs(built.first - detail) * 2 - (built.first > detail); });
+    return *nearest->second;
 }
 
 const MeshData& Mesh::data(int detail) const
@@ -101,7 +138,7 @@ float Mesh::radius() const
 
 int Mesh::bind(int detail) const
 {
-    auto& [data, layout, vertices, indices] = level(detail);
+    auto& [data, layout, vertices, indices] = levelToShow(detail);
     const bool isNew = !layout.exists();
     glBindVertexArray(layout.name());
     if (isNew) {

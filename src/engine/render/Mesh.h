@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 #include "engine/render/Renderer.h"
 
+#include <future>
 #include <map>
 
 namespace engine {
@@ -36,6 +37,10 @@ public:
 
     /// The level of detail for a view in which one unit of the mesh covers that many pixels.
     static int detailFor(float pixelsPerUnit);
+    /// Whether a mesh that is drawn at a level it has not built yet goes on showing its nearest level for the few
+    /// frames that building the new one takes on another thread; otherwise the frame waits for it. Off at first, so
+    /// that a picture does not depend on the time taken; a game in real time turns it on.
+    static void setBuildingAside(bool isAside);
     const MeshData& data(int detail) const;
 
     // A sphere round it.
@@ -45,17 +50,21 @@ public:
     /// Whether no part has any gloss, so that it reflects no highlight and no rim light.
     bool isMatt() const;
 
-    /// Binds its vertices and indices, and gives the number of indices.
+    /// Binds its vertices and indices at that level, or at the nearest built one while it is building aside, and
+    /// gives the number of indices.
     int bind(int detail) const;
 
 private:
     struct Level;
 
     Level& level(int detail) const;
+    Level& levelToShow(int detail) const;
     const Bounds& localBounds() const;
 
     std::unique_ptr<Part> m_root;
     mutable std::map<int, std::unique_ptr<Level>> m_levels;
+    /// After the parts, so that a level still building aside is waited for before they go.
+    mutable std::map<int, std::future<MeshData>> m_building;
     mutable std::optional<Bounds> m_bounds;
     mutable std::optional<bool> m_isMatt;
 };

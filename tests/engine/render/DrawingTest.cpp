@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +11,8 @@
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -259,6 +262,27 @@ TEST_F(DrawingTest, AtMediumASoftwareDriverMultisamplesFromTheFrameAfterOneWhose
         m_display.capture();
         EXPECT_EQ(m_display.antialiasing(), frames[frame].antialiasing) << "frame " << frame;
     }
+}
+
+TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)
+{
+    // Indices of 12 triangles from afar; near enough, each bevel adds its own.
+    constexpr int coarse = 12 * 3, fine = 44 * 3;
+    const auto mesh = [&](const std::string& bevel) {
+        const Ptr<Mesh> mesh = Mesh::read(Value::parseYaml("- {box: 1, bevel: " + bevel + "}", "Model.yaml"));
+        EXPECT_EQ(mesh->bind(3), coarse);
+        return mesh;
+    };
+    const Ptr<Mesh> awaited = mesh("0.05");
+    EXPECT_EQ(awaited->bind(10), fine);
+
+    Mesh::setBuildingAside(true);
+    const Ptr<Mesh> aside = mesh("0.06");
+    EXPECT_THAT(aside->bind(10), testing::AnyOf(coarse, fine));
+    for (int tries = 0; tries < 500 && aside->bind(10) != fine; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Mesh::setBuildingAside(false);
+    EXPECT_EQ(aside->bind(10), fine);
 }
 
 TEST(AntialiasingTest, ASoftwareDriverFiltersTheMediumQualitysEdgesAndAGraphicsCardMultisamplesThem)
