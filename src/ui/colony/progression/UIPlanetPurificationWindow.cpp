@@ -3,6 +3,7 @@
 #include "data/GameTexts.h"
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTableHelper.h"
+#include "data/tables/ItemTables.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -38,7 +39,7 @@ public:
     {
         fields("m_itemIcon", m_itemIcon)("m_itemCount", m_itemCount)("m_received", m_received)("m_glow", m_glow);
         fields("m_purificationStepPercent", m_purificationStepPercent)("m_claimButtonBg", m_claimButtonBg);
-        fields("m_claimButtonText", m_claimButtonText)("m_fire", m_fire);
+        fields("m_claimButtonText", m_claimButtonText)("m_fire", m_fire)("m_boostMultiple", m_boostMultiple);
     }
     void expose(Methods& methods) override { methods("onClaim", &UIPlanetPurificationRewardItem::onClaim); }
 
@@ -49,6 +50,11 @@ public:
         m_rewardItemCount = rewardItemCount;
         m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(rewardItemId));
         m_itemCount.setText(StringHelper::toX(rewardItemCount));
+        // A booster's picture does not carry its multiple.
+        const bool isBoost = getRow<ItemRow>(rewardItemId)->isType(eItem::Boost);
+        m_boostMultiple.setActive(isBoost);
+        if (isBoost)
+            m_boostMultiple.setText(StringHelper::toMultiple(getRow<BoostRow>(rewardItemId)->m_multiple));
         const int percent = getTable<PurificationTable>().purificationStepToPercent(colonyId, purificationStep);
         m_purificationStepPercent.percent.setText(StringHelper::toPercent(percent));
         m_isEnableClaim = false;
@@ -130,7 +136,7 @@ private:
     }
 
     Ref<Image> m_itemIcon;
-    TextSelector m_itemCount;
+    TextSelector m_itemCount, m_boostMultiple;
     Ref<Node> m_received, m_glow;
     PurificationStepPercent m_purificationStepPercent;
     ClaimButtonBg m_claimButtonBg;
