@@ -35,7 +35,8 @@ BigInteger UpgradeRow::calcUpgradeCurrency(int level) const
 
 bool UpgradeRow::isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency) const
 {
-    return Economy::isEnableUpgrade(level, maxLevel, curCurrency, m_initialUpgradeCost, m_increaseUpgradeCost);
+    // Here `maxLevel` is the highest level, which can be bought; the formula stops before its bound.
+    return Economy::isEnableUpgrade(level, maxLevel + 1, curCurrency, m_initialUpgradeCost, m_increaseUpgradeCost);
 }
 
 std::optional<BigMoney> UpgradeRow::tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel) const

@@ -30,6 +30,7 @@ struct UpgradeRow : TableRow {
 
     // See `Economy`.
     BigInteger calcUpgradeCurrency(int level) const;
+    /// `level` is the level to reach, which may be `maxLevel` itself.
     bool isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency) const;
     std::optional<BigMoney> tryGetNeededCurrencyToUpgrade(int curLevel, int maxLevel, int upgradeLevel) const;
     std::optional<AffordableUpgrade> tryGetUpgradeLevelWithCurrentCurrency(int curLevel, int maxLevel,

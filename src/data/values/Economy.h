@@ -30,7 +30,7 @@ class Economy {
 public:
     // `level` is always the level to be reached; the first costs `init`, each further one `increase` more.
     static BigInteger calcUpgradeCurrency(const BigMoney& init, const BigMoney& increase, int level);
-    /// False from `maxLevel` on, so that the last level is never offered.
+    /// False from `maxLevel` on: the bound is the first level that is not offered.
     static bool isEnableUpgrade(int level, int maxLevel, const BigMoney& curCurrency, const BigMoney& init,
                                 const BigMoney& increase);
     /// None at the highest level.

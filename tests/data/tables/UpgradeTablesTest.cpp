@@ -117,6 +117,16 @@ TEST_F(Curves, DroneGainsArePreviewedWithTheDronesOwnResearch)
     EXPECT_FALSE(table.tryGetUpgradeInfoWithCurrentCurrency(1, 1, 9, 9, &laboratory));
 }
 
+TEST_F(Curves, TheHighestLevelIsOfferedWhenItCanBePaid)
+{
+    setTable<StorageFacilityUpgradeRow>("storageFacilityId initialUpgradeCost increaseUpgradeCost; 1 5 5");
+    const auto& row = *getRow<StorageFacilityUpgradeRow>(1);
+    // Level 50 costs 5 + 49 x 5.
+    EXPECT_TRUE(row.isEnableUpgrade(50, 50, 250));
+    EXPECT_FALSE(row.isEnableUpgrade(50, 50, 249));
+    EXPECT_FALSE(row.isEnableUpgrade(51, 50, 999));
+}
+
 TEST_F(Curves, TheCheapestTurretIsKnown)
 {
     setTable<TurretUpgradeRow>("initialUpgradeCost; 500; 300; 800");
