@@ -83,6 +83,22 @@ TEST_F(Tweens, ATimerOnSmoothedTimeStopsDeadAtAPause)
     EXPECT_EQ(share, 1);
 }
 
+TEST_F(Tweens, ATimerOnFrameTimeCountsALongFrameWhole)
+{
+    float share = 0;
+    step(5);
+    CoroutineHelper::instance()->start(CoroutineHelper::coUpdateFrameTime(1, [&](float t) { share = t; }));
+    // Its first step counts the frame before it.
+    EXPECT_NEAR(share, 1 / 30.0f, 1e-6f);
+    Frame::step(0.3f);
+    EXPECT_NEAR(share, 1 / 30.0f + 0.3f, 1e-6f);
+    Frame::step(0.3f);
+    Frame::step(0.3f);
+    EXPECT_NEAR(share, 1 / 30.0f + 0.9f, 1e-6f);
+    Frame::step(0.3f);
+    EXPECT_EQ(share, 1);
+}
+
 TEST_F(Tweens, DisposalStopsOnlyThoseOnTheHelper)
 {
     helper->changeValue(0, 2, ChangeType::timeType(0.5f), record);

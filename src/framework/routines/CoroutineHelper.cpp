@@ -113,6 +113,11 @@ Routine CoroutineHelper::coUpdateTime(float updateTime, StepCallback callback)
     return coRatio(updateTime, TimeHelper::smoothDeltaTime, std::move(callback));
 }
 
+Routine CoroutineHelper::coUpdateFrameTime(float updateTime, StepCallback callback)
+{
+    return coRatio(updateTime, Time::delta, std::move(callback));
+}
+
 Routine CoroutineHelper::coUpdateUnscaledTime(float updateTime, StepCallback callback)
 {
     return coRatio(updateTime, Time::unscaledDelta, std::move(callback));

@@ -97,6 +97,8 @@ public:
 
     /// Gives the share of the time that has passed, at last exactly 1; never called for a time of 0.
     static Routine coUpdateTime(float updateTime, StepCallback callback);
+    /// The same on each frame's own scaled time, so that a long frame counts whole.
+    static Routine coUpdateFrameTime(float updateTime, StepCallback callback);
     static Routine coUpdateUnscaledTime(float updateTime, StepCallback callback);
     static Routine coWait(float delay, Callback callback);
     /// Reads the wall clock each frame, or each scaled second.

@@ -107,7 +107,7 @@ void UIAddValueEffectPool::setVisibleToCurrencyIcon(bool isVisible)
 
 Routine UIAddValueEffectPool::coPlay()
 {
-    co_await CoroutineHelper::coUpdateTime(m_animationTime, [this](float t) {
+    co_await CoroutineHelper::coUpdateFrameTime(m_animationTime, [this](float t) {
         Node& icon = m_CurrecnyIcon->node();
         icon.setLocalPosition({icon.localPosition().x, t * m_animationTime * m_animationSpeed, 0});
         setAddValueAlpha(1 - t);

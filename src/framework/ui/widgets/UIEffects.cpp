@@ -112,7 +112,7 @@ void UIAddValueEffect::play(const BigMoney& getValue)
 Routine UIAddValueEffect::coPlay()
 {
     m_addValue.setActive(true);
-    co_await CoroutineHelper::coUpdateTime(m_animationTime, [this](float t) {
+    co_await CoroutineHelper::coUpdateFrameTime(m_animationTime, [this](float t) {
         m_addValue.gameObject()->setLocalPosition({0, t * m_animationTime * m_animationSpeed, 0});
         m_addValue.setColor(m_addValueColor.withAlpha(1 - t));
         if (m_icon)

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/numbers/MathHelper.h"
+#include "framework/routines/CoroutineHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "world/colony/ColonyManager.h"
 #include "world/colony/scene/ColonyObjectLayout.h"
@@ -142,13 +143,11 @@ Routine ColonyCamera::coMove(Pose dest, float moveTime, Callback callback)
 {
     const Pose start = pose();
     node().setParent(dest.parent);
-    for (float elapsed = 0; elapsed < moveTime; co_await nextFrame()) {
-        elapsed += Time::delta();
-        const float t = clamp01(elapsed / moveTime);
+    co_await CoroutineHelper::coUpdateFrameTime(moveTime, [this, start, dest](float t) {
         node().setPosition(lerpClamped(start.position, dest.position, t));
         node().setRotation(slerpClamped(start.rotation, dest.rotation, t));
         m_camera->setOrthographicSize(lerpClamped(start.orthographicSize, dest.orthographicSize, t));
-    }
+    });
     callback();
 }
 

@@ -231,7 +231,7 @@ Routine PurificationCompleteEventCameraPath::coMove(Args reward)
     m_oriCameraForward = eye->localRotation() * axis::forward;
     const auto face = [eye](Vec3 forward) { eye->lookAt(eye->position() + forward); };
 
-    co_await CoroutineHelper::coUpdateTime(m_moveTime, [&](float t) {
+    co_await CoroutineHelper::coUpdateFrameTime(m_moveTime, [&](float t) {
         eye->setPosition(getPosition(m_animationMoveCurve.evaluate(t)));
         face(lerpClamped(eye->forward(), normalized(planet - eye->position()), Time::delta() * m_rotationSpeed));
     });
