@@ -17,6 +17,8 @@ public:
 
     virtual int getEntityCount(eEntity /*kinds*/) const { return 0; }
     virtual int getAliveEntityCount(eEntity /*kinds*/) const { return 0; }
+    /// Of those kinds, all that have fallen on this planet: those that still lie there and those that have left it.
+    virtual int getDeadEntityCount(eEntity kinds) const { return getEntityCount(kinds) - getAliveEntityCount(kinds); }
     /// Shows `level` over every live entity of that kind.
     virtual void setLevelHud(eEntity /*kind*/, int /*level*/) {}
     virtual void setLevelHudTurret(eEntity /*kind*/, int /*level*/, int /*slotIndex*/) {}

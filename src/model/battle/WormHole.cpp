@@ -134,8 +134,7 @@ void LocalWormHole::setMissionRewradGet()
 
 int LocalWormHole::getDeadMerncearyCount()
 {
-    const Battlefield& battlefield = Battlefield::current();
-    return battlefield.getEntityCount(eEntity::Mercenary) - battlefield.getAliveEntityCount(eEntity::Mercenary);
+    return Battlefield::current().getDeadEntityCount(eEntity::Mercenary);
 }
 
 bool LocalWormHole::isExistMercenaryType(eAttackType type)

@@ -67,6 +67,7 @@ public:
     int getClearMisssionsRewardCount() const;
     void setMissionRewradGet();
 
+    /// Also those that have left the planet since they fell.
     static int getDeadMerncearyCount();
     /// Among the deployed mercenaries.
     static bool isExistMercenaryType(eAttackType type);

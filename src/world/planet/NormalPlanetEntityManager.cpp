@@ -58,6 +58,7 @@ void NormalPlanetEntityManager::initialize(Ref<NormalPlanetEntityPositions> enti
     m_alienSpawnDatas = nullptr;
     m_focusedUuid = {};
     m_alienCnt = 0;
+    m_removedDeadCounts.clear();
     Battlefield::setCurrent(this);
 }
 
@@ -71,6 +72,7 @@ void NormalPlanetEntityManager::Dispose()
     m_entityUuidsByTeamType.clear();
     m_entityUuidsByEntityType.clear();
     m_removeEntities.clear();
+    m_removedDeadCounts.clear();
     m_storageFacility = nullptr;
     m_turretFactory = nullptr;
     m_turretBaseModel.clear();
@@ -174,6 +176,16 @@ int NormalPlanetEntityManager::getEntityCount(eEntity kinds) const
 int NormalPlanetEntityManager::getAliveEntityCount(eEntity kinds) const
 {
     return static_cast<int>(std::ranges::count_if(getAllEntities<Character>(kinds), Character::isAlive));
+}
+
+int NormalPlanetEntityManager::getDeadEntityCount(eEntity kinds) const
+{
+    int removed = 0;
+    for (const auto& [kind, count] : m_removedDeadCounts) {
+        if (isAmong(kind, kinds))
+            removed += count;
+    }
+    return Battlefield::getDeadEntityCount(kinds) + removed;
 }
 
 bool NormalPlanetEntityManager::isAllDead(eTeam team) const
@@ -288,8 +300,11 @@ void NormalPlanetEntityManager::removeEntity(Entity& entity)
     if (uuid == m_focusedUuid)
         inactiveFocusedEntity();
     Logx::trace("Remove character {0}, {1}", enumName(entity.type()), uuid);
-    if (auto* character = dynamic_cast<Character*>(&entity))
+    if (auto* character = dynamic_cast<Character*>(&entity)) {
+        if (character->isDead())
+            ++m_removedDeadCounts[entity.type()];
         character->leaveGround();
+    }
     entity.Dispose();
     m_entities.erase(uuid);
 }

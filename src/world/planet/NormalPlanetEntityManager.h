@@ -168,6 +168,7 @@ public:
     int entityCount() const { return static_cast<int>(m_entities.size()); }
     int getEntityCount(eEntity kinds) const override;
     int getAliveEntityCount(eEntity kinds) const override;
+    int getDeadEntityCount(eEntity kinds) const override;
     int getAlivingEntityCount(eEntity kinds) const { return getEntityCount(kinds); }
     /// False for a side that never had anybody: that must not end a battle.
     bool isAllDead(eTeam team) const;
@@ -263,7 +264,8 @@ private:
     std::map<eTeam, Uuids> m_entityUuidsByTeamType;
     std::map<eEntity, Uuids> m_entityUuidsByEntityType;
     std::vector<Uuid> m_removeEntities;
-    Ref<StorageFacility> m_storageFacility; ///< Also once it has fallen and been removed.
+    std::map<eEntity, int> m_removedDeadCounts; ///< Since the visit began.
+    Ref<StorageFacility> m_storageFacility;     ///< Also once it has fallen and been removed.
     Ref<TurretFactory> m_turretFactory;
     std::vector<Ref<Mine>> m_mines;
     std::vector<Ref<TurretBaseSpot>> m_turretBaseModel; ///< By slot; empty where a turret stands.

@@ -1,4 +1,5 @@
 #include "model/battle/AlienSpawnDatas.h"
+#include "model/battle/WormHole.h"
 #include "model/colony/NormalPlanet.h"
 #include "model/units/DeployedMercenaryHelper.h"
 #include "server/GameLocalProtocol.h"
@@ -201,6 +202,28 @@ TEST_F(EntityManagerTest, WhoFallsDecidesTheBattle)
         run(removalSeconds);
         EXPECT_EQ(result(), each.result) << enumName(each.mode) << ' ' << toInt(each.fallen);
     }
+}
+
+TEST_F(EntityManagerTest, TheFallenStillCountOnceTheyHaveLeftThePlanet)
+{
+    visit(eNormalPlanetMode::WormHole);
+    std::vector<Ref<Mercenary>> squad;
+    for (int i = 0; i < 5; ++i)
+        squad.push_back(addMercenary({3.0f * static_cast<float>(i), 0}, {}));
+    addAlien({0, 20}, {});
+    kill(squad[0]);
+    kill(squad[1]);
+    // One that leaves alive, as an undeployed one does, has not fallen.
+    registry().addRemoveEntity(squad[2]->uuid());
+    run(0.5f, WormHoleBattle);
+    EXPECT_EQ(registry().getEntityCount(eEntity::Mercenary), 4);
+    EXPECT_EQ(LocalWormHole::getDeadMerncearyCount(), 2);
+
+    run(removalSeconds, WormHoleBattle);
+    EXPECT_EQ(registry().getEntityCount(eEntity::Mercenary), 2);
+    EXPECT_EQ(LocalWormHole::getDeadMerncearyCount(), 2);
+    visit(eNormalPlanetMode::WormHole);
+    EXPECT_EQ(LocalWormHole::getDeadMerncearyCount(), 0);
 }
 
 TEST_F(EntityManagerTest, TheDeadCountForTheTotalPowerButNotForTheLiving)
