@@ -1,5 +1,6 @@
 #include "ui/common/TextWidgets.h"
 
+#include "data/tables/ItemTables.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "framework/text/StringHelper.h"
@@ -57,6 +58,14 @@ void UITextPoolObject::updateLanguageCallback()
 {
     for (const Ref<UIApplyDBString>& text : node().findAllInChildren<UIApplyDBString>(Node::eSearch::HiddenToo))
         text->updateLanguage();
+}
+
+void showBoostMultiple(TextSelector& multiple, int itemId)
+{
+    const bool isBoost = getRow<ItemRow>(itemId)->isType(eItem::Boost);
+    multiple.setActive(isBoost);
+    if (isBoost)
+        multiple.setText(StringHelper::toMultiple(getRow<BoostRow>(itemId)->m_multiple));
 }
 
 } // namespace orefall

@@ -2,6 +2,7 @@
 
 #include "framework/resources/Pool.h"
 #include "framework/text/Language.h"
+#include "framework/ui/TextSelector.h"
 
 namespace orefall {
 
@@ -37,6 +38,9 @@ protected:
 private:
     eLanguage m_lang = eLanguage::None;
 };
+
+/// Writes a booster's multiple, such as "5x", on the label, which its picture leaves out; hides it for another item.
+void showBoostMultiple(TextSelector& multiple, int itemId);
 
 /// The words that rise from an upgraded thing.
 class UILevelUpEffect : public UITextPoolObject {

@@ -6,6 +6,7 @@
 #include "framework/text/StringHelper.h"
 #include "model/GrantResults.h"
 #include "ui/common/CurrencyMsgs.h"
+#include "ui/common/TextWidgets.h"
 
 namespace orefall {
 
@@ -32,12 +33,14 @@ Ref<UIClaimItemResultWindowItem> UIClaimItemResultWindowItem::createLine(Ref<Nod
     line->m_itemName.setText(StringHelper::get(getRow<ItemRow>(itemId)->m_nameId));
     line->m_itemIcon->setSprite(resources.getItemSprite(itemId));
     line->m_itemCount.setText(StringHelper::toX(countText));
+    showBoostMultiple(line->m_boostMultiple, itemId);
     return line;
 }
 
 void UIClaimItemResultWindowItem::describe(Fields& fields)
 {
-    fields("m_itemName", m_itemName)("m_itemIcon", m_itemIcon)("m_itemCount", m_itemCount);
+    fields("m_itemName", m_itemName)("m_itemIcon", m_itemIcon)("m_itemCount", m_itemCount)("m_boostMultiple",
+                                                                                           m_boostMultiple);
 }
 
 void UIClaimItemResultWindow::describe(Fields& fields)

@@ -23,7 +23,7 @@ public:
 private:
     static Ref<UIClaimItemResultWindowItem> createLine(Ref<Node> parent, int itemId, std::string_view countText);
 
-    TextSelector m_itemName, m_itemCount;
+    TextSelector m_itemName, m_itemCount, m_boostMultiple;
     Ref<Image> m_itemIcon;
 };
 

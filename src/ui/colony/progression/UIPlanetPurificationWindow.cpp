@@ -3,7 +3,6 @@
 #include "data/GameTexts.h"
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTableHelper.h"
-#include "data/tables/ItemTables.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -15,6 +14,7 @@
 #include "ui/colony/progression/UICorePlanetWindow.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/TextWidgets.h"
 #include "ui/common/UIGameToastMsg.h"
 #include "world/colony/ColonyManager.h"
 #include "world/colony/objects/CorePlanet.h"
@@ -50,11 +50,7 @@ public:
         m_rewardItemCount = rewardItemCount;
         m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(rewardItemId));
         m_itemCount.setText(StringHelper::toX(rewardItemCount));
-        // A booster's picture does not carry its multiple.
-        const bool isBoost = getRow<ItemRow>(rewardItemId)->isType(eItem::Boost);
-        m_boostMultiple.setActive(isBoost);
-        if (isBoost)
-            m_boostMultiple.setText(StringHelper::toMultiple(getRow<BoostRow>(rewardItemId)->m_multiple));
+        showBoostMultiple(m_boostMultiple, rewardItemId);
         const int percent = getTable<PurificationTable>().purificationStepToPercent(colonyId, purificationStep);
         m_purificationStepPercent.percent.setText(StringHelper::toPercent(percent));
         m_isEnableClaim = false;
