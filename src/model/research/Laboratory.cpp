@@ -1,5 +1,6 @@
 #include "model/research/Laboratory.h"
 
+#include "data/tables/ItemTables.h"
 #include "data/tables/ResearchTables.h"
 
 namespace orefall {
@@ -115,6 +116,11 @@ int LocalLaboratory::incMainBoostTime() const
 {
     const auto extraTime = getFirstLocalValue(eLaboratoryAbility::IncMainBoostTime);
     return extraTime ? extraTime->toInt() : 0;
+}
+
+int LocalLaboratory::mainBoostDuration() const
+{
+    return getTable<BoostTable>().getMainBoostRow()->m_duration + incMainBoostTime();
 }
 
 } // namespace orefall

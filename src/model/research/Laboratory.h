@@ -56,6 +56,8 @@ public:
     std::optional<LocalValue> getFirstLocalValue(eLaboratoryAbility abilityType) const;
     /// Seconds that it adds to what each advert gives the main boost.
     int incMainBoostTime() const;
+    /// Seconds that one main boost lasts: the boost's own with the laboratory's extra time.
+    int mainBoostDuration() const;
 
     // Fractions, which the upgrade of their nodes must set.
     float incPurificationValue() const { return m_incPuficationValue; }

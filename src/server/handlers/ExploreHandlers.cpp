@@ -97,7 +97,7 @@ Res_GetBoost LocalProtocolGetBoost::answer(const Req_GetBoost&)
 Res_ActiveMainBoost LocalProtocolActiveMainBoost::answer(const Req_ActiveMainBoost&)
 {
     const auto row = getTable<BoostTable>().getMainBoostRow();
-    getBoost()->activeMainBoost(row->m_duration + getLaboratory()->incMainBoostTime(), row->m_multiple,
+    getBoost()->activeMainBoost(getLaboratory()->mainBoostDuration(), row->m_multiple,
                                 GameSettings::instance()->booster.maxMainBoosterRemainTime);
     GameFirebaseHelper::logUseMainBooster();
     return boostAnswer<Res_ActiveMainBoost>();

@@ -35,7 +35,7 @@ int getAdvertDuration()
 {
     int duration = mainBoostRow()->m_duration;
     GameLocalDataHelper::requestGetLaboratory(
-        [&](const Ptr<LocalLaboratory>& laboratory, const auto&) { duration += laboratory->incMainBoostTime(); });
+        [&](const Ptr<LocalLaboratory>& laboratory, const auto&) { duration = laboratory->mainBoostDuration(); });
     return duration;
 }
 
