@@ -53,8 +53,9 @@ void measureFrames(Player& player, Words& words)
     if (isDrawn) {
         const eQuality quality = parseEnum<eQuality>(words.text()).value();
         // A first picture at a new quality is not timed; one that goes on from a measurement at the same quality, such
-        // as a battle's first frame after its drawn lead-in, is.
-        if (std::exchange(qualityMeasured, quality) != quality) {
+        // as a battle's first frame after its drawn lead-in, is. A scene that starts in between sets the quality of the
+        // settings, which is new again.
+        if (std::exchange(qualityMeasured, quality) != quality || Screen::quality() != quality) {
             Screen::setQuality(quality);
             player.display().draw();
         }
