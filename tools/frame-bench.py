@@ -48,7 +48,8 @@ def lead_in(battle, opening):
     """Until a battle has settled, or drawn until just before it begins and on until it does."""
     if not opening:
         return f"until 60 state {battle}\nwait 4\n"
-    return f"measure {LEAD_IN[battle]} {{quality}}\nuntil 60 state {battle}\n"
+    # A lead-in that ran into the battle would have the scene measured from a later frame.
+    return f"measure {LEAD_IN[battle]} {{quality}}\nexpect no state {battle}\nuntil 60 state {battle}\n"
 
 
 def wormhole(opening=False):
