@@ -279,10 +279,22 @@ TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)
     Mesh::setBuildingAside(true);
     const Ptr<Mesh> aside = mesh("0.06");
     EXPECT_THAT(aside->bind(10), testing::AnyOf(coarse, fine));
-    for (int tries = 0; tries < 500 && aside->bind(10) != fine; ++tries)
+    for (int tries = 0; tries < 3000 && aside->bind(10) != fine; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(aside->bind(10), fine);
     Mesh::setBuildingAside(false);
     EXPECT_EQ(aside->bind(10), fine);
+}
+
+TEST_F(DrawingTest, AMeshLetGoWhileALevelBuildsAsideWaitsForItBeforeItsPartsGo)
+{
+    // Made directly, as the cache of read meshes would keep it; the sanitizer build sees a build that outlives it.
+    auto mesh = std::make_unique<Mesh>(Value::parseYaml("- {sphere: 1}", "Model.yaml"));
+    mesh->bind(3);
+    Mesh::setBuildingAside(true);
+    mesh->bind(10);
+    Mesh::setBuildingAside(false);
+    mesh.reset();
 }
 
 TEST(AntialiasingTest, ASoftwareDriverFiltersTheMediumQualitysEdgesAndAGraphicsCardMultisamplesThem)
