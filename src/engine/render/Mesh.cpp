@@ -5,6 +5,8 @@
 #include "engine/render/geometry/Part.h"
 #include "engine/render/gl/Gl.h"
 
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -15,9 +17,12 @@ constexpr int finestDetail = 10;
 
 bool isBuildingAside = false;
 
-MeshData buildLevel(const Part& root, int detail)
+/// A field of copies is cut into patches of this many units, once it is wider than two of them.
+constexpr float patchSize = 24;
+
+MeshData buildLevel(const Part& root, const std::optional<Rect>& area, int detail)
 {
-    return buildMesh(root, std::ldexp(1.0f, -detail));
+    return buildMesh(root, std::ldexp(1.0f, -detail), area ? &*area : nullptr);
 }
 
 } // namespace
@@ -35,7 +40,9 @@ Ptr<Mesh> Mesh::read(const Value& parts)
     return cache.get(parts.toJson(), [&] { return makePtr<Mesh>(parts); });
 }
 
-Mesh::Mesh(const Value& parts) : m_root(std::make_unique<Part>(Part::readGroup(parts))) {}
+Mesh::Mesh(const Value& parts) : m_root(std::make_shared<Part>(Part::readGroup(parts))) {}
+
+Mesh::Mesh(std::shared_ptr<const Part> root, const Rect& area) : m_root(std::move(root)), m_area(area) {}
 
 Mesh::~Mesh() = default;
 
@@ -60,7 +67,7 @@ Mesh::Level& Mesh::level(int detail) const
             level->data = building->second.get();
             m_building.erase(building);
         } else {
-            level->data = buildLevel(*m_root, detail);
+            level->data = buildLevel(*m_root, m_area, detail);
         }
     }
     return *level;
@@ -75,7 +82,7 @@ Mesh::Level& Mesh::levelToShow(int detail) const
         if (!isBuildingAside)
             return level(detail);
         // The parts are never changed after reading, so another thread may read them.
-        const auto build = [root = m_root.get(), detail] { return buildLevel(*root, detail); };
+        const auto build = [root = m_root.get(), area = m_area, detail] { return buildLevel(*root, area, detail); };
         building = m_building.emplace(detail, std::async(std::launch::async, build)).first;
     }
     if (!isBuildingAside || building->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
@@ -118,6 +125,32 @@ bool isAnyGlossy(const Part& part)
 }
 
 } // namespace
+
+const std::vector<Ptr<Mesh>>& Mesh::patches() const
+{
+    if (m_patches)
+        return *m_patches;
+    m_patches.emplace();
+    if (m_area)
+        return *m_patches;
+    std::set<std::pair<int, int>> cells;
+    Rect field{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Part& member : m_root->members) {
+        for (const Mat4& placement : member.placements) {
+            const Vec2 place(placement[3].x, placement[3].z);
+            field = {glm::min(field.min, place), glm::max(field.max, place)};
+            cells.insert(
+                {static_cast<int>(std::floor(place.x / patchSize)), static_cast<int>(std::floor(place.y / patchSize))});
+        }
+    }
+    if (cells.size() < 2 || std::max(field.width(), field.height()) < 2 * patchSize)
+        return *m_patches;
+    for (const auto [x, z] : cells) {
+        const Vec2 corner = Vec2(static_cast<float>(x), static_cast<float>(z)) * patchSize;
+        m_patches->push_back(makePtr<Mesh>(m_root, Rect{corner, corner + patchSize}));
+    }
+    return *m_patches;
+}
 
 bool Mesh::isMatt() const
 {

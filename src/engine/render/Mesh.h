@@ -33,6 +33,8 @@ public:
     static Ptr<Mesh> read(const Value& parts);
 
     explicit Mesh(const Value& parts);
+    /// Only those copies of the top-level parts that stand within `area`, in x and z.
+    Mesh(std::shared_ptr<const Part> root, const Rect& area);
     ~Mesh();
 
     /// The level of detail for a view in which one unit of the mesh covers that many pixels.
@@ -47,6 +49,9 @@ public:
     Vec3 center() const;
     float radius() const;
     Bounds boundsIn(const Mat4& space) const;
+    /// For copies strewn over a field much wider than each of them: the field cut into square patches by where each
+    /// copy stands, so that each patch is seen or left out, and detailed, by itself. Empty for a mesh that is not.
+    const std::vector<Ptr<Mesh>>& patches() const;
     /// Whether no part has any gloss, so that it reflects no highlight and no rim light.
     bool isMatt() const;
 
@@ -61,12 +66,14 @@ private:
     Level& levelToShow(int detail) const;
     const Bounds& localBounds() const;
 
-    std::unique_ptr<Part> m_root;
+    std::shared_ptr<const Part> m_root;
+    std::optional<Rect> m_area;
     mutable std::map<int, std::unique_ptr<Level>> m_levels;
     /// After the parts, so that a level still building aside is waited for before they go.
     mutable std::map<int, std::future<MeshData>> m_building;
     mutable std::optional<Bounds> m_bounds;
     mutable std::optional<bool> m_isMatt;
+    mutable std::optional<std::vector<Ptr<Mesh>>> m_patches;
 };
 
 } // namespace engine

@@ -27,8 +27,13 @@ void MeshRenderer::submit(CameraPass& pass)
 {
     if (!m_mesh)
         return;
-    for (const Ptr<Material>& material : sharedMaterials())
-        pass.addMesh(*m_mesh, *material, node().worldMatrix(), color(), sortingOrder());
+    const std::vector<Ptr<Mesh>>& patches = m_mesh->patches();
+    for (const Ptr<Material>& material : sharedMaterials()) {
+        if (patches.empty())
+            pass.addMesh(*m_mesh, *material, node().worldMatrix(), color(), sortingOrder());
+        for (const Ptr<Mesh>& patch : patches)
+            pass.addMesh(*patch, *material, node().worldMatrix(), color(), sortingOrder());
+    }
 }
 
 } // namespace engine

@@ -73,6 +73,30 @@ TEST_F(MeshTest, ADistantMeshHasFewerTriangles)
     EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(3).indices.size(), 12u * 3);
 }
 
+TEST_F(MeshTest, AWideFieldOfCopiesIsCutIntoPatchesThatTogetherMakeItWhole)
+{
+    EXPECT_THAT(meshOf("{rock: 1, scatter: {count: 30, area: [20, 0, 20], seed: 3}}")->patches(), testing::IsEmpty());
+
+    // Rocks differ by their copy's number, so a patch that numbered its own copies would change their shapes.
+    const Ptr<Mesh> field = Mesh::read(Value::parseYaml(
+        "- {rock: 1, scatter: {count: 60, area: [100, 0, 140], seed: 3}}\n- {box: 2, at: [1, 0, 1]}", "Model.yaml"));
+    const auto corners = [](const MeshData& mesh, std::vector<Vec3>& into) {
+        for (const std::uint32_t index : mesh.indices)
+            into.push_back(mesh.vertices[index].position);
+    };
+    std::vector<Vec3> whole, patched;
+    corners(field->data(fineDetail), whole);
+    ASSERT_GT(field->patches().size(), 6u);
+    for (const Ptr<Mesh>& patch : field->patches()) {
+        EXPECT_LT(patch->radius(), field->radius() / 2);
+        corners(patch->data(fineDetail), patched);
+    }
+    const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::ranges::sort(whole, order);
+    std::ranges::sort(patched, order);
+    EXPECT_EQ(patched, whole);
+}
+
 TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)
 {
     for (const std::string part : {"{bocks: 1}", "{sphere: 1, bevel: 0.1}", "{extrude: [[0, 0], [1, 1]]}",

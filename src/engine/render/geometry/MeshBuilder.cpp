@@ -111,11 +111,16 @@ private:
     std::map<std::pair<int, int>, Vec3> m_groupNormals;
 };
 
-void addPart(MeshData& mesh, const Part& part, const Mat4& above, float pixel, unsigned seedAbove)
+void addPart(MeshData& mesh, const Part& part, const Mat4& above, float pixel, unsigned seedAbove,
+             const Rect* area = nullptr)
 {
     // Each copy of a rock or crystal is a different one.
     unsigned seed = seedAbove * 31 + static_cast<unsigned>(part.seed) * 1009;
     for (const Mat4& own : part.placements) {
+        if (area && !area->contains({own[3].x, own[3].z})) {
+            ++seed;
+            continue;
+        }
         const Mat4 placement = above * own;
         if (part.makeShape && largestScale(placement) > 0) {
             if (Piece piece(part, placement, pixel, static_cast<int>(seed)); piece.size() > pixel)
@@ -129,10 +134,19 @@ void addPart(MeshData& mesh, const Part& part, const Mat4& above, float pixel, u
 
 } // namespace
 
-MeshData buildMesh(const Part& root, float pixel)
+MeshData buildMesh(const Part& root, float pixel, const Rect* area)
 {
     MeshData mesh;
-    addPart(mesh, root, Mat4(1), pixel, 0);
+    if (!area) {
+        addPart(mesh, root, Mat4(1), pixel, 0);
+        return mesh;
+    }
+    // As the root's own single placement would pass them on.
+    const unsigned seed = static_cast<unsigned>(root.seed) * 1009;
+    for (const Mat4& own : root.placements) {
+        for (const Part& member : root.members)
+            addPart(mesh, member, own, pixel, seed, area);
+    }
     return mesh;
 }
 

@@ -36,7 +36,8 @@ struct Part {
     std::vector<Mat4> placements{Mat4(1)};
 };
 
-/// Merges a part and all below it. `pixel` is the size of a pixel in the mesh's units.
-MeshData buildMesh(const Part& root, float pixel);
+/// Merges a part and all below it. `pixel` is the size of a pixel in the mesh's units. Given an area in x and z, only
+/// the copies of the root's members that stand in it are made, each as it would be among all.
+MeshData buildMesh(const Part& root, float pixel, const Rect* area = nullptr);
 
 } // namespace engine
