@@ -76,7 +76,9 @@ void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4&
     const float radius = mesh.radius() * scale;
     if (radius <= 0 || tint.a <= 0 || !isVisible(center, radius))
         return;
-    const MeshDraw draw(mesh, mesh.detailFor(pixelsPerUnitAt(center, radius) * scale), material, world, tint);
+    const float pixelsPerUnit = pixelsPerUnitAt(center, radius);
+    const MeshDraw draw(mesh, Mesh::detailFor(pixelsPerUnit * scale, pixelsPerUnit * radius / m_pixelSize.y), material,
+                        world, tint);
     if (draw.isOpaque()) {
         m_meshes->add(draw);
         m_hasOpaqueMeshes = true;

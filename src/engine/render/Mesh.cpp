@@ -51,10 +51,14 @@ void Mesh::setBuildingAside(bool isAside)
     isBuildingAside = isAside;
 }
 
-int Mesh::detailFor(float pixelsPerUnit)
+int Mesh::detailFor(float pixelsPerUnit, float shareOfHeight)
 {
-    const float generosity = Screen::quality() == eQuality::Low ? 1 : Screen::quality() == eQuality::Medium ? 1.5f : 3;
-    return std::clamp(std::ilogb(pixelsPerUnit * generosity), coarsestDetail, finestDetail);
+    // A pixel of the finest quality's build is a third of the screen's, and the lowest's is as wide as the screen's.
+    static constexpr std::array generosities{1.0f, 1.5f, 3.0f};
+    // Smaller than this, a mesh is one of a crowd, and takes the quality below.
+    constexpr float smallShare = 1 / 12.0f;
+    const int quality = toInt(Screen::quality()) - (shareOfHeight < smallShare);
+    return std::clamp(std::ilogb(pixelsPerUnit * generosities[std::max(quality, 0)]), coarsestDetail, finestDetail);
 }
 
 Mesh::Level& Mesh::level(int detail) const

@@ -37,8 +37,9 @@ public:
     Mesh(std::shared_ptr<const Part> root, const Rect& area);
     ~Mesh();
 
-    /// The level of detail for a view in which one unit of the mesh covers that many pixels.
-    static int detailFor(float pixelsPerUnit);
+    /// The level of detail for a view in which one unit of the mesh covers that many pixels, and its radius that share
+    /// of the screen's height.
+    static int detailFor(float pixelsPerUnit, float shareOfHeight);
     /// Whether a mesh that is drawn at a level it has not built yet goes on showing its nearest level for the few
     /// frames that building the new one takes on another thread; otherwise the frame waits for it. Off at first, so
     /// that a picture does not depend on the time taken; a game in real time turns it on.

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,20 @@ TEST_F(MeshTest, AWideFieldOfCopiesIsCutIntoPatchesThatTogetherMakeItWhole)
     std::ranges::sort(whole, order);
     std::ranges::sort(patched, order);
     EXPECT_EQ(patched, whole);
+}
+
+TEST_F(MeshTest, AMeshSmallOnTheScreenIsDetailedAsAtTheQualityBelow)
+{
+    // At 100 pixels to a unit, the lowest quality's level is 6; the others are more generous.
+    const struct {
+        eQuality quality;
+        int large, small;
+    } cases[]{{eQuality::Low, 6, 6}, {eQuality::Medium, 7, 6}, {eQuality::High, 8, 7}};
+    for (const auto& expected : cases) {
+        Screen::setQuality(expected.quality);
+        EXPECT_EQ(Mesh::detailFor(100, 0.2f), expected.large) << enumName(expected.quality);
+        EXPECT_EQ(Mesh::detailFor(100, 0.05f), expected.small) << enumName(expected.quality);
+    }
 }
 
 TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)
