@@ -40,8 +40,15 @@ def defense(level, opening=False):
         if wins < 0:
             sys.exit(f"the last hub's planet is beyond level {level} already")
         return ("progress end\n" + START + f'request SuccessDefense {{"transportHubId": {LAST_HUB}}}\n' * wins
-                + deploy(0) + f"invade {LAST_HUB}\nplanet Defense {LAST_HUB}\n" + lead_in("DefenseBattle", opening))
+                + deploy(0) + f"invade {LAST_HUB}\n" + shown(opening) + f"planet Defense {LAST_HUB}\n"
+                + lead_in("DefenseBattle", opening))
     return script
+
+
+def shown(opening):
+    """For an opening, a drawn frame before the planet loads, so that the load happens with the display open, as in the
+    game."""
+    return "measure 0.034 {quality}\n" if opening else ""
 
 
 def lead_in(battle, opening):
@@ -55,7 +62,7 @@ def lead_in(battle, opening):
 def wormhole(opening=False):
     return plainly("progress end\n" + START + deploy(40)
                    + 'request AddRewardItems {"rewardItems": [{"id": 10, "count": 1}]}\n'
-                   + "planet WormHole 40\n" + lead_in("WormHoleBattle", opening))
+                   + shown(opening) + "planet WormHole 40\n" + lead_in("WormHoleBattle", opening))
 
 
 def plainly(script):

@@ -192,7 +192,8 @@ void Display::drawCameras()
     eAntialiasing antialiasing = antialiasingFor(Screen::quality(), Gl::isSoftwareDriver());
     if (main && !main->isAntialiased())
         antialiasing = eAntialiasing::None;
-    else if (antialiasing == eAntialiasing::EdgeFilter && (mainCamera == cameras.end() || m_hasInterfaceMeshes))
+    else if (antialiasing == eAntialiasing::EdgeFilter
+             && (mainCamera == cameras.end() || m_hasInterfaceMeshes || m_isPreparingSwitch))
         antialiasing = eAntialiasing::Multisample;
     m_antialiasing = antialiasing;
     const auto afterWorld = mainCamera == cameras.end() ? cameras.end() : mainCamera + 1;
@@ -236,6 +237,18 @@ void Display::present()
         m_picture->copyToWindow();
         SDL_GL_SwapWindow(m_window);
     }
+}
+
+void Display::prepareSwitch()
+{
+    if (antialiasingFor(Screen::quality(), Gl::isSoftwareDriver()) != eAntialiasing::EdgeFilter)
+        return;
+    const bool hadInterfaceMeshes = m_hasInterfaceMeshes;
+    m_isPreparingSwitch = true;
+    guarded([&] { drawCameras(); });
+    m_isPreparingSwitch = false;
+    m_hasInterfaceMeshes = hadInterfaceMeshes;
+    glFinish();
 }
 
 Bitmap Display::capture()

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -102,6 +103,22 @@ void Renderer::setMaterial(Ptr<Material> material)
 {
     m_materials.resize(std::max<std::size_t>(m_materials.size(), 1));
     m_materials.front() = material ? std::move(material) : Material::standard();
+}
+
+void Renderer::prepareAll()
+{
+    std::vector<Texture*> textures;
+    for (const Ref<Node>& root : Node::roots()) {
+        for (const Ref<Renderer>& renderer : root->findAllInChildren<Renderer>(Node::eSearch::HiddenToo))
+            renderer->gatherTextures(textures);
+    }
+    Texture::prepare(textures);
+}
+
+void Renderer::gatherTextures(std::vector<Texture*>& textures) const
+{
+    for (const Ptr<Material>& material : m_materials)
+        textures.push_back(material->mainTexture().get());
 }
 
 Color Renderer::tintWithMaterial() const

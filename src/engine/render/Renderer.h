@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class CameraPass;
 class Material;
+class Texture;
 
 /// An axis-aligned box; it starts empty.
 struct Bounds {
@@ -71,6 +72,10 @@ public:
     /// Replaces the first.
     void setMaterial(Ptr<Material> material);
 
+    /// Paints and uploads what the renderers of all nodes, hidden ones too, draw with, so that no frame pays for
+    /// painting what it shows first. Needs an open display.
+    static void prepareAll();
+
     Bounds bounds() const { return boundsIn(Mat4(1)); }
     /// The tightest box in the space that `fromWorld` leads to. It visits every vertex: not for each frame.
     virtual Bounds boundsIn(const Mat4& fromWorld) const = 0;
@@ -79,6 +84,8 @@ protected:
     Renderer();
 
     const std::vector<Ptr<Material>>& sharedMaterials() const { return m_materials; }
+    /// Adds the textures that it draws with, painting sprites that are painted when first drawn.
+    virtual void gatherTextures(std::vector<Texture*>& textures) const;
     /// The tint times the first material's colours.
     Color tintWithMaterial() const;
 

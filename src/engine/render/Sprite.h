@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A picture with a size in interface units. One from a file is painted into a shared atlas page when first drawn.
+/// A picture with a size in interface units. One from a file is painted into a shared atlas page when first drawn or
+/// prepared.
 class Sprite {
 public:
     /// The margins that nine-slicing does not stretch, in the units of `size`.
@@ -40,7 +41,7 @@ public:
 
     /// A picture of its own, of this many pixels along its longer side.
     Bitmap paint(float longerSide) const;
-    /// Only while drawing.
+    /// Only while a display is open: a portrait is drawn when first asked for.
     const Region& region() const;
 
 private:

@@ -38,6 +38,13 @@ Vec2 SpriteRenderer::halfSize() const
     return m_size.value_or(m_sprite->size() / spriteUnitsPerWorldUnit) * scale / 2.0f;
 }
 
+void SpriteRenderer::gatherTextures(std::vector<Texture*>& textures) const
+{
+    Renderer::gatherTextures(textures);
+    if (m_sprite)
+        textures.push_back(m_sprite->region().texture.get());
+}
+
 Bounds SpriteRenderer::boundsIn(const Mat4& fromWorld) const
 {
     Bounds bounds;

@@ -26,6 +26,8 @@ public:
     void draw(CameraPass& pass) override;
 
 protected:
+    void gatherTextures(std::vector<Texture*>& textures) const override;
+
     Ptr<Sprite> m_sprite;
     eFacing m_facing = eFacing::Plane;
     float m_additive = 0;

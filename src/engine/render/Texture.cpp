@@ -178,6 +178,18 @@ void Texture::bind()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? mipFilter : GL_LINEAR);
 }
 
+void Texture::prepare(const std::vector<Texture*>& textures)
+{
+    std::vector<Texture*> unique;
+    for (Texture* texture : textures) {
+        // A camera's target would only take video memory before it is drawn into.
+        if (texture && !dynamic_cast<RenderTexture*>(texture) && std::ranges::find(unique, texture) == unique.end())
+            unique.push_back(texture);
+    }
+    for (Texture* texture : unique)
+        texture->bind();
+}
+
 void Texture::uploadStaleRows()
 {
     ensurePixels();

@@ -31,7 +31,7 @@ struct Bitmap {
     void savePng(const std::filesystem::path& file) const;
 };
 
-/// A picture that can be drawn with. Nothing is painted or uploaded before it is first drawn.
+/// A picture that can be drawn with. Nothing is painted or uploaded before it is first drawn or prepared.
 class Texture {
 public:
     enum class eFormat { Rgba, OneChannel };
@@ -61,6 +61,8 @@ public:
 
     /// Makes this the texture that shaders sample, with premultiplied alpha. Needs an open display.
     virtual void bind();
+    /// Paints and uploads each of them once, so that the frame that first draws them does not. Needs an open display.
+    static void prepare(const std::vector<Texture*>& textures);
 
 private:
     int bytesPerPixel() const { return m_format == eFormat::Rgba ? 4 : 1; }

@@ -114,6 +114,18 @@ void Image::describe(Fields& fields)
     fields("fillFrom", m_fillFrom)("fill", m_fillAmount)("grey", m_grey)("additive", m_additive);
 }
 
+void Image::prepareAll()
+{
+    std::vector<Texture*> textures;
+    for (const Ref<Node>& root : Node::roots()) {
+        for (const Ref<Image>& image : root->findAllInChildren<Image>(Node::eSearch::HiddenToo)) {
+            if (image->sprite())
+                textures.push_back(image->sprite()->region().texture.get());
+        }
+    }
+    Texture::prepare(textures);
+}
+
 void Image::setSprite(Ptr<Sprite> sprite)
 {
     m_sprite = std::move(sprite);

@@ -32,6 +32,10 @@ public:
     std::optional<float> preferredSize(int axis) const override;
     void draw(const Brush& brush) const override;
 
+    /// Paints and uploads the sprites of all images, hidden ones too, so that no frame pays for painting those that it
+    /// shows first. Needs an open display.
+    static void prepareAll();
+
 private:
     Ptr<Sprite> m_sprite;
     eScaling m_scaling = eScaling::Contain;

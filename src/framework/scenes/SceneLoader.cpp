@@ -1,8 +1,11 @@
 #include "framework/scenes/SceneLoader.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/scenes/SceneHelper.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -128,6 +131,12 @@ void SceneLoader::start()
 void SceneLoader::runItem(std::size_t index, Ref<UISceneLoader> screen)
 {
     if (index >= m_items.size()) {
+        // Behind the loading screen rather than on the frame that first shows them.
+        if (Display* display = Display::current()) {
+            Renderer::prepareAll();
+            Image::prepareAll();
+            display->prepareSwitch();
+        }
         if (screen)
             screen->fadeIn();
         return;

@@ -264,6 +264,20 @@ TEST_F(DrawingTest, AtMediumASoftwareDriverMultisamplesFromTheFrameAfterOneWhose
     }
 }
 
+TEST_F(DrawingTest, PreparingTheSwitchToMultisamplingLeavesTheNextPictureAsItWas)
+{
+    m_camera->node().setTag("MainCamera");
+    instantiate("{rotation: [20, 30, 0], parts: [{box: 4, color: '#f00'}]}");
+    for (const eQuality quality : {eQuality::Low, eQuality::Medium, eQuality::High}) {
+        Screen::setQuality(quality);
+        const Bitmap before = m_display.capture();
+        const eAntialiasing antialiasing = m_display.antialiasing();
+        m_display.prepareSwitch();
+        EXPECT_EQ(m_display.capture().bytes, before.bytes) << enumName(quality);
+        EXPECT_EQ(m_display.antialiasing(), antialiasing) << enumName(quality);
+    }
+}
+
 TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)
 {
     // Indices of 12 triangles from afar; near enough, each bevel adds its own.

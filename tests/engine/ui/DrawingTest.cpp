@@ -2,6 +2,10 @@
 
 #include "engine/core/Assets.h"
 #include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
@@ -47,6 +51,32 @@ TEST_F(InterfaceDrawingTest, ImagesShowWhatFillsMasksAndGroupsLeave)
         EXPECT_EQ(colorAt(m_display.capture(), one.x, one.y), one.color) << one.yaml << " at " << one.x << ' ' << one.y;
         shown->destroy();
     }
+}
+
+TEST_F(InterfaceDrawingTest, PreparingPaintsWhatHiddenNodesShowOnceAndBeforeTheyShow)
+{
+    int paintings = 0;
+    const auto counted = [&](int width, int height) {
+        ++paintings;
+        return Bitmap(width, height, Color::white);
+    };
+    const Ref<Node> image = show("image: {}");
+    image->find<Image>()->setSprite(makePtr<Sprite>("", Vec2(8), Sprite::Border{}, counted));
+    const Ref<Node> glow = instantiate("SpriteRenderer: {}");
+    glow->find<SpriteRenderer>()->setSprite(makePtr<Sprite>("", Vec2(8), Sprite::Border{}, counted));
+    const Ref<Node> box = instantiate("MeshRenderer: {parts: [{box: 1}]}");
+    box->find<MeshRenderer>()->material()->setMainTexture(
+        makePtr<Texture>(8, 8, Texture::eWrap::Repeat, [&] { return counted(8, 8); }));
+    for (const Ref<Node>& node : {image, glow, box})
+        node->setActive(false);
+
+    Renderer::prepareAll();
+    Image::prepareAll();
+    EXPECT_EQ(paintings, 3);
+    for (const Ref<Node>& node : {image, glow, box})
+        node->setActive(true);
+    m_display.capture();
+    EXPECT_EQ(paintings, 3);
 }
 
 TEST_F(InterfaceDrawingTest, TypingRevealsLettersInTheirFinalPlaces)
