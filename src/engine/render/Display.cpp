@@ -209,10 +209,10 @@ void Display::drawCameras()
         m_world.reset();
 
     const auto drawInterface = [&] {
-        const int meshDrawCalls = Gl::statistics().meshDrawCalls;
+        const int meshDrawCalls = m_picture->meshDrawCalls();
         for (auto camera = afterWorld; camera != cameras.end(); ++camera)
             drawStack(**camera, false);
-        m_hasInterfaceMeshes = Gl::statistics().meshDrawCalls > meshDrawCalls;
+        m_hasInterfaceMeshes = m_picture->meshDrawCalls() > meshDrawCalls;
     };
     {
         const Framebuffer::Scope scope(m_world ? *m_world : *m_picture);

@@ -264,6 +264,24 @@ TEST_F(DrawingTest, AtMediumASoftwareDriverMultisamplesFromTheFrameAfterOneWhose
     }
 }
 
+TEST_F(DrawingTest, APortraitPaintedWhileTheInterfaceIsDrawnLeavesTheNextFrameUnswitched)
+{
+    Assets::addText("templates/Flag.yaml", "parts: [{box: 2, color: '#f00'}]");
+    Assets::addText("sprites/Likeness.yaml", "{model: Flag}");
+    m_camera->node().setTag("MainCamera");
+    block("#f00", "");
+    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+    const Ref<Node> sheet = Node::create("Sheet");
+    sheet->setLayer(9);
+    sheet->add<Sheet>([&](CameraPass& pass) { fill(pass, *Sprite::find("Likeness"), 0, 1, {}); });
+    Screen::setQuality(eQuality::Medium);
+    const eAntialiasing filter = Gl::isSoftwareDriver() ? eAntialiasing::EdgeFilter : eAntialiasing::Multisample;
+    for (int frame = 0; frame < 2; ++frame) {
+        m_display.capture();
+        EXPECT_EQ(m_display.antialiasing(), filter) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, PreparingTheSwitchToMultisamplingLeavesTheNextPictureAsItWas)
 {
     m_camera->node().setTag("MainCamera");

@@ -117,6 +117,8 @@ void Gl::drew(int triangles)
 void Gl::drewMeshes(int triangles)
 {
     ++frameStatistics.meshDrawCalls;
+    if (framebufferInScope)
+        ++framebufferInScope->m_meshDrawCalls;
     drew(triangles);
 }
 

@@ -95,6 +95,8 @@ public:
 
     bool matches(int width, int height, bool isAntialiased) const;
     bool exists() const { return m_picture.exists(); }
+    /// The draw calls of meshes made into it, not into another one in scope meanwhile (a portrait being photographed).
+    int meshDrawCalls() const { return m_meshDrawCalls; }
 
     // Both work on the framebuffer in scope.
     static void clear(Color color);
@@ -107,6 +109,8 @@ public:
     void copyToWindow();
 
 private:
+    friend class Gl;
+
     void bind();
     void resolve();
     void copyTo(GLuint from, GLuint to) const;
@@ -114,6 +118,7 @@ private:
 
     int m_width, m_height;
     bool m_isAntialiased;
+    int m_meshDrawCalls = 0;
     GlObject m_texture{GlObject::eKind::Texture};
     GlObject m_picture{GlObject::eKind::Framebuffer};
     GlObject m_samples{GlObject::eKind::Framebuffer};
