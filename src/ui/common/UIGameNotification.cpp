@@ -9,6 +9,7 @@
 #include "server/protocols/ActiveSkillProtocols.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/LaboratoryProtocols.h"
+#include "ui/colony/UIColonyScene.h"
 
 namespace orefall {
 
@@ -75,8 +76,12 @@ bool UIStationBaseNotification::isAffordable(const LocalActiveSkillAbility& abil
 {
     const auto row =
         getTable<ActiveSkillTable>().findAbilityRow(ability.activeSkillType, ability.activeSkillAbilityType);
-    if (isUnlock(ability))
-        return ability.isLock && row->m_initialUpgradeDNA <= dna;
+    if (isUnlock(ability)) {
+        // The nuclear lab offers no unlock before its dock stands, so a dot would lead to nothing.
+        const bool isOffered =
+            ability.activeSkillType != eActiveSkill::Nuclear || UIColonyScene::checkIsAvildNuclearOpenCondition();
+        return ability.isLock && isOffered && row->m_initialUpgradeDNA <= dna;
+    }
     const BigInteger price = row->m_initialUpgradeDNA.value() + row->m_increaseUpgradeDNA.value() * ability.level;
     return !ability.isLock && ability.level < row->m_maxLevel && price <= dna.value();
 }
