@@ -279,10 +279,12 @@ void NormalPlanetEntityManager::removeEntities(eNormalPlanetState normalPlanetSt
 {
     if (m_removeEntities.empty())
         return;
-    std::set<eEntity> removedKinds;
+    // The screens recount each kind once, in the order in which the kinds first left.
+    std::vector<eEntity> removedKinds;
     for (const Uuid uuid : std::exchange(m_removeEntities, {})) {
         if (const Ref<Entity> entity = lookUp(uuid)) {
-            removedKinds.insert(entity->type());
+            if (std::ranges::find(removedKinds, entity->type()) == removedKinds.end())
+                removedKinds.push_back(entity->type());
             removeEntity(*entity);
         }
     }

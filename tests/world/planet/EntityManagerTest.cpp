@@ -170,6 +170,21 @@ TEST_F(EntityManagerTest, AnEntityQueuedTwiceLeavesOnceAndAlsoLeavesTheQuadtree)
     EXPECT_FALSE(result());
 }
 
+TEST_F(EntityManagerTest, EachKindIsRecountedOnceInTheOrderItFirstLeft)
+{
+    const auto recounts = listen(eUIMessage::UpdateEntityCount);
+    const Uuid alien = addAlien({0, 20}, {})->uuid(), mercenary = addMercenary({0, 0}, {})->uuid();
+    const Uuid boss = addAlien({5, 20}, {}, eEntity::BossAlien)->uuid(), second = addAlien({-5, 20}, {})->uuid();
+    for (const Uuid uuid : {alien, mercenary, boss, second})
+        registry().addRemoveEntity(uuid);
+    run(frameSeconds, MiningRun);
+
+    std::vector<eEntity> kinds;
+    for (const auto& recount : *recounts)
+        kinds.push_back(recount.get<eEntity>(0));
+    EXPECT_EQ(kinds, (std::vector{eEntity::NormalAlien, eEntity::Mercenary, eEntity::BossAlien}));
+}
+
 TEST_F(EntityManagerTest, WhoFallsDecidesTheBattle)
 {
     using Mode = eNormalPlanetMode;
