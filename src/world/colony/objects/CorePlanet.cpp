@@ -49,16 +49,21 @@ void CorePlanetPurificationEffect::describe(Fields& fields)
 
 void CorePlanetPurificationEffect::setPurification(int percent, bool isForce)
 {
-    const float t = clamp01(static_cast<float>(percent) / 100);
-    setTint(t);
-    setStartSize(t);
-    m_smoke->setShapeScale(Vec3(m_localScale.lerp(t)));
-    node().setActive(percent < 100);
-    if (isForce) {
-        m_smoke->stop();
-        m_smoke->clear();
-        m_smoke->play();
+    if (percent >= 100) {
+        node().setActive(false);
+        setTint(1);
+        return;
     }
+    node().setActive(true);
+    const float t = static_cast<float>(percent) / 100;
+    // A forced change lets the smoke already out drift away, and starts the new smoke at its new size.
+    if (isForce)
+        m_smoke->stop();
+    setStartSize(t);
+    setScale(t);
+    setTint(t);
+    if (isForce)
+        m_smoke->play();
 }
 
 Between<float> CorePlanetPurificationEffect::RangeMinMax::getParticleMinMaxCurve(float t) const
@@ -69,6 +74,11 @@ Between<float> CorePlanetPurificationEffect::RangeMinMax::getParticleMinMaxCurve
 void CorePlanetPurificationEffect::setStartSize(float t)
 {
     m_smoke->setStartSize(m_startSize.getParticleMinMaxCurve(t));
+}
+
+void CorePlanetPurificationEffect::setScale(float t)
+{
+    m_smoke->setShapeScale(Vec3(m_localScale.lerp(t)));
 }
 
 void CorePlanetPurificationEffect::setTint(float t)

@@ -57,11 +57,12 @@ public:
 
     void describe(Fields& fields) override;
     void initialize(Ref<Renderer> model) { m_model = model; }
-    /// `isForce` starts the smoke anew instead of letting it change.
+    /// `isForce` starts the smoke anew at the new size; otherwise the running smoke changes. At 100 it is gone.
     void setPurification(int percent, bool isForce);
 
 private:
     void setStartSize(float t);
+    void setScale(float t);
     void setTint(float t);
 
     RangeMinMax m_startSize;
