@@ -157,20 +157,19 @@ Routine UINormalPlanetBattleSkill::launchNuclearMissile(Vec3 target)
     m_nuclearBtn->showLoadingBar();
     co_await CoroutineHelper::coUpdateTime(m_nuclearBtn->holdingTime(),
                                            [this](float share) { m_nuclearBtn->updateLoadingBar(share); });
-    m_nuclearBtn->setInvisibleLoadingBar();
-    m_isGoNuclearExplosion = false;
+    // A bomb that arrives after the battle is not dropped, and the button stays as the launch left it.
     if (NormalPlanetEntityManager::instance()->isGoBattle())
         operateNuclearEffect(target);
-    else
-        m_nuclearBtn->refreshBombCount();
 }
 
 void UINormalPlanetBattleSkill::operateNuclearEffect(Vec3 target)
 {
     const Req_OperateActiveSkills strike{.target = target, .useValue = 1, .skillType = eActiveSkill::Nuclear};
     if (const auto res = tryRequest(strike)) {
+        m_nuclearBtn->setInvisibleLoadingBar();
         m_nuclearBtn->updateBtnInfo(res->nuclearBombCount);
         m_nuclearBtn->activateSkillCoolTime();
+        m_isGoNuclearExplosion = false;
     }
 }
 
