@@ -14,14 +14,18 @@ void announceBarracksChange(int enableSynthesisCount)
     GameUINotificationHelper::instance()->refresh(eNotification::SynthesisMercenary);
 }
 
-bool claimNewCatalogReward(eCatalog catalog, int objectId)
+Ptr<LocalBigMoneyItem> claimNewCatalogReward(eCatalog catalog, int objectId)
 {
     const auto res = tryRequest(Req_GetNewCatalogReward{.catalog = catalog, .objectId = objectId});
     if (!res)
-        return false;
-    postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->gem);
+        return nullptr;
     UIComponent::sendMessage(eUIMessage::GetNewMercenaryReward, objectId);
-    return true;
+    return res->gem;
+}
+
+void showCatalogReward(const Ptr<LocalBigMoneyItem>& gem)
+{
+    postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, gem);
 }
 
 } // namespace orefall

@@ -143,14 +143,23 @@ private:
         m_rewardGauge->setValue(static_cast<float>(count), static_cast<float>(total));
     }
 
+    /// The counters hear of the gems once, with the last total: each claim alone would start the count again from
+    /// wherever the last one had taken it, and the amount beside the counter would miss what that count had shown.
     void onGetAllRewardValue()
     {
+        Ptr<LocalBigMoneyItem> gem;
         for (const auto& [catalog, collected] : m_catalogs) {
             for (const auto& row : getTable<CatalogTable>().sortById(catalog)) {
-                if (collected->isExistMember(row->m_objectId) && claimNewCatalogReward(catalog, row->m_objectId))
+                if (!collected->isExistMember(row->m_objectId))
+                    continue;
+                if (auto paid = claimNewCatalogReward(catalog, row->m_objectId)) {
+                    gem = std::move(paid);
                     collected->findMember(row->m_objectId)->setNew(false);
+                }
             }
         }
+        if (gem)
+            showCatalogReward(gem);
         showClaimable();
     }
 

@@ -191,8 +191,10 @@ private:
 
     void onGetNewCatalogReward()
     {
-        if (!claimNewCatalogReward(eCatalog::Mercenary, m_mercenary->id()))
+        const auto gem = claimNewCatalogReward(eCatalog::Mercenary, m_mercenary->id());
+        if (!gem)
             return;
+        showCatalogReward(gem);
         m_newCatalogReward.getReward->setInteractable(false);
         m_newCatalogReward.getComplete->setActive(true);
     }
