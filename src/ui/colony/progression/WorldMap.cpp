@@ -174,11 +174,16 @@ private:
 
         void describe(Fields& fields) { fields("gameObject", gameObject)("totalBattlePower", totalBattlePower); }
     };
+    /// A sector to take: its button reads as the colony's own does, for a first landing or a return.
     struct ReadyForOccupation {
         Ref<Node> gameObject;
         TextSelector info;
+        Ref<Node> occupy, retake;
 
-        void describe(Fields& fields) { fields("gameObject", gameObject)("info", info); }
+        void describe(Fields& fields)
+        {
+            fields("gameObject", gameObject)("info", info)("occupy", occupy)("retake", retake);
+        }
     };
     struct Invasion {
         Ref<Node> gameObject;
@@ -219,8 +224,8 @@ private:
         m_recovery->node().setActive(false);
 
         switch (transportHub ? transportHub->status() : eTransportHubStatus::None) {
-        case eTransportHubStatus::ReadyForFirstOccupation: return setReadyForOccupation("ready_to_first_occupy");
-        case eTransportHubStatus::ReadyForReoccupation: return setReadyForOccupation("ready_to_reoccupy");
+        case eTransportHubStatus::ReadyForFirstOccupation: return setReadyForOccupation(true);
+        case eTransportHubStatus::ReadyForReoccupation: return setReadyForOccupation(false);
         case eTransportHubStatus::MineralSupply: return setMining();
         case eTransportHubStatus::ReadyForInvasion: return setInvasion();
         case eTransportHubStatus::Repair: return m_recovery->setStatus(m_colonyId, m_transportHubId);
@@ -228,10 +233,12 @@ private:
         }
     }
 
-    void setReadyForOccupation(std::string_view infoCode)
+    void setReadyForOccupation(bool isFirst)
     {
         m_readyForOccupation.gameObject->setActive(true);
-        m_readyForOccupation.info.setText(StringHelper::get(infoCode));
+        m_readyForOccupation.info.setText(StringHelper::get(isFirst ? "ready_to_first_occupy" : "ready_to_reoccupy"));
+        m_readyForOccupation.occupy->setActive(isFirst);
+        m_readyForOccupation.retake->setActive(!isFirst);
     }
 
     void setMining()
