@@ -22,6 +22,11 @@ int defenseLevelOf(const LocalNormalPlanet& normalPlanet)
     return normalPlanet.getDefenseLevel(getTable<DefenseTable>().rowCount());
 }
 
+Ptr<const AlienRow> alienOf(int alienCustomId)
+{
+    return getRow<AlienRow>(getRow<AlienCustomRow>(alienCustomId)->m_alienId);
+}
+
 } // namespace
 
 REGISTER_COMPONENT(UIBattleWindowReward);
@@ -136,7 +141,13 @@ void UINormalPlanetAlienInfo::initialize(int transportHubId, eNormalPlanetMode n
 
 void UINormalPlanetAlienInfo::initForWormHole(int stageId)
 {
-    showPlan(*GameRecords::getAlienSpawnDatasInSatgeDungeon(stageId));
+    // A stage's panel is named after its boss, also where only the swarm comes: then it shows a swarm alien.
+    const auto stage = getRow<WormHoleRow>(stageId);
+    const bool hasBoss = stage->m_spawnBossAlienActive;
+    showAlien(hasBoss ? stage->m_bossAlienCustomId : stage->m_normalAlienCustomId,
+              hasBoss ? stage->m_bossAlienAbilities : stage->m_normalAlienAbilities);
+    m_bossAlienBattleName.setText(StringHelper::get(alienOf(stage->m_bossAlienCustomId)->m_nameId));
+    m_totalBattlePowerValue = GameRecords::getAlienSpawnDatasInSatgeDungeon(stageId)->recommendedBattlePower;
     m_totalBattlePower.setText(StringHelper::toStr(m_totalBattlePowerValue, true));
 }
 
@@ -144,14 +155,16 @@ void UINormalPlanetAlienInfo::showPlan(const AlienSpawnDatas& plan)
 {
     const AlienSpawnDatas::Data& group = plan.getMaxBossAlienBattlePowerData();
     const bool hasBoss = group.bossAlienCount != 0;
-    const auto custom = getRow<AlienCustomRow>(hasBoss ? group.bossAlienCustomId : group.normalAlienCustomId);
-    const LocalAbilities& abilities = hasBoss ? group.bossAlienAbilities : group.normalAlienAbilities;
-
-    const auto alien = getRow<AlienRow>(custom->m_alienId);
-    GameResourceHelper::instance()->setSprite(m_bossAlienIcon, alien->m_spriteId);
-    m_bossAlienBattleName.setText(StringHelper::get(alien->m_nameId));
-    m_bossAlienBattleHealth.setText(abilities.getValue(eAbility::Health).value_or(""));
+    const int customId = hasBoss ? group.bossAlienCustomId : group.normalAlienCustomId;
+    showAlien(customId, hasBoss ? group.bossAlienAbilities : group.normalAlienAbilities);
+    m_bossAlienBattleName.setText(StringHelper::get(alienOf(customId)->m_nameId));
     m_totalBattlePowerValue = plan.recommendedBattlePower;
+}
+
+void UINormalPlanetAlienInfo::showAlien(int alienCustomId, const LocalAbilities& abilities)
+{
+    GameResourceHelper::instance()->setSprite(m_bossAlienIcon, alienOf(alienCustomId)->m_spriteId);
+    m_bossAlienBattleHealth.setText(abilities.getValue(eAbility::Health).value_or(""));
 }
 
 } // namespace orefall

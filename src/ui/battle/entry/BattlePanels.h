@@ -16,6 +16,7 @@ namespace orefall {
 
 class LocalNormalPlanet;
 struct AlienSpawnDatas;
+class LocalAbilities;
 
 /// What the tables promise for a victory.
 namespace BattleRewards {
@@ -79,6 +80,7 @@ public:
 
 private:
     void showPlan(const AlienSpawnDatas& plan);
+    void showAlien(int alienCustomId, const LocalAbilities& abilities);
 
     TextSelector m_totalBattlePower;
     Ref<Image> m_bossAlienIcon;
