@@ -22,6 +22,13 @@ NormalPlanetEntityManager& registry()
     return *NormalPlanetEntityManager::instance();
 }
 
+/// The percent of health left, which reads 0 only once nobody on that side has any.
+std::string healthPercent(float fill, float, float)
+{
+    const int percent = static_cast<int>(fill * 100);
+    return formatText("{0}%", fill > 0 ? std::max(percent, 1) : 0);
+}
+
 std::string placeName(int id, eNormalPlanetMode mode)
 {
     return mode == eNormalPlanetMode::WormHole ? StringHelper::get("battle_stage", id)
@@ -47,6 +54,7 @@ void UINormalPlanetBattleInfo::BattleInfo::initialize(eTeam team)
     gameObject->setActive(true);
     setBattlePower(registry().getTotalAliveBattlePower(team));
     health = registry().getTotalAliveHealth(team);
+    healthGauge->setCustomValueFunc(healthPercent);
     healthGauge->initialize(health);
 }
 
@@ -84,6 +92,8 @@ void UINormalPlanetBattleInfo::onCreate()
     registMessage(eUIMessage::DeadEntity, [this](Uuid, eTeam team, std::int64_t battlePower) {
         if (team == eTeam::_1)
             m_ourBattleInfo.changeBattlePower(-battlePower);
+        // The fallen leave the count as they fall, as their health has left the bar, not once their bodies are gone.
+        onUpdateEntityCount(team == eTeam::_1 ? allies : aliens);
     });
     registMessage(eUIMessage::RespawnEntity, [this](eTeam team, std::int64_t, float health) {
         if (team != eTeam::_1)
