@@ -47,6 +47,7 @@ struct Desktop {
     LocalLocale locale;
     LocalSystem system;
     LocalNetwork network;
+    std::function<std::string(std::string_view code)> wording;
 
     explicit Desktop(std::unique_ptr<DataFolder> dataFolder = nullptr) : folder(std::move(dataFolder)) {}
 
@@ -102,6 +103,17 @@ void Device::joinDesktop()
 {
     desktop().locale.joinDesktop();
     desktop().links.joinDesktop();
+}
+
+void Device::setWording(std::function<std::string(std::string_view code)> wording)
+{
+    desktop().wording = std::move(wording);
+}
+
+std::string Device::word(std::string_view code)
+{
+    const auto& wording = desktop().wording;
+    return wording ? wording(code) : std::string(code);
 }
 
 const std::filesystem::path& Device::dataFolder()

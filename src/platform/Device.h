@@ -23,6 +23,10 @@ public:
     static void open(const std::filesystem::path& dataFolder);
     /// Takes the desktop's own language and lets links open its browser and mail program. For real play only.
     static void joinDesktop();
+    /// The words of the device's own screens, by code: a phone speaks its own, and here the app lends its texts.
+    /// Until it does, and again after `Frame::reset`, the screens show their codes.
+    static void setWording(std::function<std::string(std::string_view code)> wording);
+    static std::string word(std::string_view code);
     /// The opened folder, or else a temporary one.
     static const std::filesystem::path& dataFolder();
     static const AppInfo& app();

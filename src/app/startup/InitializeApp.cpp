@@ -17,7 +17,9 @@
 #include "framework/resources/Pool.h"
 #include "framework/scenes/SceneHelper.h"
 #include "framework/sound/SoundHelper.h"
+#include "framework/text/StringHelper.h"
 #include "model/units/DeployedMercenaryHelper.h"
+#include "platform/Device.h"
 #include "server/GameFirebaseHelper.h"
 #include "world/combat/ground/GameTerrainManager.h"
 
@@ -82,6 +84,8 @@ bool InitializeApp::loadTables()
 {
     try {
         tables().initialize(AESSettings::instance()->table);
+        // The device's own screens, which stand-ins show on a desktop, then speak the player's language.
+        platform::Device::setWording([](std::string_view code) { return StringHelper::get(code); });
         return true;
     } catch (const std::exception& failure) {
         UIStartFailure::showUnreadableTables(failure);

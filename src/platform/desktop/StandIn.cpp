@@ -2,6 +2,8 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "platform/Device.h"
 
 #include <fmt/ranges.h>
 
@@ -13,6 +15,23 @@ namespace {
 
 constexpr float screenSeconds = 1.2f;
 constexpr std::size_t mostCalls = 10'000;
+
+/// The panel's words in the app's language, and what it is about on its detail line.
+void fillPanel(const Node& panel, const std::string& detail)
+{
+    const auto labelOf = [&](std::string_view path) {
+        const Ref<Node> line = panel.findChild(path);
+        return line ? line->find<Label>() : nullptr;
+    };
+    for (const std::string_view path : {"Card/Title", "Card/Text"}) {
+        if (const Ref<Label> label = labelOf(path))
+            label->setText(Device::word(label->text()));
+    }
+    if (const Ref<Label> label = labelOf("Card/Detail"); label && !detail.empty()) {
+        label->setText(detail);
+        label->node().setActive(true);
+    }
+}
 
 } // namespace
 
@@ -49,24 +68,27 @@ void StandIn::later(std::function<void()> call, float realSeconds)
         realSeconds);
 }
 
-void StandIn::showScreen(std::string_view panelPath, std::function<void()> onClosed)
+void StandIn::showScreen(std::string_view panelPath, std::function<void()> onClosed, std::string detail)
 {
-    later([this, panelTemplate = Template::find(panelPath), onClosed = std::move(onClosed)] {
-        // Back to back, because no frame runs during a pause and the panel needs frames to be seen.
-        Frame::setAppPaused(true);
-        Frame::setAppPaused(false);
+    later(
+        [this, panelTemplate = Template::find(panelPath), onClosed = std::move(onClosed), detail = std::move(detail)] {
+            // Back to back, because no frame runs during a pause and the panel needs frames to be seen.
+            Frame::setAppPaused(true);
+            Frame::setAppPaused(false);
 
-        const Ref<Node> panel = panelTemplate ? panelTemplate->instantiate() : nullptr;
-        if (panel)
-            panel->keepAcrossScenes();
-        later(
-            [panel, onClosed] {
-                if (panel)
-                    panel->destroy();
-                onClosed();
-            },
-            screenSeconds);
-    });
+            const Ref<Node> panel = panelTemplate ? panelTemplate->instantiate() : nullptr;
+            if (panel) {
+                panel->keepAcrossScenes();
+                fillPanel(*panel, detail);
+            }
+            later(
+                [panel, onClosed] {
+                    if (panel)
+                        panel->destroy();
+                    onClosed();
+                },
+                screenSeconds);
+        });
 }
 
 } // namespace platform

@@ -28,8 +28,9 @@ protected:
     void record(std::string call) const;
     /// Dropped if this stand-in is gone by then.
     void later(std::function<void()> call, float realSeconds = answerSeconds);
-    /// Stands for another app's screen: the game is paused and resumed, and the template covers it for a moment.
-    void showScreen(std::string_view panelPath, std::function<void()> onClosed);
+    /// Stands for another app's screen: the game is paused and resumed, and the template covers it for a moment,
+    /// with `detail` on its detail line when given.
+    void showScreen(std::string_view panelPath, std::function<void()> onClosed, std::string detail = {});
 
 private:
     std::string m_name;

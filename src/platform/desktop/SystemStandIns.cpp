@@ -41,11 +41,18 @@ void LocalHaptics::play(ePattern pattern)
 void LocalLinks::open(const std::string& url)
 {
     record("open " + url);
-    const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    constexpr std::string_view mailScheme = "mailto:";
+    const bool isMail = url.starts_with(mailScheme);
+    const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
     if (isTold("fail"))
-        engine::Log::warning("Cannot open the link: no app takes it");
-    else if (m_opensPrograms && isWebOrMail && SDL_OpenURL(url.c_str()) != 0)
+        return engine::Log::warning("Cannot open the link: no app takes it");
+    if (m_opensPrograms && (isWeb || isMail) && SDL_OpenURL(url.c_str()) != 0)
         engine::Log::warning(fmt::format("Cannot open the link: {}", SDL_GetError()));
+    // What a phone would switch to, with the page or the addressee.
+    if (isWeb)
+        showScreen("Device/BrowserPanel", [] {}, url);
+    else if (isMail)
+        showScreen("Device/MailPanel", [] {}, url.substr(mailScheme.size(), url.find('?') - mailScheme.size()));
 }
 
 void LocalLinks::shareImage(const std::filesystem::path& file, const std::string& title, const std::string& /*text*/)
