@@ -22,6 +22,7 @@
 #include "ui/colony/progression/UICorePlanetWindow.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/UIGameToastMsg.h"
 #include "world/colony/objects/CorePlanet.h"
 
 namespace orefall {
@@ -66,12 +67,25 @@ private:
     void onClick()
     {
         if (isLock())
-            return;
+            return tellWhyLocked();
         const auto data = GameUIHelper::makeWindowData<UIWorldMapCorePlanetWindowData>(
             eResource::UIWorldMapCorePlanetWindow, UIWindowData::eInactiveCurrent::None, eUIColonyLayer::ObjectMenu);
         data->colonyId = m_colonyId;
         gameUI().openGameWindow(data);
     }
+
+    /// A colony opens once the one before it is purified and its rewards are claimed; one outside the chain not yet.
+    void tellWhyLocked() const
+    {
+        const auto row = getRow<ColonyRow>(m_colonyId);
+        const std::string text =
+            row->isEnable() && row->m_prevId > 0
+                ? StringHelper::get("world_map_locked_colony", StringHelper::getCorePlanetName(row->m_prevId))
+                : StringHelper::get("next_planet_none");
+        UIGameToastMsg::create("", text, toastSeconds);
+    }
+
+    static constexpr float toastSeconds = 3.0f;
 
     Ref<Image> m_corePlanetImage;
     TextSelector m_corePplanetName, m_purificationPercent;
