@@ -38,9 +38,7 @@ private:
 };
 REGISTER_COMPONENT(UICatalogScrollItem);
 
-/// The entries of one type under their title. Nothing in the game catalogues a doctor or a last boss (a boss is
-/// catalogued as an alien), so a type for which the table lists no entries shows no empty title: its panel takes no
-/// room.
+/// The entries of one type under their title, which shows also while the table lists none of that type.
 class UIObjectCatalogScrollView : public UIScrollView {
 public:
     void describe(Fields& fields) override
@@ -56,7 +54,6 @@ public:
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
             addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
         growPanel();
-        node().setActive(!isEmpty());
     }
 
 private:

@@ -108,12 +108,13 @@ TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhatever
                                                                           GameUIHelper::eInactiveCurrent::Lazy))
                              ->node();
     std::vector<float> heights, expected;
-    // The shipped table lists no doctors and no last bosses: their panels take no room, and show no title.
+    // Every type shows its panel, also one without entries.
     for (const Ref<Node>& panel : window.findChild("Pages/Items")->children()) {
         if (panel->isActiveSelf())
             heights.push_back(RectNode::of(*panel).height());
     }
-    for (const eCatalog catalog : {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Alien}) {
+    for (const eCatalog catalog :
+         {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Doctor, eCatalog::LastBossAlien, eCatalog::Alien}) {
         const auto entries = static_cast<float>(getTable<CatalogTable>().sortById(catalog).size());
         expected.push_back(30 + 100 * std::ceil(entries / 4));
     }
