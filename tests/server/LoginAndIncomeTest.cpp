@@ -142,17 +142,23 @@ TEST_F(LoginAndIncomeTest, OfflineInvasionsEndWhenTooFewHubsAreLeft)
     EXPECT_EQ(hubs(1)->getMineralSupplyStatusCount(), 1);
 }
 
-TEST_F(LoginAndIncomeTest, OfflineInvasionsSpareOneWhoseAlarmStillRuns)
+TEST_F(LoginAndIncomeTest, OfflineInvasionsAreFoughtAroundOneWhoseAlarmStillRuns)
 {
     hub(2)->setStatus(MineralSupply);
     hub(3)->setStatus(MineralSupply);
     succeed(Req_SetOfflineTime{});
     Clock::advance(7300);
     const int hubId = succeed(Req_SetInvasionReadyStatus{})->invasion->transportHubId();
+    const std::int64_t alarm = invasion()->alarmCoolTime();
     restart();
     succeed(Req_Login{});
+    EXPECT_EQ(offlineBattles(), std::pair(2, 0));
+    for (int index = 0; index < defenseResults()->resultCount(); ++index)
+        EXPECT_NE(defenseResults()->getResult(index)->transportHubId(), hubId);
+    EXPECT_EQ(defenseResults()->resultCount(), 2);
     EXPECT_EQ(invasion()->transportHubId(), hubId);
-    EXPECT_EQ(offlineBattles(), std::pair(0, 0));
+    EXPECT_EQ(invasion()->alarmCoolTime(), alarm);
+    EXPECT_EQ(hub(hubId)->status(), ReadyForInvasion);
 }
 
 TEST_F(LoginAndIncomeTest, OfflineGoldIsBoundedAndResearchRaisesOnlyTheAbsencesLimit)

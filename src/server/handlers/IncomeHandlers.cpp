@@ -5,6 +5,7 @@
 #include "data/tables/ShopTables.h"
 #include "engine/core/Time.h"
 #include "framework/numbers/MathHelper.h"
+#include "model/battle/Invasion.h"
 #include "server/GameFirebaseHelper.h"
 
 namespace orefall {
@@ -69,9 +70,11 @@ void LocalProtocolOffline::runOfflineBattle()
 void LocalProtocolOffline::calcOfflineBattle(double offlineTime, int& victoryCount, int& defeatCount)
 {
     const auto row = getRow<InvasionRow>(1);
-    // There is one invasion record, and a turn would overwrite the invasion whose alarm still runs.
-    if (row->m_offlineInterval <= 0 || isWaitingForDefense())
+    if (row->m_offlineInterval <= 0)
         return;
+    // The turns take the one invasion record in turn, so an invasion whose alarm still runs is set aside and given
+    // back afterwards. Its hub is no longer supplying, so no turn picks it.
+    const std::optional<LocalInvasion> waiting = isWaitingForDefense() ? std::optional(*getInvasion()) : std::nullopt;
     for (int turns = static_cast<int>(offlineTime / row->m_offlineInterval); turns > 0; --turns) {
         if (!isEnoughTotalNeedAvailableDockCount(row->m_totalNeedAvailableDockCount)
             || defeatCount > row->m_totalLimitDefeatDockCount)
@@ -81,6 +84,8 @@ void LocalProtocolOffline::calcOfflineBattle(double offlineTime, int& victoryCou
             ++(simulateDefense(false) ? victoryCount : defeatCount);
         }
     }
+    if (waiting)
+        *getInvasion() = *waiting;
 }
 
 Res_SetOfflineTime LocalProtocolSetOfflineTime::answer(const Req_SetOfflineTime&)
@@ -158,7 +163,7 @@ LocalProtocolGetPlayingColonySimulationGolds::answer(const Req_GetPlayingColonyS
 Res_GetSimulationGolds LocalProtocolGetSimulationGolds::answer(const Req_GetSimulationGolds&)
 {
     Res_GetSimulationGolds res;
-    for (const int colonyId : getTable<ColonyTable>().getIds()) {
+    for (const int colonyId : getTable<ColonyTable>().getSortIds()) {
         if (const BigInteger rate = calcColonyCollectedMineral(colonyId, 1); !rate.isZero())
             res.simulationGolds[colonyId] = rate;
     }
