@@ -53,6 +53,21 @@ TEST_F(ProgressHandlersTest, QuestsStartAtWhatIsDoneAlreadyAndEndWithTheChain)
     EXPECT_EQ(currency(eCurrency::DNA), 55);
 }
 
+TEST_F(ProgressHandlersTest, AnOccupationQuestStartsDoneForAHubHeldOrBeingRepairedButNotForOneLost)
+{
+    // A lost hub reports its retaking to the quest; a hub under repair was retaken already.
+    using enum eTransportHubStatus;
+    const std::pair<eTransportHubStatus, int> cases[] = {
+        {FirstOccupationBattle, 0}, {MineralSupply, 1},      {ReadyForInvasion, 1}, {DefenseBattle, 1},
+        {ReadyForReoccupation, 0},  {ReoccupationBattle, 0}, {Repair, 1},
+    };
+    for (const auto [status, expected] : cases) {
+        hub(2)->setStatus(status);
+        EXPECT_EQ(LocalProtocolReceiveQuestReward::getQuestCurrentValue(eQuest::Occupation, 2), expected)
+            << enumName(status);
+    }
+}
+
 TEST_F(ProgressHandlersTest, EachKindOfQuestReadsItsOwnProgress)
 {
     planet(3)->turrets()->addTurret(2, 0, laboratory())->setLevelUp(3, laboratory());

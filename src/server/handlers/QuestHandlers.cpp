@@ -152,9 +152,9 @@ int LocalProtocolReceiveQuestReward::getQuestCurrentValue(eQuest questType, int 
         return hub && hub->isBuilded();
     }
     case eQuest::Occupation: {
-        // Won once is enough: the repair of a hub that was lost again reports to no quest.
+        // A hub lost again reports its retaking to the quest, but the repair that follows reports to none.
         const auto hub = findTransportHub(typeArg);
-        return hub && hub->status() >= eTransportHubStatus::MineralSupply;
+        return hub && (hub->isOccupied() || hub->status() == eTransportHubStatus::Repair);
     }
     case eQuest::UpgradeTransportShip: {
         const auto hub = findTransportHub(typeArg);
