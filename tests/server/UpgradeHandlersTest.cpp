@@ -21,7 +21,10 @@ TEST_F(UpgradeHandlersTest, CarriersPayEveryLevelAndEarnEveryRewardPassed)
     EXPECT_EQ(succeed(Req_UpgradeShaft{.upgradeLevel = 99})->level, 5);
     EXPECT_EQ(currency(eCurrency::Gold), 2750);
     EXPECT_EQ(currency(eCurrency::Gem), 106);
-    EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = 6}), eError::MaxUpgradeLevel);
+    // At the table's last level every carrier is refused as one whose level would not change.
+    EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = 6}), eError::DontLevelUpAnymore);
+    EXPECT_EQ(errorOf(Req_UpgradeShaft{.upgradeLevel = 99}), eError::DontLevelUpAnymore);
+    EXPECT_EQ(currency(eCurrency::Gold), 2750);
 }
 
 TEST_F(UpgradeHandlersTest, ARefusedUpgradeChangesNothing)

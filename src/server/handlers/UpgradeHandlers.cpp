@@ -64,7 +64,7 @@ auto LocalProtocolUpgrade::buyLevels(eObjectUpgradeType type, int ownerId, int c
     const IObjectUpgradeTable& table = getObjectUpgradeTable(type);
     const std::optional<int> level = tryGetValidUpgradeLevel(curLevel, table.maxLevel(), upgradeLevel);
     if (!level)
-        return {.error = eLocalProtocolError::MaxUpgradeLevel};
+        return {.error = eLocalProtocolError::DontLevelUpAnymore};
     if (!tryUseCurrency(eCurrency::Gold, table.getUpgradeGold(ownerId, curLevel, *level)))
         return {.error = eLocalProtocolError::NotEnoughGold};
     return {.level = *level, .reward = receiveObjectUpgradeReward(type, curLevel, *level)};
