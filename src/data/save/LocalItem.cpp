@@ -34,18 +34,25 @@ LocalItem::LocalItem()
 {
 }
 
-LocalItem::LocalItem(int id, Type type, std::int64_t count, int level, int durability, int grade) : LocalItem()
+LocalItem::LocalItem(int id, Type type, std::int64_t count, int level, int durability, int grade)
+    : LocalItem(*create(id, type, count, level, durability, grade))
 {
     Logx::check(id > 0, "invalid item id {0}", id);
     Logx::check(count >= 0, "invalid count {0}", count);
     Logx::check(level >= 0, "invalid level {0}", level);
     Logx::check(durability >= 0, "invalid durability {0}", durability);
-    m_id = id;
-    m_type = type;
-    m_count = count;
-    m_level = level;
-    m_grade = grade;
-    m_curDurability = m_maxDurability = durability;
+}
+
+Ptr<LocalItem> LocalItem::create(int id, Type type, std::int64_t count, int level, int durability, int grade)
+{
+    auto item = makePtr<LocalItem>();
+    item->m_id = id;
+    item->m_type = type;
+    item->m_count = count;
+    item->m_level = level;
+    item->m_grade = grade;
+    item->m_curDurability = item->m_maxDurability = durability;
+    return item;
 }
 
 void LocalItem::describe(Fields& fields)
@@ -136,9 +143,12 @@ LocalItems LocalItems::clone() const
 LocalItems::AddResult LocalItems::add(int id, LocalItem::Type type, std::int64_t count, int level, int durability,
                                       int grade, bool isStack)
 {
+    Logx::check(id > 0, "invalid item id {0}", id);
+    Logx::check(level >= 0, "invalid level {0}", level);
+    Logx::check(durability >= 0, "invalid durability {0}", durability);
     AddResult added;
     const auto addNew = [&](std::int64_t itemCount) {
-        m_items.push_back(makePtr<LocalItem>(id, type, itemCount, level, durability, grade));
+        m_items.push_back(LocalItem::create(id, type, itemCount, level, durability, grade));
         added.results.push_back({m_items.back(), itemCount, true});
     };
 

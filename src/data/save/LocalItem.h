@@ -18,7 +18,10 @@ public:
     };
 
     LocalItem();
+    /// Logs a negative count, level or durability, and an id below 1.
     LocalItem(int id, Type type, std::int64_t count, int level, int durability, int grade);
+    /// The same item, without those checks.
+    static Ptr<LocalItem> create(int id, Type type, std::int64_t count, int level, int durability, int grade);
 
     void describe(Fields& fields);
     /// Equal in all but its short tag.
@@ -127,7 +130,8 @@ public:
     List::const_iterator begin() const { return m_items.begin(); }
     List::const_iterator end() const { return m_items.end(); }
 
-    /// With `isStack` the count goes onto the item of that id; without it each unit becomes an item of its own.
+    /// With `isStack` the count goes onto the item of that id; without it each unit becomes an item of its own. An id
+    /// below 1 and a negative level or durability are logged; the count is not checked.
     AddResult add(int id, LocalItem::Type type, std::int64_t count, int level, int durability, int grade, bool isStack);
     AddResult add(int id, LocalItem::Type type, std::int64_t count, int grade, bool isStack);
     /// Without `isStack`, an item whose id is present is refused.

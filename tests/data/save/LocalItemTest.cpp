@@ -40,6 +40,19 @@ TEST_F(LocalItemTest, AddsStackOrBecomeOneItemForEachUnit)
     EXPECT_THAT(takeErrors(), testing::HasSubstr("Already exist item 8"));
 }
 
+TEST_F(LocalItemTest, AnAddChecksTheIdLevelAndDurabilityButNotTheCount)
+{
+    LocalItems items;
+    items.add(7, ticket, 3, 0, true);
+    items.add(7, ticket, 1, -1, 1, 0, true);
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("invalid level -1"));
+    EXPECT_EQ(items.getCount(7), 4);
+
+    items.add(8, bomb, -2, 1, 1, 0, true);
+    EXPECT_EQ(takeErrors(), "");
+    EXPECT_EQ(items.getCount(8), -2);
+}
+
 TEST_F(LocalItemTest, AUseTakesAllOrNothing)
 {
     LocalItems items;
