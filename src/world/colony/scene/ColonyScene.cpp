@@ -1,6 +1,5 @@
 #include "world/colony/scene/ColonyScene.h"
 
-#include "app/services/GameMsgHelper.h"
 #include "app/services/GameResourceHelper.h"
 #include "app/services/scenes/GameSceneHelper.h"
 #include "engine/render/Camera.h"
@@ -95,9 +94,9 @@ Routine ColonyScene::coOpenLoginGiftWindow()
 
 Routine ColonyScene::coRequestCalcOfflineGold()
 {
-    postMsg<SetActiveSceneBlockMsg>(true);
+    gameUI().sendMessage(eUIMessage::SetActiveSceneBlock, true);
     co_await seconds(0.5f);
-    postMsg<SetActiveSceneBlockMsg>(false);
+    gameUI().sendMessage(eUIMessage::SetActiveSceneBlock, false);
     co_await coAwaitCallback([](auto done) { GameLocalDataHelper::requestCalcOfflineGold([done](bool) { done(); }); });
 }
 
