@@ -261,9 +261,12 @@ void UIColonyScrollTransportHubItemCompleted::initialize(const BaseData& data)
     m_occupationNormalPlanetName.setText(StringHelper::getNormalPlanetName(m_transportHubId));
     m_readyForReOccupation.desc.setText(
         StringHelper::get("area_defense_fail", getRow<TransportHubRow>(m_transportHubId)->m_number));
-    m_occupied.addValueEffect->setIcon(GameResourceHelper::instance()->getGoldSprite());
     setActiveNotification(false);
-    setDockLevel(data.transportHub->dock()->level());
+    // A hub that is not held shows no level; the one that it reaches again is set when its planet is restored.
+    if (data.transportHub->isOccupied()) {
+        setDockLevel(data.transportHub->dock()->level());
+        m_occupied.addValueEffect->setIcon(GameResourceHelper::instance()->getGoldSprite());
+    }
     setStoredMineral(data.transportHub->dock()->storedMineral());
     setStatus(data.transportHub->status(), data.isShowEffect);
     UIQuestGuideHelper::checkActive();
