@@ -79,19 +79,31 @@ void NuclearMissile::describe(Fields& fields)
 
 void NuclearMissile::startDropMissile(Vec3 targetPosition, std::function<void()> callback)
 {
-    const Vec3 origin(targetPosition.x, m_missileStartPoint->localPosition().y, targetPosition.z);
+    node().setPosition({targetPosition.x, startHeight(), targetPosition.z});
     node().setActive(true);
-    startRoutine(coMoveMissile(origin, std::move(callback)));
+    startRoutine(coMoveMissile(startHeight(), std::move(callback)));
 }
 
-Routine NuclearMissile::coMoveMissile(Vec3 origin, std::function<void()> callback)
+Routine NuclearMissile::coMoveMissile(float originPosY, std::function<void()> callback)
 {
     co_await CoroutineHelper::coAnimationCurve(
         m_animationCurve, ChangeType::timeType(Define::NUCLEAR_MISSILE_DROP_TIME),
-        [this, origin](float share, bool) { node().setPosition(origin * Vec3(1, share, 1)); });
+        [this, originPosY](float share, bool) { setHeight(originPosY * share); });
     if (callback)
         callback();
     node().setActive(false);
+    setHeight(startHeight());
+}
+
+float NuclearMissile::startHeight() const
+{
+    return m_missileStartPoint->position().y;
+}
+
+void NuclearMissile::setHeight(float height)
+{
+    const Vec3 position = node().position();
+    node().setPosition({position.x, height, position.z});
 }
 
 } // namespace orefall

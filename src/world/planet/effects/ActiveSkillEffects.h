@@ -54,11 +54,14 @@ class NuclearMissile : public PoolObject {
 public:
     void describe(Fields& fields) override;
 
-    /// Calls back at the hit, and hides itself.
+    /// Calls back at the hit, then hides itself and goes back up to the height of its start marker.
     void startDropMissile(Vec3 targetPosition, std::function<void()> callback = {});
 
 private:
-    Routine coMoveMissile(Vec3 origin, std::function<void()> callback);
+    Routine coMoveMissile(float originPosY, std::function<void()> callback);
+    /// The marker rides on the missile, so the height it gives depends on where the missile is.
+    float startHeight() const;
+    void setHeight(float height);
 
     Ref<Node> m_missileStartPoint;
     Curve m_animationCurve; ///< The share of its first height that is left.
