@@ -284,13 +284,14 @@ private:
         TextSelector slotName, turretLevel, turretName, attackTypeInfo;
         Ref<Image> turretIcon, attckTypeIcon;
         Ref<UICurrencyInteractableButton> upgrade;
+        Ref<UICurrencyInteractableButton> buy; ///< An empty slot's, which opens the list.
 
         void describe(Fields& fields)
         {
             fields("gameObject", gameObject)("emptySlot", emptySlot)("abilities", abilities);
             fields("slotName", slotName)("turretLevel", turretLevel)("turretName", turretName);
             fields("attackTypeInfo", attackTypeInfo)("turretIcon", turretIcon)("attckTypeIcon", attckTypeIcon);
-            fields("upgrade", upgrade);
+            fields("upgrade", upgrade)("buy", buy);
         }
     };
 
@@ -317,6 +318,7 @@ private:
         const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = transportHubId});
         if (!res || !res->normalPlanet)
             return;
+        const auto currency = tryRequest(Req_GetCurrency{});
         for (int index = 0; index < std::ssize(m_turretSlots); ++index) {
             const TurretSlot& slot = slotAt(index);
             const bool hasTurret = res->normalPlanet->turrets()->findTurret(index) != nullptr;
@@ -327,8 +329,26 @@ private:
             } else {
                 slot.slotName.setText(StringHelper::get("buy_turret_slot", index + 1));
                 slot.abilities->node().setActive(false);
+                if (currency)
+                    showLowestPrice(*slot.buy, currency->energyCore->count());
             }
         }
+    }
+
+    /// The price of the cheapest turret, grey while even that one is out of reach.
+    static void showLowestPrice(UICurrencyInteractableButton& button, const BigMoney& energyCore)
+    {
+        const auto& upgrades = getTable<TurretUpgradeTable>();
+        std::optional<BigInteger> lowest;
+        for (const int turretId : getTable<TurretTable>().getSortIds()) {
+            const BigInteger price = upgrades.getOpenCurrency(turretId).value();
+            if (!lowest || price < *lowest)
+                lowest = price;
+        }
+        if (!lowest)
+            return;
+        button.setNeedCurrency(StringHelper::get("turret_price_from", lowest->toString()));
+        button.setCurrencyAvaliable(*lowest <= energyCore.value(), true);
     }
 
     void requestGetTurret(int normalPlanetId, int index)
