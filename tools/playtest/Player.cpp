@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/Logx.h"
 #include "platform/Device.h"
+#include "playtest/Sight.h"
 
 #include <unistd.h>
 
@@ -71,7 +72,7 @@ Verdict Condition::evaluate(Words& words)
     return verdict;
 }
 
-Player::Player(Options options) : m_options(std::move(options))
+Player::Player(Options options) : m_options(std::move(options)), m_hintWatch(std::make_unique<HintWatch>())
 {
     Log::setConsoleThreshold(eLogType::Warning);
     m_logToken = Log::addListener([this](const LogEntry& entry) {
@@ -156,6 +157,7 @@ void Player::step(int frames)
         else
             Frame::step(frameSeconds);
         checkLog();
+        m_hintWatch->look(++m_frames);
     }
     // A command may have changed the screen since the last frame: lay it out as the next frame will before it draws,
     // so that what is read or drawn into a file is what the player would see, not the sizes of before.

@@ -12,6 +12,8 @@ class Display;
 
 namespace playtest {
 
+class HintWatch;
+
 /// Plays a script on the real game, at a fixed step and without sleeping.
 class Player {
 public:
@@ -64,6 +66,8 @@ private:
     std::string m_unexpectedErrors;
     int m_logToken = 0;
     std::unique_ptr<engine::Display> m_display;
+    std::unique_ptr<HintWatch> m_hintWatch;
+    int m_frames = 0;
 };
 
 /// A script's verb. Defining a constant of this type adds it; `usage` starts with its name.

@@ -4,12 +4,30 @@
 #include "engine/ui/Label.h"
 #include "playtest/Player.h"
 
+#include <map>
+
 namespace playtest {
 
 /// The labels with a text that are on the screen, covered or not.
 std::vector<engine::Ref<engine::Label>> visibleLabels();
 /// The nodes that would answer a finger on their middle.
 std::vector<engine::Ref<engine::Node>> reachableControls();
+
+/// An arrow that crosses its own bubble on the screen just now, with texts a quest's hint or arrow that hides a text,
+/// and with hands also a hand that does and two pointers at once: each fault, and the text that it hides.
+std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands);
+
+/// Fails a script at a quest's arrow that crosses its own bubble for longer than a window takes to slide in; one that
+/// bounces into it now and then counts.
+class HintWatch {
+public:
+    /// Takes a look in some of the frames, numbered from 1. Throws `Failure`.
+    void look(int frame);
+
+private:
+    /// The first and the last frame in which each fault was seen.
+    std::map<std::string, std::pair<int, int>> m_seen;
+};
 
 /// What a script points at: a node by name or path, a text, or a place on the screen.
 class Target {

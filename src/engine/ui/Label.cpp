@@ -3,7 +3,9 @@
 #include "engine/core/Assets.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Projection.h"
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/ShapedText.h"
 
@@ -183,6 +185,22 @@ bool Label::hasMissingGlyph() const
     return shaped().hasMissingGlyph();
 }
 
+Rect Label::inkRect() const
+{
+    const TextBlock& fitted = block();
+    const float size = fitted.fontSize;
+    const Rect box = rect().localRect();
+    const float height = std::min(fitted.wrapped.lines.size() * m_lineSpacing * size, box.height());
+    const float bottom = box.min.y + (box.height() - height) * m_align.fraction.y;
+    float left = box.max.x, right = box.min.x;
+    for (const ShapedText::Line& line : fitted.wrapped.lines) {
+        const float start = box.min.x + (box.width() - line.width * size) * m_align.fraction.x;
+        left = std::min(left, start);
+        right = std::max(right, start + line.width * size);
+    }
+    return right > left ? Rect{{left, bottom}, {right, bottom + height}} : Rect{box.center(), box.center()};
+}
+
 std::optional<float> Label::preferredSize(int axis) const
 {
     if (axis == 0)
@@ -234,6 +252,19 @@ void Label::draw(const Brush& brush) const
         drawDark(0);
     for (const Stamp& stamp : stamps)
         drawStamp(brush, stamp, size, {.isDistanceField = true});
+}
+
+std::optional<Rect> visibleInkRect(const Label& label)
+{
+    const std::optional<Rect> seen = visibleScreenRect(label.rect());
+    if (!seen || label.text().empty())
+        return std::nullopt;
+    // Interface rectangles are not turned, so the letters take the same share of the screen as of the rectangle.
+    const Rect box = label.rect().localRect(), screen = label.rect().screenRect(), ink = label.inkRect();
+    const Vec2 scale = screen.size() / glm::max(box.size(), Vec2(1e-6f));
+    const Rect inkOnScreen{screen.min + (ink.min - box.min) * scale, screen.min + (ink.max - box.min) * scale};
+    const Rect visible = intersection(inkOnScreen, *seen);
+    return visible.width() > 0 && visible.height() > 0 ? std::optional(visible) : std::nullopt;
 }
 
 } // namespace engine

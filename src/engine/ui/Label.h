@@ -41,6 +41,8 @@ public:
     /// Whether the text is too large for the rectangle even at the least font size.
     bool spills() const;
     bool hasMissingGlyph() const;
+    /// Where its letters are, in its own space: the lines as they are wrapped and shrunk, not the whole rectangle.
+    Rect inkRect() const;
 
     std::optional<float> preferredSize(int axis) const override;
     void draw(const Brush& brush) const override;
@@ -65,5 +67,8 @@ private:
     mutable std::shared_ptr<const ShapedText> m_shaped;
     mutable std::unique_ptr<TextBlock> m_block;
 };
+
+/// The part of the screen that a label's letters take, clipped as `visibleScreenRect` clips; none when it shows none.
+std::optional<Rect> visibleInkRect(const Label& label);
 
 } // namespace engine

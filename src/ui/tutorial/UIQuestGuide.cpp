@@ -2,12 +2,14 @@
 
 #include "app/services/GamePoolHelper.h"
 #include "data/tables/QuestTables.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/TextSelector.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 
 namespace orefall {
@@ -21,97 +23,67 @@ Ptr<const QuestTypeRow> getQuestTypeRow(int questId)
 
 } // namespace
 
-/// A pooled piece of an arrow that stays for a time, fades and gives itself back.
-class UIQuestGuideArrowBase : public PoolObject {
-public:
-    using Callback = std::function<void()>;
+void UIQuestGuideArrowBase::describe(Fields& fields)
+{
+    PoolObject::describe(fields);
+    fields("m_canvasGroup", m_canvasGroup)("m_fadeTime", m_fadeTime);
+}
 
-    void describe(Fields& fields) override
-    {
-        PoolObject::describe(fields);
-        fields("m_canvasGroup", m_canvasGroup)("m_fadeTime", m_fadeTime);
-    }
+void UIQuestGuideArrowBase::show(float showTime, Callback callback)
+{
+    m_callback = std::move(callback);
+    m_coolTime = TimeHelper::getCoolTime(showTime);
+    stopAllRoutines();
+    if (node().isActive())
+        startRoutine(coShow());
+}
 
-    /// Calls back when it goes back to its pool, also when that takes it back early.
-    void show(float showTime, Callback callback)
-    {
-        m_callback = std::move(callback);
-        m_coolTime = TimeHelper::getCoolTime(showTime);
-        stopAllRoutines();
-        if (node().isActive())
-            startRoutine(coShow());
-    }
+void UIQuestGuideArrowBase::pushRestore()
+{
+    PoolObject::pushRestore();
+    m_canvasGroup->setAlpha(1);
+    m_coolTime = 0;
+    if (const Callback callback = std::exchange(m_callback, {}))
+        callback();
+}
 
-    void pushRestore() override
-    {
-        PoolObject::pushRestore();
-        m_canvasGroup->setAlpha(1);
-        m_coolTime = 0;
-        if (const Callback callback = std::exchange(m_callback, {}))
-            callback();
-    }
+void UIQuestGuideArrowBase::onEnable()
+{
+    if (m_coolTime != 0)
+        startRoutine(coShow());
+}
 
-private:
-    void onEnable() override
-    {
-        if (m_coolTime != 0)
-            startRoutine(coShow());
-    }
+Routine UIQuestGuideArrowBase::coShow()
+{
+    while (TimeHelper::isCoolTime(m_coolTime))
+        co_await seconds(1);
+    co_await CoroutineHelper::coChangeValue(m_canvasGroup->alpha(), 0, ChangeType::timeType(m_fadeTime),
+                                            [this](float alpha, bool) { m_canvasGroup->setAlpha(alpha); });
+    Dispose();
+}
 
-    Routine coShow()
-    {
-        while (TimeHelper::isCoolTime(m_coolTime))
-            co_await seconds(1);
-        co_await CoroutineHelper::coChangeValue(m_canvasGroup->alpha(), 0, ChangeType::timeType(m_fadeTime),
-                                                [this](float alpha, bool) { m_canvasGroup->setAlpha(alpha); });
-        Dispose();
-    }
-
-    Ref<CanvasGroup> m_canvasGroup;
-    float m_fadeTime = 0.3f;
-    std::int64_t m_coolTime = 0; ///< 0 in the pool.
-    Callback m_callback;
-};
-
-/// The bouncing arrow.
-class UIQuestGuideArrowImage : public UIQuestGuideArrowBase {};
 REGISTER_COMPONENT(UIQuestGuideArrowImage);
 
-/// A hint's bubble, which moves aside as far as it must to stay on the screen.
-class UIQuestGuideArrowDialog : public UIQuestGuideArrowBase {
-public:
-    void describe(Fields& fields) override
-    {
-        UIQuestGuideArrowBase::describe(fields);
-        fields("m_text", m_text)("m_bubble", m_bubble);
-    }
+void UIQuestGuideArrowDialog::describe(Fields& fields)
+{
+    UIQuestGuideArrowBase::describe(fields);
+    fields("m_text", m_text)("m_bubble", m_bubble);
+}
 
-    void setDesc(int descId) { m_text.setText(StringHelper::get(descId)); }
+void UIQuestGuideArrowDialog::setDesc(int descId)
+{
+    if (m_naturalSize == Vec2(0))
+        m_naturalSize = m_bubble->size();
+    m_bubble->setSize(m_naturalSize);
+    m_text.setText(StringHelper::get(descId));
+}
 
-private:
-    void onLateUpdate() override
-    {
-        constexpr float margin = 12;
-        const Canvas* canvas = Canvas::above(node());
-        if (!canvas)
-            return;
-        const float x = canvas->node().worldToLocal(node().position()).x;
-        const float limit = std::max(0.0f, (canvas->rect().width() - m_bubble->width()) / 2 - margin);
-        m_bubble->setAnchoredPosition({std::clamp(x, -limit, limit) - x, 0});
-    }
-
-    TextSelector m_text;
-    Ref<RectNode> m_bubble;
-};
 REGISTER_COMPONENT(UIQuestGuideArrowDialog);
 
 /// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
 class UIQuestGuideBeacon : public Component {
 public:
-    void describe(Fields& fields) override
-    {
-        fields("m_mark", m_mark)("m_hint", m_hint)("m_coveredEnds", m_coveredEnds);
-    }
+    void describe(Fields& fields) override { fields("m_mark", m_mark)("m_coveredEnds", m_coveredEnds); }
 
 private:
     void onLateUpdate() override
@@ -122,7 +94,6 @@ private:
             return;
         Vec3 point = area->node().worldToLocal(node().position());
         const float limit = area->rect().height() / 2 - m_coveredEnds;
-        placeHint(point.y, limit);
         m_mark->setActive(std::abs(point.y) > limit);
         m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
         point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
@@ -130,28 +101,9 @@ private:
         m_mark->setPosition(area->node().localToWorld(point));
     }
 
-    /// The hint hangs below the control, and goes above it where the bottom bars would cover it there. The control
-    /// is at `controlY` from the middle of the safe area.
-    void placeHint(float controlY, float limit)
-    {
-        constexpr float hintHeight = 80;
-        if (!m_hint)
-            return;
-        RectNode& hint = RectNode::of(*m_hint);
-        if (!m_hintBelow)
-            m_hintBelow = hint.anchoredPosition();
-        const float controlHeight = RectNode::of(*node().parent()).height();
-        const bool isCovered = controlY - controlHeight / 2 + m_hintBelow->y - hintHeight / 2 < -limit;
-        // Above, it keeps clear of the name at the row's edge as well.
-        constexpr float rise = 24;
-        hint.setAnchoredPosition(isCovered ? Vec2{m_hintBelow->x, controlHeight - m_hintBelow->y + rise}
-                                           : *m_hintBelow);
-    }
-
-    Ref<Node> m_mark, m_hint;
+    Ref<Node> m_mark;
     /// How much the bars take of the top, and of the bottom.
     float m_coveredEnds = 220;
-    std::optional<Vec2> m_hintBelow;
 };
 REGISTER_COMPONENT(UIQuestGuideBeacon);
 
@@ -160,6 +112,7 @@ REGISTER_COMPONENT(UIQuestGuideArrow);
 void UIQuestGuideArrow::describe(Fields& fields)
 {
     fields("m_dialogObject", m_dialogObject)("m_arrowImageObject", m_arrowImageObject);
+    fields("m_side", m_side)("m_isHintBeside", m_isHintBeside);
 }
 
 void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
@@ -182,6 +135,44 @@ void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
     UIQuestGuideHelper::instance()->addShowGuide(questId, descIndex);
 }
 
+void UIQuestGuideArrow::onLateUpdate()
+{
+    if (m_arrowImage || m_dialog)
+        place();
+}
+
+void UIQuestGuideArrow::place()
+{
+    const RectNode& own = RectNode::of(node());
+    const auto toLocal = [&](const Rect& screen) -> std::optional<Rect> {
+        const std::optional<Vec2> low = own.screenToLocal(screen.min), high = own.screenToLocal(screen.max);
+        if (!low || !high)
+            return std::nullopt;
+        return Rect{glm::min(*low, *high), glm::max(*low, *high)};
+    };
+    std::vector<Rect> texts;
+    for (const Rect& text : HintPlaces::textsAround(node())) {
+        if (const std::optional<Rect> local = toLocal(text))
+            texts.push_back(*local);
+    }
+    const std::optional<Rect> area = toLocal(Screen::safeArea());
+    if (!area)
+        return;
+    const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;
+    const HintPlaces::Place chosen = HintPlaces::choose({.control = own.localRect(),
+                                                         .bubble = bubble,
+                                                         .area = *area,
+                                                         .texts = texts,
+                                                         .side = m_side,
+                                                         .isHintBeside = m_isHintBeside});
+    m_arrowImageObject->setLocalPosition({chosen.pointer, 0});
+    // The arrow's image points down from above.
+    m_arrowImageObject->setLocalEulerAngles({0, 0, glm::degrees(std::atan2(-chosen.outward.x, chosen.outward.y))});
+    m_dialogObject->setLocalPosition({chosen.hint, 0});
+    if (m_dialog)
+        m_dialog->bubble().setSize(chosen.bubble.size());
+}
+
 void UIQuestGuideArrow::popArrowImage(float showTime)
 {
     const auto show = [=, this](Ref<UIQuestGuideArrowImage> image) {
@@ -197,6 +188,7 @@ void UIQuestGuideArrow::popDialog(float showTime, int descId)
 {
     const auto show = [=, this](Ref<UIQuestGuideArrowDialog> dialog) {
         m_dialog = dialog;
+        dialog->node().resetLocalPose();
         dialog->setDesc(descId);
         dialog->show(showTime, bound([this] { m_dialog = nullptr; }));
     };
@@ -208,10 +200,10 @@ void UIQuestGuideArrow::pushAll()
 {
     if (PoolHelper::isNullInstance())
         return;
-    for (const Ref<UIQuestGuideArrowBase>& piece : {m_dialog, m_arrowImage}) {
-        if (piece)
-            piece->Dispose();
-    }
+    if (m_dialog)
+        m_dialog->Dispose();
+    if (m_arrowImage)
+        m_arrowImage->Dispose();
 }
 
 REGISTER_COMPONENT(UIQuestGuide);

@@ -2,15 +2,60 @@
 
 #include "data/enums/Quest.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Framework.h"
+#include "framework/resources/Pool.h"
+#include "framework/ui/TextSelector.h"
 
 namespace orefall {
 
 class LocalQuest;
-class UIQuestGuideArrowBase;
+
+/// A pooled piece of an arrow that stays for a time, fades and gives itself back.
+class UIQuestGuideArrowBase : public PoolObject {
+public:
+    using Callback = std::function<void()>;
+
+    void describe(Fields& fields) override;
+    /// Calls back when it goes back to its pool, also when that takes it back early.
+    void show(float showTime, Callback callback);
+    void pushRestore() override;
+
+private:
+    void onEnable() override;
+    Routine coShow();
+
+    Ref<CanvasGroup> m_canvasGroup;
+    float m_fadeTime = 0.3f;
+    std::int64_t m_coolTime = 0; ///< 0 in the pool.
+    Callback m_callback;
+};
+
+/// The bouncing arrow. It points down from above its node's origin, and rises a little as it bounces.
+class UIQuestGuideArrowImage : public UIQuestGuideArrowBase {
+public:
+    /// Its extent, bounce included, from its node's origin, in the units of its canvas.
+    static constexpr float halfWidth = 38, nearEnd = -8, farEnd = 86;
+};
+
+/// A hint's bubble.
+class UIQuestGuideArrowDialog : public UIQuestGuideArrowBase {
+public:
+    void describe(Fields& fields) override;
+    void setDesc(int descId);
+    RectNode& bubble() const { return *m_bubble; }
+    /// Its template's, which a narrower place may change.
+    Vec2 naturalSize() const { return m_naturalSize; }
+
+private:
+    TextSelector m_text;
+    Ref<RectNode> m_bubble;
+    Vec2 m_naturalSize{0};
+};
 
 /// Marks a control for as long as it is active. The first time for each hint of a quest, it also shows a bouncing arrow
-/// and the hint's text for a few seconds. Its template is "Kit/QuestArrow".
+/// and the hint's text for a few seconds, where they leave the other texts of the screen readable. Its template is
+/// "Kit/QuestArrow".
 class UIQuestGuideArrow : public Component {
 public:
     void describe(Fields& fields) override;
@@ -18,15 +63,23 @@ public:
     void setActive(bool isActive, int questId, int descIndex);
 
 protected:
+    void onLateUpdate() override;
     void onDestroy() override { pushAll(); }
 
 private:
     void popArrowImage(float showTime);
     void popDialog(float showTime, int descId);
     void pushAll();
+    /// Puts the arrow on the side of the control, and the hint at the place beside it, that cover the least text.
+    void place();
 
     Ref<Node> m_dialogObject, m_arrowImageObject;
-    Ref<UIQuestGuideArrowBase> m_dialog, m_arrowImage;
+    Ref<UIQuestGuideArrowDialog> m_dialog;
+    Ref<UIQuestGuideArrowImage> m_arrowImage;
+    /// Where the template would have them first: above the control (1) or below it (-1), and the hint beside the
+    /// arrow rather than beyond it.
+    int m_side = 1;
+    bool m_isHintBeside = false;
 };
 
 /// Shows its arrow while the current quest is unfinished and of one of its types. Its template is "Kit/QuestGuide".

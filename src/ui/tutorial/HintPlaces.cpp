@@ -1,0 +1,185 @@
+#include "ui/tutorial/HintPlaces.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Projection.h"
+#include "framework/ui/UIHud.h"
+#include "framework/ui/UIWindow.h"
+#include "ui/tutorial/UIQuestGuide.h"
+
+namespace orefall::HintPlaces {
+
+namespace {
+
+/// Between the arrow and its bubble, and between the bubble and the screen's edge.
+constexpr float gap = 6, margin = 12;
+using Arrow = UIQuestGuideArrowImage;
+
+float overlap(const Rect& one, const Rect& other)
+{
+    const Rect both = intersection(one, other);
+    return both.width() * both.height();
+}
+
+bool isInside(const Rect& inner, const Rect& outer)
+{
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x
+        && inner.max.y <= outer.max.y;
+}
+
+/// Where the bubble stands to the arrow: beyond its tail, there with its side or the other at the arrow, or beside it.
+enum class eHintAt { Beyond, BeyondOneSide, BeyondOtherSide, OneSide, OtherSide };
+
+Rect around(Vec2 middle, Vec2 half)
+{
+    return {middle - half, middle + half};
+}
+
+/// The arrow goes out from the control's edge the `outward` way.
+Place placeAt(const Request& request, Vec2 outward, eHintAt at)
+{
+    const Vec2 across(-outward.y, outward.x);
+    const Vec2 halfControl = request.control.size() / 2.0f;
+    Place place{.outward = outward};
+    place.pointer = request.control.center() + outward * halfControl;
+    const Vec2 arrowHalf =
+        glm::abs(outward) * (Arrow::farEnd - Arrow::nearEnd) / 2.0f + glm::abs(across) * Arrow::halfWidth;
+    const Vec2 arrowMiddle = place.pointer + outward * (Arrow::farEnd + Arrow::nearEnd) / 2.0f;
+    place.arrow = around(arrowMiddle, arrowHalf);
+    if (!request.bubble)
+        return place;
+
+    const Vec2 half = *request.bubble / 2.0f;
+    const float halfAlong = glm::dot(glm::abs(outward), half), halfAcross = glm::dot(glm::abs(across), half);
+    const Vec2 beyond = place.pointer + outward * (Arrow::farEnd + gap + halfAlong);
+    const Vec2 aside = across * (halfAcross - Arrow::halfWidth);
+    const Vec2 beside = across * (Arrow::halfWidth + gap + halfAcross);
+    switch (at) {
+    case eHintAt::Beyond: place.hint = beyond; break;
+    case eHintAt::BeyondOneSide: place.hint = beyond - aside; break;
+    case eHintAt::BeyondOtherSide: place.hint = beyond + aside; break;
+    case eHintAt::OneSide: place.hint = arrowMiddle - beside; break;
+    case eHintAt::OtherSide: place.hint = arrowMiddle + beside; break;
+    }
+    // The screen's edge pushes it in, even onto the arrow, which `cost` then tells.
+    for (int axis : {0, 1}) {
+        const float low = request.area.min[axis] + margin + half[axis];
+        const float high = request.area.max[axis] - margin - half[axis];
+        place.hint[axis] = low <= high ? std::clamp(place.hint[axis], low, high) : request.area.center()[axis];
+    }
+    place.bubble = around(place.hint, half);
+    return place;
+}
+
+/// What a place hides: the texts that it covers, and much more for each piece that the screen cuts or that crosses
+/// the other.
+float cost(const Request& request, const Place& place)
+{
+    constexpr float cut = 1e7f;
+    float hidden = isInside(place.arrow, request.area) ? 0 : cut;
+    for (const Rect& text : request.texts)
+        hidden += overlap(place.arrow, text);
+    if (!request.bubble)
+        return hidden;
+    hidden += isInside(place.bubble, request.area) ? 0 : cut;
+    hidden += place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
+    for (const Rect& text : request.texts)
+        hidden += overlap(place.bubble, text);
+    return hidden;
+}
+
+void collectTexts(const Node& node, std::vector<Rect>& texts)
+{
+    // What follows a ship through the world passes by a hint, and a hint that moved aside for it would jump about.
+    if (!node.isActive() || node.find<UIQuestGuideArrowDialog>() || node.find<UIWindow>() || node.find<UIHud>())
+        return;
+    if (const Ref<Label> label = node.find<Label>(); label && label->isEnabled()) {
+        if (const std::optional<Rect> ink = visibleInkRect(*label))
+            texts.push_back(*ink);
+    }
+    for (const Ref<Node>& child : node.children())
+        collectTexts(*child, texts);
+}
+
+} // namespace
+
+/// The bubble moved a little from where `placeAt` puts it, nearest first.
+const std::vector<Vec2>& nudges()
+{
+    static const std::vector<Vec2> all = [] {
+        constexpr float step = 16;
+        std::vector<Vec2> made;
+        for (int x = -3; x <= 3; ++x) {
+            for (int y = -3; y <= 3; ++y)
+                made.emplace_back(x * step, y * step);
+        }
+        std::ranges::stable_sort(made, {}, [](Vec2 nudge) { return glm::length(nudge); });
+        return made;
+    }();
+    return all;
+}
+
+Place choose(const Request& request)
+{
+    std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
+                               eHintAt::OtherSide};
+    if (request.isHintBeside)
+        std::ranges::rotate(order, order.begin() + 3);
+    const float side = request.side > 0 ? 1.0f : -1.0f;
+    // A narrower bubble has its text on more lines.
+    std::vector<Vec2> sizes{request.bubble.value_or(Vec2(0))};
+    if (request.bubble)
+        sizes.push_back(request.bubble->x > 300 ? Vec2{request.bubble->x * 0.75f, request.bubble->y * 1.4f} : sizes[0]);
+    std::optional<Place> best;
+    float least = 0;
+    for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}, Vec2{-1, 0}, Vec2{1, 0}}) {
+        for (const eHintAt at : order) {
+            for (const Vec2& size : sizes) {
+                Request sized = request;
+                if (request.bubble)
+                    sized.bubble = size;
+                const Place first = placeAt(sized, outward, at);
+                for (const Vec2& nudge : nudges()) {
+                    Place place = first;
+                    place.hint += nudge;
+                    place.bubble = around(place.hint, place.bubble.size() / 2.0f);
+                    const float hidden = cost(request, place);
+                    if (!best || hidden < least) {
+                        best = place;
+                        least = hidden;
+                    }
+                    if (least == 0)
+                        return *best;
+                    if (!request.bubble)
+                        break;
+                }
+                if (!request.bubble)
+                    break;
+            }
+            if (!request.bubble)
+                break;
+        }
+    }
+    return *best;
+}
+
+std::vector<Rect> textsAround(const Node& hint)
+{
+    std::vector<Rect> texts;
+    for (Ref<Node> above = hint.parent(); above; above = above->parent()) {
+        if (above->find<UIWindow>()) {
+            for (const Ref<Node>& child : above->children())
+                collectTexts(*child, texts);
+            return texts;
+        }
+    }
+    const Canvas* own = Canvas::above(hint);
+    for (const Canvas* canvas : Canvas::inOrder()) {
+        collectTexts(canvas->node(), texts);
+        if (canvas == own)
+            break;
+    }
+    return texts;
+}
+
+} // namespace orefall::HintPlaces

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/Framework.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace orefall::HintPlaces {
+
+/// What a quest's arrow and hint are placed around, all in one space: the hint's own, in which y rises.
+struct Request {
+    /// The control that the arrow points at.
+    Rect control;
+    /// The hint's bubble; none when only the arrow shows.
+    std::optional<Vec2> bubble;
+    /// What the screen leaves in view.
+    Rect area;
+    /// The letters of the other texts on the screen, which must stay readable.
+    std::vector<Rect> texts;
+    /// The places to try first: the arrow above the control (1) or below it (-1), then on the other of the two, then to
+    /// its left and right; the hint beyond the arrow or, first, beside it.
+    int side = 1;
+    bool isHintBeside = false;
+};
+
+struct Place {
+    /// The way from the control to the arrow, such as (0, 1) for an arrow above it that points down.
+    Vec2 outward{0, 1};
+    /// Where the arrow's tip is, on the control's edge, and the middle of the bubble.
+    Vec2 pointer{0}, hint{0};
+    /// The arrow's extent, bounce included, and the bubble's.
+    Rect arrow, bubble;
+};
+
+/// The first of the places around the control, in the order of preference, at which neither the arrow nor the hint
+/// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
+Place choose(const Request& request);
+
+/// The letters on the screen, in pixels, that a hint below `hint` must leave readable: those of the window that it is
+/// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count.
+std::vector<Rect> textsAround(const Node& hint);
+
+} // namespace orefall::HintPlaces

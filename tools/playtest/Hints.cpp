@@ -1,0 +1,194 @@
+// Hints that hide what the player reads: every frame of every script is watched for them.
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Projection.h"
+#include "framework/ui/UIHud.h"
+#include "framework/ui/UIWindow.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "ui/common/SmallWidgets.h"
+#include "ui/tutorial/UIQuestGuide.h"
+#include "ui/tutorial/UITutorialHelper.h"
+
+using namespace engine;
+using namespace orefall;
+
+namespace playtest {
+
+namespace {
+
+/// A quest's bubble or arrow, or a hand, as it is on the screen.
+struct Piece {
+    Ref<Node> node;
+    Rect seen;
+    bool isPointer = false;
+    /// The bubble's own text, and the arrow that stands with it.
+    Ref<Node> ownText;
+    Ref<UIQuestGuideArrow> guide;
+};
+
+std::optional<Rect> seenImage(const Node& node, std::string_view name)
+{
+    for (const Ref<Image>& image : node.findAllInChildren<Image>()) {
+        if (image->node().name() == name && image->isVisible())
+            return visibleScreenRect(image->rect());
+    }
+    return std::nullopt;
+}
+
+void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
+{
+    if (!node.isActive() || node.isDoomed())
+        return;
+    if (const Ref<UIQuestGuideArrowDialog> dialog = node.find<UIQuestGuideArrowDialog>()) {
+        if (const std::optional<Rect> seen = visibleScreenRect(dialog->bubble()))
+            pieces.push_back({&node, *seen, false, &node, node.findInParents<UIQuestGuideArrow>()});
+        return;
+    }
+    if (node.find<UIQuestGuideArrowImage>()) {
+        if (const std::optional<Rect> seen = seenImage(node, "Arrow"))
+            pieces.push_back({&node, *seen, true, nullptr, node.findInParents<UIQuestGuideArrow>()});
+        return;
+    }
+    if (withHands && node.find<UIClickHand>()) {
+        if (const std::optional<Rect> seen = seenImage(node, "Hand"))
+            pieces.push_back({&node, *seen, true});
+        return;
+    }
+    for (const Ref<Node>& child : node.children())
+        collectPieces(*child, withHands, pieces);
+}
+
+/// The window that a node is drawn in; none on the screen below all windows or in the world.
+Ref<Node> windowOf(const Node& node)
+{
+    const Ref<UIWindow> window = node.findInParents<UIWindow>();
+    return window ? Ref<Node>(&window->node()) : nullptr;
+}
+
+bool isOnTutorial(const Node& node)
+{
+    return !UITutorialHelper::isInactive() && node.isBelowOrSame(UITutorialHelper::instance()->node());
+}
+
+/// The window that is drawn last, or none.
+Ref<Node> topWindow()
+{
+    Ref<Node> top;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (!node.isActive())
+            return;
+        if (node.find<UIWindow>())
+            top = Ref<Node>(const_cast<Node*>(&node));
+        for (const Ref<Node>& child : node.children())
+            walk(*child);
+    };
+    for (Canvas* canvas : Canvas::inOrder())
+        walk(canvas->node());
+    return top;
+}
+
+/// From the back to the front; world canvases all come first.
+int drawnAt(const Node& node)
+{
+    const std::vector<Canvas*> canvases = Canvas::inOrder();
+    const Canvas* own = Canvas::above(node);
+    const auto found = std::ranges::find(canvases, own);
+    return own && own->isWorld() ? -1 : static_cast<int>(found - canvases.begin());
+}
+
+/// Whether the label and the piece are drawn in front of the same thing, so that one would hide the other: the same
+/// window, or both below any. What a canvas above the piece's shows, such as a toast, is meant to cover it. The
+/// tutorial's own pieces are over the window on top.
+bool isSeenWith(const Piece& piece, const Node& label, const Ref<Node>& top)
+{
+    if (isOnTutorial(*piece.node))
+        return isOnTutorial(label) || windowOf(label) == top;
+    return windowOf(label) == windowOf(*piece.node) && drawnAt(label) <= drawnAt(*piece.node);
+}
+
+/// Less than this in either direction is the edge of a letter's box, not a letter hidden.
+constexpr float leastOverlap = 4;
+
+bool isCovering(const Rect& one, const Rect& other)
+{
+    const Rect both = intersection(one, other);
+    return both.width() >= leastOverlap && both.height() >= leastOverlap;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands)
+{
+    std::vector<Piece> pieces;
+    for (Canvas* canvas : Canvas::inOrder())
+        collectPieces(canvas->node(), withHands, pieces);
+    std::vector<std::pair<std::string, std::string>> faults;
+    if (pieces.empty())
+        return faults;
+
+    const Ref<Node> top = withTexts ? topWindow() : nullptr;
+    for (const Ref<Label>& label : withTexts ? visibleLabels() : std::vector<Ref<Label>>()) {
+        // What follows a ship through the world passes by.
+        const std::optional<Rect> ink = visibleInkRect(*label);
+        if (!ink || label->node().findInParents<UIHud>())
+            continue;
+        for (const Piece& piece : pieces) {
+            const bool isOwn = piece.ownText && label->node().isBelowOrSame(*piece.ownText);
+            if (!isOwn && isCovering(piece.seen, *ink) && isSeenWith(piece, label->node(), top))
+                faults.emplace_back(piece.node->path() + " covers " + label->node().path(),
+                                    '"' + label->plainText() + '"');
+        }
+    }
+    std::vector<const Piece*> pointers;
+    for (const Piece& piece : pieces) {
+        if (piece.isPointer)
+            pointers.push_back(&piece);
+        for (const Piece& other : pieces) {
+            if (!piece.isPointer && other.isPointer && piece.guide && piece.guide == other.guide
+                && isCovering(piece.seen, other.seen))
+                faults.emplace_back(other.node->path() + " crosses its own bubble", "");
+        }
+    }
+    if (withHands && pointers.size() > 1)
+        faults.emplace_back(fmt::format("{} pointers show at once, such as {} and {}", pointers.size(),
+                                        pointers[0]->node->path(), pointers[1]->node->path()),
+                            "");
+    return faults;
+}
+
+namespace {
+
+const Condition hints("hints [hands]",
+                      "No quest's hint or arrow covers a text or crosses the other; with hands, no hand covers a text "
+                      "and one pointer at most shows",
+                      [](Words& words) {
+                          Verdict verdict{true, "they do:"};
+                          for (const auto& [fault, text] : hintFaults(true, words.accept("hands"))) {
+                              verdict.holds = false;
+                              verdict.found += "\n  " + fault + ' ' + text;
+                          }
+                          return verdict;
+                      });
+
+} // namespace
+
+void HintWatch::look(int frame)
+{
+    // Half a second: a window sliding in or a list scrolling by may pass a hint over a text for less.
+    constexpr int lasting = 15, gap = 24;
+    if (frame % 3 != 0)
+        return;
+    for (const auto& [fault, text] : hintFaults(false, false)) {
+        auto [seen, isNew] = m_seen.try_emplace(fault, frame, frame);
+        if (frame - seen->second.second > gap)
+            seen->second.first = frame;
+        seen->second.second = frame;
+        if (frame - seen->second.first >= lasting)
+            throw Failure(fmt::format("for half a second, {} {}", fault, text));
+    }
+}
+
+} // namespace playtest
