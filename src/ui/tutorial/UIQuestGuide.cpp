@@ -80,31 +80,38 @@ void UIQuestGuideArrowDialog::setDesc(int descId)
 
 REGISTER_COMPONENT(UIQuestGuideArrowDialog);
 
-/// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
-class UIQuestGuideBeacon : public Component {
-public:
-    void describe(Fields& fields) override { fields("m_mark", m_mark)("m_coveredEnds", m_coveredEnds); }
+void UIQuestGuideBeacon::describe(Fields& fields)
+{
+    fields("m_mark", m_mark)("m_coveredEnds", m_coveredEnds);
+}
 
-private:
-    void onLateUpdate() override
-    {
-        constexpr float inset = 50;
-        const auto area = node().findInParents<SafeArea>();
-        if (!area)
-            return;
-        Vec3 point = area->node().worldToLocal(node().position());
-        const float limit = area->rect().height() / 2 - m_coveredEnds;
-        m_mark->setActive(std::abs(point.y) > limit);
-        m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
-        point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
-        point.y = std::copysign(limit - inset, point.y);
-        m_mark->setPosition(area->node().localToWorld(point));
-    }
+std::optional<Rect> UIQuestGuideBeacon::uncovered() const
+{
+    const auto area = node().findInParents<SafeArea>();
+    if (!area)
+        return std::nullopt;
+    Rect screen = area->rect().screenRect();
+    const float covered = m_coveredEnds * screen.height() / area->rect().height();
+    screen.min.y += covered;
+    screen.max.y -= covered;
+    return screen;
+}
 
-    Ref<Node> m_mark;
-    /// How much the bars take of the top, and of the bottom.
-    float m_coveredEnds = 220;
-};
+void UIQuestGuideBeacon::onLateUpdate()
+{
+    constexpr float inset = 50;
+    const auto area = node().findInParents<SafeArea>();
+    if (!area)
+        return;
+    Vec3 point = area->node().worldToLocal(node().position());
+    const float limit = area->rect().height() / 2 - m_coveredEnds;
+    m_mark->setActive(std::abs(point.y) > limit);
+    m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
+    point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
+    point.y = std::copysign(limit - inset, point.y);
+    m_mark->setPosition(area->node().localToWorld(point));
+}
+
 REGISTER_COMPONENT(UIQuestGuideBeacon);
 
 REGISTER_COMPONENT(UIQuestGuideArrow);
@@ -155,7 +162,10 @@ void UIQuestGuideArrow::place()
         if (const std::optional<Rect> local = toLocal(text))
             texts.push_back(*local);
     }
-    const std::optional<Rect> area = toLocal(Screen::safeArea());
+    // On a control that moves with the colony, the bars are in the way as well as the screen's edge.
+    const auto beacon = node().findInChildren<UIQuestGuideBeacon>();
+    const std::optional<Rect> area =
+        toLocal(beacon ? beacon->uncovered().value_or(Screen::safeArea()) : Screen::safeArea());
     if (!area)
         return;
     const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;

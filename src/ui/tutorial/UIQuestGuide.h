@@ -53,6 +53,21 @@ private:
     Vec2 m_naturalSize{0};
 };
 
+/// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
+class UIQuestGuideBeacon : public Component {
+public:
+    void describe(Fields& fields) override;
+    /// The part of the screen, in pixels, that the bars at its ends leave to the colony.
+    std::optional<Rect> uncovered() const;
+
+private:
+    void onLateUpdate() override;
+
+    Ref<Node> m_mark;
+    /// How much the bars take of the top, and of the bottom.
+    float m_coveredEnds = 220;
+};
+
 /// Marks a control for as long as it is active. The first time for each hint of a quest, it also shows a bouncing arrow
 /// and the hint's text for a few seconds, where they leave the other texts of the screen readable. Its template is
 /// "Kit/QuestArrow".

@@ -6,6 +6,7 @@
 #include "framework/ui/UIHelper.h"
 #include "server/protocols/QuestProtocols.h"
 #include "support/game/GameTest.h"
+#include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 
@@ -61,25 +62,71 @@ TEST_F(QuestTest, AnArrowHintsOnceEvenIfItWasHiddenMeanwhile)
     EXPECT_TRUE(isHinting());
 }
 
-TEST_F(QuestTest, ARowsHintGoesAboveItsControlWhereTheBottomBarsWouldCoverIt)
+TEST_F(QuestTest, ARowsHintStaysOffTheBarsAtTheEndsOfTheScreen)
 {
-    // The safe area is 1,280 high, and the bars take 220 of its bottom.
+    // The safe area is 1,280 high, and the bars take 220 of each end.
     const auto hintAboveControl = [](float y) {
         const Ref<Node> button = Node::create("Button", UIHelper::instance()->canvasGroup().getFirstSafeArea());
         RectNode& rect = RectNode::of(*button);
         rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.setSize({200, 72});
         rect.setAnchoredPosition({0, y});
-        const Ref<Node> arrow = Template::find("UI/Colony/Parts/RowArrow")->instantiate(button);
-        arrow->setActive(true);
+        const auto arrow = Template::find("UI/Colony/Parts/RowArrow")->instantiate(button)->find<UIQuestGuideArrow>();
+        UIQuestGuideHelper::instance()->clearShownGuids();
+        arrow->setActive(true, 1, 0);
         advance(0.1f);
-        const bool isAbove = arrow->findChild("Hint")->position().y > button->position().y;
+        const Rect bubble = RectNode::of(*arrow->node().findChild("Bubble")).screenRect();
+        EXPECT_GE(bubble.min.y, 220) << "at " << y;
+        const bool isAbove = arrow->node().findChild("Hint")->position().y > button->position().y;
         button->destroy();
         return isAbove;
     };
     EXPECT_FALSE(hintAboveControl(0));
-    EXPECT_FALSE(hintAboveControl(-300));
+    EXPECT_FALSE(hintAboveControl(-250));
     EXPECT_TRUE(hintAboveControl(-400));
+}
+
+TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
+{
+    using HintPlaces::Request;
+    const Rect screen{{-360, -640}, {360, 640}};
+    const Rect button{{-100, -36}, {100, 36}};
+    const Vec2 bubble{360, 84};
+    const auto isClear = [](const Request& request, const HintPlaces::Place& place) {
+        const bool isOnScreen = place.bubble.min.x >= request.area.min.x && place.bubble.max.x <= request.area.max.x;
+        return isOnScreen && !place.bubble.overlaps(place.arrow)
+            && std::ranges::none_of(request.texts, [&](const Rect& text) {
+                   return text.overlaps(place.arrow) || text.overlaps(place.bubble);
+               });
+    };
+    struct Case {
+        std::string_view what;
+        Request request;
+        Vec2 outward;
+    };
+    const std::vector<Case> cases{
+        {"with room everywhere, the first place", {button, bubble, screen, {}, -1, true}, {0, -1}},
+        {"a text below, so above", {button, bubble, screen, {{{-200, -160}, {200, -40}}}, -1, true}, {0, 1}},
+        {"texts above and below, so to a side",
+         {{{-40, -36}, {40, 36}}, Vec2{200, 84}, screen, {{{-60, -300}, {60, -40}}, {{-60, 40}, {60, 300}}}, -1, true},
+         {-1, 0}},
+        {"at the screen's left edge, beside and yet off the arrow",
+         {{{-330, -36}, {-190, 36}}, bubble, screen, {}, -1, true},
+         {0, -1}},
+        {"an arrow alone", {button, std::nullopt, screen, {{{-200, -160}, {200, -40}}}, -1, false}, {0, 1}},
+    };
+    for (const Case& test : cases) {
+        const HintPlaces::Place place = HintPlaces::choose(test.request);
+        EXPECT_EQ(place.outward, test.outward) << test.what;
+        EXPECT_TRUE(isClear(test.request, place)) << test.what;
+    }
+
+    // Where every place covers a text, the one that covers least, still on the screen and off the arrow.
+    const Request crowded{button, bubble, screen, {{{-360, -640}, {360, -60}}, {{-360, 60}, {360, 640}}}, 1, false};
+    const HintPlaces::Place place = HintPlaces::choose(crowded);
+    EXPECT_FALSE(place.bubble.overlaps(place.arrow));
+    EXPECT_GE(place.bubble.min.x, screen.min.x);
+    EXPECT_LE(place.bubble.max.x, screen.max.x);
 }
 
 } // namespace
