@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Projection.h"
+#include "engine/ui/RectNode.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -45,6 +47,43 @@ void UIMineralHud::playLoadGauge(float loadTime)
 {
     stopCoPlayLoadGauge();
     m_coPlayLoadGauge = GameCoroutineHelper::instance()->playLoadGauge(m_loadGauge, loadTime);
+}
+
+void UIMineralHud::updateSyncPosition(Ref<Node>)
+{
+    standClearOfOlderLabels();
+}
+
+Rect UIMineralHud::mineralBounds() const
+{
+    Node& amount = *m_mineral.gameObject;
+    return projectedBounds(glm::inverse(node().parent()->worldMatrix()) * amount.worldMatrix(),
+                           RectNode::of(amount).localRect());
+}
+
+/// Carriers on one way can ride close together. Each label is placed anew every frame, then rises above those of
+/// the carriers that came before it, so that every amount reads whole. The older ones keep their places.
+void UIMineralHud::standClearOfOlderLabels()
+{
+    constexpr float gap = 4;
+    const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UIMineralHud>();
+    if (!huds || !isShowingMineral())
+        return;
+    std::vector<Rect> older;
+    for (const auto& [instanceId, hud] : huds->getEnumerator()) {
+        const auto label = hud.as<UIMineralHud>();
+        if (instanceId >= this->instanceId())
+            break;
+        if (label && label->isShowingMineral() && label->node().parent() == node().parent())
+            older.push_back(label->mineralBounds());
+    }
+    // From the lowest up: a rise above one can only meet those above it, which come later.
+    std::ranges::sort(older, {}, [](const Rect& rect) { return rect.min.y; });
+    for (const Rect& other : older) {
+        const Rect mine = mineralBounds();
+        if (mine.overlaps({other.min - gap, other.max + gap}))
+            node().setLocalPosition(node().localPosition() + Vec3(0, other.max.y + gap - mine.min.y, 0));
+    }
 }
 
 void UIMineralHud::onDispose()

@@ -30,6 +30,7 @@ public:
 
 protected:
     void onDispose() override;
+    void updateSyncPosition(Ref<Node> positionObject) override;
 
 private:
     struct Mineral {
@@ -39,6 +40,11 @@ private:
 
         void describe(Fields& fields);
     };
+
+    bool isShowingMineral() const { return m_mineral.gameObject->isActive(); }
+    /// Where the amount is, in the space of the labels' parent.
+    Rect mineralBounds() const;
+    void standClearOfOlderLabels();
 
     Mineral m_mineral;
     Ref<UIGauge> m_loadGauge;
