@@ -79,7 +79,9 @@ void NuclearMissile::describe(Fields& fields)
 
 void NuclearMissile::startDropMissile(Vec3 targetPosition, std::function<void()> callback)
 {
-    node().setPosition({targetPosition.x, startHeight(), targetPosition.z});
+    // The last drop left the missile lifted to its marker; from the ground every drop starts as high as the first.
+    node().setPosition({targetPosition.x, 0, targetPosition.z});
+    setHeight(startHeight());
     node().setActive(true);
     startRoutine(coMoveMissile(startHeight(), std::move(callback)));
 }

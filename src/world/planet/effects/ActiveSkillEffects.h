@@ -54,7 +54,8 @@ class NuclearMissile : public PoolObject {
 public:
     void describe(Fields& fields) override;
 
-    /// Calls back at the hit, then hides itself and goes back up to the height of its start marker.
+    /// Rises from the ground below the target to its start marker's height and falls from where the marker then
+    /// stands. Calls back at the hit, then hides itself and goes back up to the height of its start marker.
     void startDropMissile(Vec3 targetPosition, std::function<void()> callback = {});
 
 private:
