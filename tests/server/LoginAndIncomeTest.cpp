@@ -5,6 +5,7 @@
 #include "server/GameSimulator.h"
 #include "server/LocalGameServer.h"
 #include "server/protocols/ColonyProtocols.h"
+#include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/InvasionProtocols.h"
 #include "server/protocols/LoginProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
@@ -171,6 +172,23 @@ TEST_F(LoginAndIncomeTest, OfflineGoldIsBoundedAndResearchRaisesOnlyTheAbsencesL
     EXPECT_EQ(succeed(Req_CalcOfflineGold{})->offlineTime, 32400);
     EXPECT_EQ(succeed(Req_CalcShopGoldCost{.shopId = 5})->offlineGold, 90000);
     EXPECT_EQ(succeed(Req_CalcShopGoldCost{.shopId = 1})->offlineGold, 360000);
+}
+
+TEST_F(LoginAndIncomeTest, AGoldOfferPaysTheGoldItsFigureNamesAlsoUnderABoost)
+{
+    const Req_BuyCurrency buy{.shopId = 5,
+                              .shopType = eTable::CurrencyShop,
+                              .buyType = eBuyType::Gem,
+                              .currencyType = eCurrency::Gem,
+                              .useValue = 30};
+    for (const BigInteger& figure : {BigInteger(90000), BigInteger(180000)}) {
+        EXPECT_EQ(succeed(Req_CalcShopGoldCost{.shopId = 5})->offlineGold, figure);
+        setCurrency(eCurrency::Gem, 30);
+        const BigInteger before = currency(eCurrency::Gold);
+        succeed(buy);
+        EXPECT_EQ(currency(eCurrency::Gold) - before, figure);
+        GameLocalProtocol::getBoost()->activeMainBoost(60, 2, 60);
+    }
 }
 
 TEST_F(LoginAndIncomeTest, WithEveryHubLostNothingIsEarned)
