@@ -1,5 +1,6 @@
 // Hints that hide what the player reads: every frame of every script is watched for them.
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -109,6 +110,13 @@ bool isSeenWith(const Piece& piece, const Node& label, const Ref<Node>& top)
     return windowOf(label) == windowOf(*piece.node) && drawnAt(label) <= drawnAt(*piece.node);
 }
 
+/// From the top left, as `ui` prints.
+std::string describe(const Rect& rect)
+{
+    return fmt::format("{:.0f} {:.0f} {:.0f}x{:.0f}", rect.min.x, Screen::size().y - rect.max.y, rect.width(),
+                       rect.height());
+}
+
 /// Less than this in either direction is the edge of a letter's box, not a letter hidden.
 constexpr float leastOverlap = 4;
 
@@ -138,8 +146,9 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         for (const Piece& piece : pieces) {
             const bool isOwn = piece.ownText && label->node().isBelowOrSame(*piece.ownText);
             if (!isOwn && isCovering(piece.seen, *ink) && isSeenWith(piece, label->node(), top))
-                faults.emplace_back(piece.node->path() + " covers " + label->node().path(),
-                                    '"' + label->plainText() + '"');
+                faults.emplace_back(
+                    piece.node->path() + " covers " + label->node().path(),
+                    fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(*ink)));
         }
     }
     std::vector<const Piece*> pointers;

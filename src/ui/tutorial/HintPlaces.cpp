@@ -35,13 +35,13 @@ Rect around(Vec2 middle, Vec2 half)
     return {middle - half, middle + half};
 }
 
-/// The arrow goes out from the control's edge the `outward` way.
-Place placeAt(const Request& request, Vec2 outward, eHintAt at)
+/// The arrow goes out from the control's edge the `outward` way, `slide` from the middle of that edge, and the bubble,
+/// of that size, stands to it `at` that place.
+Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec2 size)
 {
     const Vec2 across(-outward.y, outward.x);
-    const Vec2 halfControl = request.control.size() / 2.0f;
     Place place{.outward = outward};
-    place.pointer = request.control.center() + outward * halfControl;
+    place.pointer = request.control.center() + outward * request.control.size() / 2.0f + across * slide;
     const Vec2 arrowHalf =
         glm::abs(outward) * (Arrow::farEnd - Arrow::nearEnd) / 2.0f + glm::abs(across) * Arrow::halfWidth;
     const Vec2 arrowMiddle = place.pointer + outward * (Arrow::farEnd + Arrow::nearEnd) / 2.0f;
@@ -49,7 +49,7 @@ Place placeAt(const Request& request, Vec2 outward, eHintAt at)
     if (!request.bubble)
         return place;
 
-    const Vec2 half = *request.bubble / 2.0f;
+    const Vec2 half = size / 2.0f;
     const float halfAlong = glm::dot(glm::abs(outward), half), halfAcross = glm::dot(glm::abs(across), half);
     const Vec2 beyond = place.pointer + outward * (Arrow::farEnd + gap + halfAlong);
     const Vec2 aside = across * (halfAcross - Arrow::halfWidth);
@@ -125,39 +125,45 @@ Place choose(const Request& request)
                                eHintAt::OtherSide};
     if (request.isHintBeside)
         std::ranges::rotate(order, order.begin() + 3);
+    // The template's bubble, then ones with its text on more lines or on fewer, and a smaller one, in which the text
+    // may shrink a little.
+    const Vec2 natural = request.bubble.value_or(Vec2(0));
+    const std::vector<Vec2> sizes{natural, natural * Vec2{0.75f, 1.4f}, natural * Vec2{1.35f, 0.7f},
+                                  natural * Vec2{0.8f, 1.1f}};
     const float side = request.side > 0 ? 1.0f : -1.0f;
-    // A narrower bubble has its text on more lines.
-    std::vector<Vec2> sizes{request.bubble.value_or(Vec2(0))};
-    if (request.bubble)
-        sizes.push_back(request.bubble->x > 300 ? Vec2{request.bubble->x * 0.75f, request.bubble->y * 1.4f} : sizes[0]);
+
     std::optional<Place> best;
     float least = 0;
+    const auto consider = [&](const Place& place) {
+        const float hidden = cost(request, place);
+        if (!best || hidden < least) {
+            best = place;
+            least = hidden;
+        }
+        return least == 0;
+    };
     for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}, Vec2{-1, 0}, Vec2{1, 0}}) {
-        for (const eHintAt at : order) {
-            for (const Vec2& size : sizes) {
-                Request sized = request;
-                if (request.bubble)
-                    sized.bubble = size;
-                const Place first = placeAt(sized, outward, at);
-                for (const Vec2& nudge : nudges()) {
-                    Place place = first;
-                    place.hint += nudge;
-                    place.bubble = around(place.hint, place.bubble.size() / 2.0f);
-                    const float hidden = cost(request, place);
-                    if (!best || hidden < least) {
-                        best = place;
-                        least = hidden;
-                    }
-                    if (least == 0)
-                        return *best;
-                    if (!request.bubble)
-                        break;
-                }
-                if (!request.bubble)
-                    break;
+        // Along its edge the arrow may also stand towards either end, where a text in front of the middle leaves room.
+        const float halfEdge = glm::dot(glm::abs(Vec2(-outward.y, outward.x)), request.control.size()) / 2.0f;
+        const float end = halfEdge;
+        for (const float slide : {0.0f, -end / 2, end / 2, -end, end}) {
+            if (!request.bubble) {
+                if (consider(placeAt(request, outward, slide, eHintAt::Beyond, natural)))
+                    return *best;
+                continue;
             }
-            if (!request.bubble)
-                break;
+            for (const eHintAt at : order) {
+                for (const Vec2& size : sizes) {
+                    const Place first = placeAt(request, outward, slide, at, size);
+                    for (const Vec2& nudge : nudges()) {
+                        Place place = first;
+                        place.hint += nudge;
+                        place.bubble = around(place.hint, size / 2.0f);
+                        if (consider(place))
+                            return *best;
+                    }
+                }
+            }
         }
     }
     return *best;

@@ -26,6 +26,8 @@ struct Request {
     /// its left and right; the hint beyond the arrow or, first, beside it.
     int side = 1;
     bool isHintBeside = false;
+
+    bool operator==(const Request&) const = default;
 };
 
 struct Place {

@@ -169,12 +169,18 @@ void UIQuestGuideArrow::place()
     if (!area)
         return;
     const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;
-    const HintPlaces::Place chosen = HintPlaces::choose({.control = own.localRect(),
-                                                         .bubble = bubble,
-                                                         .area = *area,
-                                                         .texts = texts,
-                                                         .side = m_side,
-                                                         .isHintBeside = m_isHintBeside});
+    HintPlaces::Request request{.control = own.localRect(),
+                                .bubble = bubble,
+                                .area = *area,
+                                .texts = std::move(texts),
+                                .side = m_side,
+                                .isHintBeside = m_isHintBeside};
+    // Most frames find the screen as it was.
+    if (request != m_lastRequest) {
+        m_place = HintPlaces::choose(request);
+        m_lastRequest = std::move(request);
+    }
+    const HintPlaces::Place& chosen = m_place;
     m_arrowImageObject->setLocalPosition({chosen.pointer, 0});
     // The arrow's image points down from above.
     m_arrowImageObject->setLocalEulerAngles({0, 0, glm::degrees(std::atan2(-chosen.outward.x, chosen.outward.y))});

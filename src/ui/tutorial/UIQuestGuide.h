@@ -6,6 +6,7 @@
 #include "framework/Framework.h"
 #include "framework/resources/Pool.h"
 #include "framework/ui/TextSelector.h"
+#include "ui/tutorial/HintPlaces.h"
 
 namespace orefall {
 
@@ -95,6 +96,8 @@ private:
     /// arrow rather than beyond it.
     int m_side = 1;
     bool m_isHintBeside = false;
+    HintPlaces::Request m_lastRequest;
+    HintPlaces::Place m_place;
 };
 
 /// Shows its arrow while the current quest is unfinished and of one of its types. Its template is "Kit/QuestGuide".
