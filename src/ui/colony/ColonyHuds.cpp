@@ -54,11 +54,10 @@ void UIMineralHud::updateSyncPosition(Ref<Node>)
     standClearOfOlderLabels();
 }
 
-Rect UIMineralHud::mineralBounds() const
+Rect UIMineralHud::mineralBounds(const Mat4& toParent) const
 {
     Node& amount = *m_mineral.gameObject;
-    return projectedBounds(glm::inverse(node().parent()->worldMatrix()) * amount.worldMatrix(),
-                           RectNode::of(amount).localRect());
+    return projectedBounds(toParent * amount.worldMatrix(), RectNode::of(amount).localRect());
 }
 
 /// Carriers on one way can ride close together. Each label is placed anew every frame, then rises above those of
@@ -69,18 +68,19 @@ void UIMineralHud::standClearOfOlderLabels()
     const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UIMineralHud>();
     if (!huds || !isShowingMineral())
         return;
+    const Mat4 toParent = glm::inverse(node().parent()->worldMatrix());
     std::vector<Rect> older;
     for (const auto& [instanceId, hud] : huds->getEnumerator()) {
         const auto label = hud.as<UIMineralHud>();
         if (instanceId >= this->instanceId())
             break;
         if (label && label->isShowingMineral() && label->node().parent() == node().parent())
-            older.push_back(label->mineralBounds());
+            older.push_back(label->mineralBounds(toParent));
     }
     // From the lowest up: a rise above one can only meet those above it, which come later.
     std::ranges::sort(older, {}, [](const Rect& rect) { return rect.min.y; });
     for (const Rect& other : older) {
-        const Rect mine = mineralBounds();
+        const Rect mine = mineralBounds(toParent);
         if (mine.overlaps({other.min - gap, other.max + gap}))
             node().setLocalPosition(node().localPosition() + Vec3(0, other.max.y + gap - mine.min.y, 0));
     }

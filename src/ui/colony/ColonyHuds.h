@@ -42,8 +42,8 @@ private:
     };
 
     bool isShowingMineral() const { return m_mineral.gameObject->isActive(); }
-    /// Where the amount is, in the space of the labels' parent.
-    Rect mineralBounds() const;
+    /// Where the amount is, in the space of the labels' parent, which `toParent` takes the world to.
+    Rect mineralBounds(const Mat4& toParent) const;
     void standClearOfOlderLabels();
 
     Mineral m_mineral;
