@@ -130,6 +130,22 @@ TEST_F(LoginAndIncomeTest, AnAbsencePaysAndIsFoughtOnce)
     EXPECT_EQ(defenseResults()->resultCount(), 2);
 }
 
+TEST_F(LoginAndIncomeTest, AnAbsenceWhoseGoldWaitsThroughAKillIsNotFoughtAgain)
+{
+    hub(2)->setStatus(MineralSupply);
+    returnAfter(7200);
+    EXPECT_EQ(offlineBattles(), std::pair(2, 0));
+    // Nothing moves the stamp before the gold is taken.
+    Clock::advance(600);
+    restart();
+    succeed(Req_Login{});
+    EXPECT_EQ(defenseResults()->resultCount(), 2);
+    EXPECT_NEAR(succeed(Req_CalcOfflineGold{})->offlineTime, 7800, 1);
+
+    returnAfter(7200);
+    EXPECT_EQ(offlineBattles(), std::pair(2, 0));
+}
+
 TEST_F(LoginAndIncomeTest, OfflineInvasionsEndWhenTooFewHubsAreLeft)
 {
     hub(2)->setStatus(MineralSupply);

@@ -155,7 +155,7 @@ void LocalGameData::describe(Fields& fields)
     fields("m_offlineBattleDefeatCount", m_offlineBattleDefeatCount);
     fields("m_offlineBattleVictoryCount", m_offlineBattleVictoryCount);
     fields("m_isShowSkillButtonClickHand", m_isShowSkillButtonClickHand);
-    fields("m_isStopDefenseBattle", m_isStopDefenseBattle);
+    fields("m_isStopDefenseBattle", m_isStopDefenseBattle)("m_offlineBattleTick", m_offlineBattleTick);
 }
 
 void LocalGameData::initialize(const std::string& name, int id)

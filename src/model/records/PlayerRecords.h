@@ -126,6 +126,9 @@ public:
     /// When the absence began; 0 before the first.
     std::int64_t offlineTick() const { return m_offlineTick; }
     void setOfflineTick(std::int64_t tick) { m_offlineTick = tick; }
+    /// The login that last fought the invasions of an absence; 0 before the first.
+    std::int64_t offlineBattleTick() const { return m_offlineBattleTick; }
+    void setOfflineBattleTick(std::int64_t tick) { m_offlineBattleTick = tick; }
     int galaxyId() const { return m_galaxyId; }
     void setGalaxyId(int id) { m_galaxyId = id; }
     /// The colony being played.
@@ -157,6 +160,7 @@ public:
 private:
     Ptr<LocalGameOption> m_gameOption = makePtr<LocalGameOption>();
     std::int64_t m_offlineTick = 0;
+    std::int64_t m_offlineBattleTick = 0;
     int m_galaxyId = 0;
     int m_colonyId = 0;
     int m_lastColonyId = 0;

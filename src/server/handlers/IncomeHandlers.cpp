@@ -50,16 +50,19 @@ BigInteger LocalProtocolOffline::clacGoldTimeRewardCount(const BigMoney& hours)
     return time > limits.minGoldSimulationTime ? calcOfflineGold(std::min(time, limits.maxGoldSimulationTime)) : 0;
 }
 
-double LocalProtocolOffline::getAbsenceTime()
+double LocalProtocolOffline::getAbsenceTime(std::int64_t notBefore)
 {
     const std::int64_t start = getGameData()->offlineTick();
-    return start > 0 ? static_cast<double>(Clock::now() - start) / Clock::ticksPerSecond : 0;
+    return start > 0 ? static_cast<double>(Clock::now() - std::max(start, notBefore)) / Clock::ticksPerSecond : 0;
 }
 
 void LocalProtocolOffline::runOfflineBattle()
 {
     const auto row = getRow<InvasionRow>(1);
-    const double absence = getAbsenceTime();
+    // Until its gold is taken the stamp keeps the moment that an absence began, also through a kill; the invasions up
+    // to the login that offered that gold have been fought already.
+    const double absence = getAbsenceTime(getGameData()->offlineBattleTick());
+    getGameData()->setOfflineBattleTick(Clock::now());
     int victoryCount = 0;
     int defeatCount = 0;
     if (!getGameData()->isStopDefenseBattle() && absence > row->m_offlineInterval)

@@ -23,8 +23,8 @@ public:
     static void runOfflineBattle();
 
 protected:
-    /// Negative when the clock was set back; 0 before the first absence.
-    static double getAbsenceTime();
+    /// Negative when the clock was set back; 0 before the first absence. It counts from `notBefore` when that is later.
+    static double getAbsenceTime(std::int64_t notBefore = 0);
 
 private:
     static void calcOfflineBattle(double offlineTime, int& victoryCount, int& defeatCount);
