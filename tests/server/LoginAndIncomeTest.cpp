@@ -141,6 +141,8 @@ TEST_F(LoginAndIncomeTest, AnAbsenceWhoseGoldWaitsThroughAKillIsNotFoughtAgain)
     succeed(Req_Login{});
     EXPECT_EQ(defenseResults()->resultCount(), 2);
     EXPECT_NEAR(succeed(Req_CalcOfflineGold{})->offlineTime, 7800, 1);
+    // Their report follows the gold, so it is still to be read.
+    EXPECT_EQ(offlineBattles(), std::pair(2, 0));
 
     returnAfter(7200);
     EXPECT_EQ(offlineBattles(), std::pair(2, 0));

@@ -59,15 +59,21 @@ double LocalProtocolOffline::getAbsenceTime(std::int64_t notBefore)
 void LocalProtocolOffline::runOfflineBattle()
 {
     const auto row = getRow<InvasionRow>(1);
-    // Until its gold is taken the stamp keeps the moment that an absence began, also through a kill; the invasions up
-    // to the login that offered that gold have been fought already.
-    const double absence = getAbsenceTime(getGameData()->offlineBattleTick());
-    getGameData()->setOfflineBattleTick(Clock::now());
+    const Ptr<LocalGameData> game = getGameData();
+    // Until its gold is taken the stamp keeps the moment that an absence began, also through a kill. The invasions up
+    // to the login that offered that gold have been fought already, and their report, which follows the gold, waits.
+    const bool isReportWaiting = game->offlineTick() < game->offlineBattleTick();
+    const double absence = getAbsenceTime(game->offlineBattleTick());
+    game->setOfflineBattleTick(Clock::now());
     int victoryCount = 0;
     int defeatCount = 0;
-    if (!getGameData()->isStopDefenseBattle() && absence > row->m_offlineInterval)
+    if (!game->isStopDefenseBattle() && absence > row->m_offlineInterval)
         calcOfflineBattle(std::min<double>(absence, row->m_maxOfflineTime), victoryCount, defeatCount);
-    getGameData()->setOfflineBattleCount(victoryCount, defeatCount);
+    if (isReportWaiting) {
+        victoryCount += game->offlineBattleVictoryCount();
+        defeatCount += game->offlineBattleDefeatCount();
+    }
+    game->setOfflineBattleCount(victoryCount, defeatCount);
 }
 
 void LocalProtocolOffline::calcOfflineBattle(double offlineTime, int& victoryCount, int& defeatCount)
