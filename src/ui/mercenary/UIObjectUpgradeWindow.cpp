@@ -131,6 +131,18 @@ void UIObjectUpgradeWindow::refreshContent()
     }
 }
 
+bool UIObjectUpgradeWindow::isStepOutOfReach() const
+{
+    return m_content && !m_isMaxLevel && m_content->selectLevelIndex() != eUpgradeLevelIndex::X1
+        && !m_upgradeSelector->isEnoughCurrency();
+}
+
+void UIObjectUpgradeWindow::chooseStepOfOne()
+{
+    m_upgradeSelector->showStep(toInt(eUpgradeLevelIndex::X1));
+    onSelectLevel(toInt(eUpgradeLevelIndex::X1));
+}
+
 void UIObjectUpgradeWindow::onSelectLevel(int index)
 {
     m_content->onSelectLevel(static_cast<eUpgradeLevelIndex>(index));

@@ -57,6 +57,7 @@ namespace {
 /// A guide that asks the window above it whether to show.
 template <class Window>
 class WindowQuestGuide : public UIQuestGuide {
+protected:
     virtual bool isPointing(const Window& window, const LocalQuest& quest) const = 0;
     void refresh(const LocalQuest& quest) override
     {
@@ -66,9 +67,23 @@ class WindowQuestGuide : public UIQuestGuide {
 
 } // namespace
 
-/// While the window shows the quest's carrier.
+/// While the window shows the quest's carrier. A chosen step of 10 or 100 levels that the gold does not reach would
+/// buy nothing on a hold, so the window goes back to the step of one level, which the arrow then stands for.
 class UIObjectUpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeWindow> {
     bool isPointing(const UIObjectUpgradeWindow& window, const LocalQuest& quest) const override
+    {
+        return isShowingCarrier(window, quest);
+    }
+
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto window = node().findInParents<UIObjectUpgradeWindow>();
+        if (isShowingCarrier(*window, quest) && window->isStepOutOfReach())
+            window->chooseStepOfOne();
+        WindowQuestGuide::refresh(quest);
+    }
+
+    static bool isShowingCarrier(const UIObjectUpgradeWindow& window, const LocalQuest& quest)
     {
         switch (quest.questType()) {
         case eQuest::UpgradeShaft: return window.contentType() == eObjectUpgradeType::Shaft;
@@ -76,6 +91,19 @@ class UIObjectUpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeW
         default: return window.getTransportHubId() == quest.typeArg();
         }
     }
+
+    /// The gold may fall short of the step later, as when it is spent elsewhere.
+    void onUpdate() override
+    {
+        const auto window = node().findInParents<UIObjectUpgradeWindow>();
+        if (const bool isOutOfReach = window && window->isStepOutOfReach(); isOutOfReach != m_wasOutOfReach) {
+            m_wasOutOfReach = isOutOfReach;
+            if (isOutOfReach)
+                checkActive();
+        }
+    }
+
+    bool m_wasOutOfReach = false;
 };
 REGISTER_COMPONENT(UIObjectUpgradeWindowQuestGuide);
 
