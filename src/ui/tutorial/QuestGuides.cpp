@@ -2,7 +2,9 @@
 
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTable.h"
+#include "model/colony/NormalPlanet.h"
 #include "model/progress/Progress.h"
+#include "server/protocols/PlanetProtocols.h"
 #include "ui/battle/entry/UIOccupationWindow.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 #include "ui/colony/UIColonyScrollView.h"
@@ -51,6 +53,38 @@ private:
     Ref<UIColonyScrollView> m_scrollView;
 };
 REGISTER_COMPONENT(UITransportHubQuestGuide);
+
+/// On a hub row's way to its planet, for a quest about turrets: these may stand on any planet, so it points at one
+/// row only, the first of those whose planet has the highest such turret.
+class UIVisitTurretQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto view = node().findInParents<UIColonyScrollView>();
+        const auto own = node().findInParents<UIColonyScrollTransportHubItem>();
+        int chosen = 0, highest = -1;
+        for (const auto& [hubId, row] : view ? view->e_transportHubItems() : UIColonyScrollView::TransportHubItems()) {
+            // Only a held hub's row has this guide.
+            if (!row->node().findInChildren<UIVisitTurretQuestGuide>())
+                continue;
+            if (const int level = turretLevel(hubId, quest); level > highest) {
+                highest = level;
+                chosen = hubId;
+            }
+        }
+        setActive(own && own->transportHubId() == chosen, quest.questId());
+    }
+
+    static int turretLevel(int transportHubId, const LocalQuest& quest)
+    {
+        const auto planet = tryRequest(Req_GetNormalPlanet{.transportHubId = transportHubId, .isMinimumData = true});
+        if (!planet)
+            return 0;
+        const Ptr<LocalTurrets>& turrets = planet->normalPlanet->turrets();
+        return quest.questType() == eQuest::UpgradeTurret ? turrets->getTurretMaxLevel()
+                                                          : turrets->getSpecificTurretMaxLevel(quest.typeArg());
+    }
+};
+REGISTER_COMPONENT(UIVisitTurretQuestGuide);
 
 namespace {
 
