@@ -138,17 +138,19 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         return faults;
 
     const Ref<Node> top = withTexts ? topWindow() : nullptr;
-    for (const Ref<Label>& label : withTexts ? visibleLabels() : std::vector<Ref<Label>>()) {
-        // What follows a ship through the world passes by.
-        const std::optional<Rect> ink = visibleInkRect(*label);
-        if (!ink || label->node().findInParents<UIHud>())
+    // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
+    const auto isPiece = [](const Node& node) {
+        return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
+    };
+    for (const auto& [label, ink] : withTexts ? readableInk(isPiece) : std::vector<std::pair<Ref<Label>, Rect>>()) {
+        if (label->node().findInParents<UIHud>())
             continue;
         for (const Piece& piece : pieces) {
             const bool isOwn = piece.ownText && label->node().isBelowOrSame(*piece.ownText);
-            if (!isOwn && isCovering(piece.seen, *ink) && isSeenWith(piece, label->node(), top))
+            if (!isOwn && isCovering(piece.seen, ink) && isSeenWith(piece, label->node(), top))
                 faults.emplace_back(
                     piece.node->path() + " covers " + label->node().path(),
-                    fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(*ink)));
+                    fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(ink)));
         }
     }
     std::vector<const Piece*> pointers;
@@ -190,7 +192,7 @@ void HintWatch::look(int frame)
     constexpr int lasting = 15, gap = 24;
     if (frame % 3 != 0)
         return;
-    for (const auto& [fault, text] : hintFaults(false, false)) {
+    for (const auto& [fault, text] : hintFaults(true, false)) {
         auto [seen, isNew] = m_seen.try_emplace(fault, frame, frame);
         if (frame - seen->second.second > gap)
             seen->second.first = frame;

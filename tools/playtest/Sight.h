@@ -17,8 +17,8 @@ std::vector<engine::Ref<engine::Node>> reachableControls();
 /// and with hands also a hand that does and two pointers at once: each fault, and the text that it hides.
 std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands);
 
-/// Fails a script at a quest's arrow that crosses its own bubble for longer than a window takes to slide in; one that
-/// bounces into it now and then counts.
+/// Fails a script at a quest's hint or arrow that covers a text, or at an arrow that crosses its own bubble, for
+/// longer than a window takes to slide in. An arrow that bounces over a text now and then counts as covering it.
 class HintWatch {
 public:
     /// Takes a look in some of the frames, numbered from 1. Throws `Failure`.

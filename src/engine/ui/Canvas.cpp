@@ -6,6 +6,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
@@ -356,6 +358,88 @@ std::optional<Rect> visibleScreenRect(const RectNode& rect)
         isOnCanvas &= !roles.isCanvas;
     });
     return alpha > 0.01f && visible.width() > 0 && visible.height() > 0 ? std::optional(visible) : std::nullopt;
+}
+
+namespace {
+
+struct Ink {
+    Ref<Label> label;
+    Rect rect;
+    int order = 0;
+};
+
+struct Cover {
+    Rect rect;
+    int order = 0;
+};
+
+void collectInk(Node& node, const Node& canvas, float alpha, bool letsInputThrough,
+                const std::function<bool(const Node&)>& isSeeThrough, int& order, std::vector<Ink>& inks,
+                std::vector<Cover>& covers)
+{
+    const Roles roles(node);
+    if (!isShown(node) || (roles.isCanvas && &node != &canvas))
+        return;
+    alpha *= roles.alpha;
+    letsInputThrough |= roles.letsInputThrough;
+    if (isSeeThrough(node))
+        letsInputThrough = true;
+    ++order;
+    if (const Ref<Label> label = node.find<Label>(); label && label->isVisible()) {
+        if (const std::optional<Rect> ink = visibleInkRect(*label))
+            inks.push_back({label, *ink, order});
+    } else if (const Ref<Image> image = node.find<Image>(); image && image->isVisible() && image->blocksInput()) {
+        const std::optional<Rect> seen =
+            letsInputThrough || alpha * image->color().a < 0.5f ? std::nullopt : visibleScreenRect(image->rect());
+        if (seen)
+            covers.push_back({*seen, order});
+    }
+    for (const Ref<Node>& child : node.children())
+        collectInk(*child, canvas, alpha, letsInputThrough, isSeeThrough, order, inks, covers);
+}
+
+/// What is left of the letters beside a cover that spans them one way; a cover over a corner leaves them whole.
+Rect cut(Rect ink, const Rect& cover)
+{
+    for (int axis : {0, 1}) {
+        const int other = 1 - axis;
+        if (cover.min[other] > ink.min[other] || cover.max[other] < ink.max[other])
+            continue;
+        if (cover.min[axis] <= ink.min[axis])
+            ink.min[axis] = std::max(ink.min[axis], cover.max[axis]);
+        if (cover.max[axis] >= ink.max[axis])
+            ink.max[axis] = std::min(ink.max[axis], cover.min[axis]);
+        ink.max[axis] = std::max(ink.max[axis], ink.min[axis]);
+    }
+    return ink;
+}
+
+} // namespace
+
+std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(const Node&)>& isSeeThrough)
+{
+    std::vector<Ink> inks;
+    std::vector<Cover> covers;
+    int order = 0;
+    for (Canvas* canvas : Canvas::inOrder()) {
+        float alpha = 1;
+        bool letsInputThrough = false;
+        forEachAbove(canvas->node(), [&](const Roles& roles) {
+            alpha *= roles.alpha;
+            letsInputThrough |= roles.letsInputThrough;
+        });
+        collectInk(canvas->node(), canvas->node(), alpha, letsInputThrough, isSeeThrough, order, inks, covers);
+    }
+    std::vector<std::pair<Ref<Label>, Rect>> readable;
+    for (Ink& ink : inks) {
+        for (const Cover& cover : covers) {
+            if (cover.order > ink.order && cover.rect.overlaps(ink.rect))
+                ink.rect = cut(ink.rect, cover.rect);
+        }
+        if (ink.rect.width() > 0 && ink.rect.height() > 0)
+            readable.emplace_back(ink.label, ink.rect);
+    }
+    return readable;
 }
 
 } // namespace engine

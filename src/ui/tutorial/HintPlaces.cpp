@@ -5,6 +5,7 @@
 #include "engine/ui/Projection.h"
 #include "framework/ui/UIHud.h"
 #include "framework/ui/UIWindow.h"
+#include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall::HintPlaces {
@@ -88,17 +89,17 @@ float cost(const Request& request, const Place& place)
     return hidden;
 }
 
-void collectTexts(const Node& node, std::vector<Rect>& texts)
+/// The parts of hints, which hide no text.
+bool isHintPiece(const Node& node)
 {
-    // What follows a ship through the world passes by a hint, and a hint that moved aside for it would jump about.
-    if (!node.isActive() || node.find<UIQuestGuideArrowDialog>() || node.find<UIWindow>() || node.find<UIHud>())
-        return;
-    if (const Ref<Label> label = node.find<Label>(); label && label->isEnabled()) {
-        if (const std::optional<Rect> ink = visibleInkRect(*label))
-            texts.push_back(*ink);
-    }
-    for (const Ref<Node>& child : node.children())
-        collectTexts(*child, texts);
+    return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
+}
+
+/// The window that a node is drawn in; none below all windows.
+const Node* windowOf(const Node& node)
+{
+    const Ref<UIWindow> window = node.findInParents<UIWindow>();
+    return window ? &window->node() : nullptr;
 }
 
 } // namespace
@@ -171,19 +172,17 @@ Place choose(const Request& request)
 
 std::vector<Rect> textsAround(const Node& hint)
 {
+    const Node* window = windowOf(hint);
+    const std::vector<Canvas*> canvases = Canvas::inOrder();
+    const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
     std::vector<Rect> texts;
-    for (Ref<Node> above = hint.parent(); above; above = above->parent()) {
-        if (above->find<UIWindow>()) {
-            for (const Ref<Node>& child : above->children())
-                collectTexts(*child, texts);
-            return texts;
-        }
-    }
-    const Canvas* own = Canvas::above(hint);
-    for (const Canvas* canvas : Canvas::inOrder()) {
-        collectTexts(canvas->node(), texts);
-        if (canvas == own)
-            break;
+    for (const auto& [label, ink] : readableInk(isHintPiece)) {
+        const Node& node = label->node();
+        // What follows a ship through the world passes by a hint, and a hint that moved aside for it would jump about.
+        if (node.findInParents<UIQuestGuideArrowDialog>() || node.findInParents<UIHud>() || windowOf(node) != window)
+            continue;
+        if (window || drawnAt(node) <= drawnAt(hint))
+            texts.push_back(ink);
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "InterfaceTest.h"
 
 #include "engine/core/Assets.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/ShapedText.h"
@@ -109,6 +110,24 @@ TEST_F(LabelTest, OwnFieldsHoldOverTheStyle)
     EXPECT_EQ(styled->fontSize(), 20);
     EXPECT_EQ(styled->color(), (Color{1, 0, 0, 1}));
     EXPECT_THROW(show("style: quiet"), DataError);
+}
+
+TEST_F(LabelTest, ItsLettersAreReadableWhereNoLaterPanelHidesThem)
+{
+    // The letters take the label's middle; a panel drawn after it covers their lower half, a glow all of them.
+    show(R"({name: Text, rect: [600, 40], label: {text: "Readable", size: 30}})");
+    const Rect ink = *visibleInkRect(*named("Text").find<Label>());
+    EXPECT_LT(ink.width(), 600);
+    show(fmt::format("{{rect: {{size: [700, 20], offset: [0, {}]}}, image: {{color: white}}}}",
+                     ink.center().y - 640 - 10));
+    show(R"({name: Glow, rect: [700, 100], image: {color: white, blocksInput: false}})");
+
+    const auto readable = readableInk([](const Node&) { return false; });
+    ASSERT_EQ(readable.size(), 1u);
+    EXPECT_THAT(readable[0].second, HasEdges(ink.min.x, ink.center().y, ink.max.x, ink.max.y));
+    // A panel that is part of what is being placed hides nothing.
+    const auto whole = readableInk([](const Node& node) { return node.find<Image>() != nullptr; });
+    EXPECT_THAT(whole[0].second, HasEdges(ink.min.x, ink.min.y, ink.max.x, ink.max.y));
 }
 
 } // namespace engine
