@@ -69,6 +69,90 @@ def plainly(script):
     return lambda build: script
 
 
+# Each window that shows a model or portraits, opened by a player of the finished game for the first time since the
+# start, with every frame timed from the tap; each is closed again before the next.
+WINDOWS = """tap Barracks
+wait 1
+timing mark barracks
+tap UIBarracksMercenaryScrollItem@1
+wait 1
+timing mark mercenary
+tap UIMercenaryInfoWindow/Close
+until no window UIMercenaryInfoWindow
+tap MercenaryMode/Catalog
+wait 1
+timing mark catalog
+tap UICatalogScrollItem@3
+wait 1
+timing mark catalog-entry
+tap UICatalogInfoWindow/Close
+until no window UICatalogInfoWindow
+tap UICatalogWindow/Close
+until no window UICatalogWindow
+tap MercenaryMode/Synthesis
+wait 1
+timing mark synthesis
+tap UIMercenarySynthesisWindow/Close
+until no window UIMercenarySynthesisWindow
+tap UIBarracksWindow/Close
+until no window UIBarracksWindow
+tap Shop
+wait 1
+timing mark shop
+tap Chest2/Ten
+wait 0.5
+tap Draw
+until text "Tap to open"
+tap Touch
+until text "Tap to continue"
+timing mark draw
+tap Skip
+until visible Done
+wait 1
+timing mark draw-result
+tap Done
+wait 0.5
+tap UIShopWindow/Close
+until no window UIShopWindow
+open UILoginGiftWindow
+wait 1
+timing mark daily-gift
+tap Ok
+until no window UILoginGiftWindow
+"""
+# The defense of the last hub, from its window to the first second of the battle. The window opens as the invasion
+# notice's does.
+DEFENSE_WINDOW = f"open UIDefenseWindow {LAST_HUB} 600\nuntil window UIDefenseWindow\nwait 1\ntiming mark defense\n"
+DEPLOYING = """tap UIMercenaryDeployPanelItem@1
+until window UIMercenarySelectWindow
+wait 1
+timing mark select
+tap UIMercenarySelectWindow/Close
+until no window UIMercenarySelectWindow
+tap AutoDeploy
+wait 1
+timing mark deploy
+"""
+BATTLE_START = """tap Battle
+until window UIBattleVsWindow
+timing mark versus
+until 60 state DefenseBattle
+wait 1
+timing mark battle-start
+"""
+VICTORY = """until 150 window UINormalPlanetBattleResultVictoryWindow
+wait 1
+timing mark victory
+"""
+
+
+def timed(script):
+    """From the finished game's colony, drawn for 2 seconds first as the game would be; the last line of figures is the
+    script's own, from `timing stop`."""
+    return plainly("progress end\n" + START + f"invade {LAST_HUB}\nmeasure 2 {{quality}}\n" + script
+                   + "timing stop\n")
+
+
 SCENES = {
     "new-colony": plainly(START + "wait 5\n"),
     "late-colony": plainly("progress end\n" + START + "wait 5\n"),
@@ -79,8 +163,12 @@ SCENES = {
     "defense-19-opening": defense(19, opening=True),
     "defense-25-opening": defense(25, opening=True),
     "wormhole-40-opening": wormhole(opening=True),
+    "first-openings": timed("timing start {quality}\n" + WINDOWS + DEFENSE_WINDOW + DEPLOYING + BATTLE_START + VICTORY),
+    "battle-start": timed(DEFENSE_WINDOW.replace("timing mark defense\n", "") + "tap AutoDeploy\nwait 1\n"
+                          + "measure 1 {quality}\ntiming start {quality}\n" + BATTLE_START),
 }
-SETTLED = [scene for scene in SCENES if not scene.endswith("-opening")]
+TIMED = {"first-openings", "battle-start"}
+SETTLED = [scene for scene in SCENES if not scene.endswith("-opening") and scene not in TIMED]
 # What `measure` prints first; a build from before triangles were counted leaves them out.
 FIGURES = re.compile(r"frame ([\d.]+) ms, 95th percentile ([\d.]+), 99th percentile ([\d.]+), worst ([\d.]+), "
                      r"processors ([\d.]+); (\d+) draw calls;(?: (\d+) triangles;)?")
@@ -100,11 +188,22 @@ def playtest(build, script, *arguments):
     return done.stdout
 
 
-def measure(build, script, options):
-    script = script.replace("{quality}", options.quality) + f"measure {options.frames / 30:.3f} {options.quality}\n"
+MARK = re.compile(r"^([\w-]+): frame .* worst ([\d.]+),", re.MULTILINE)
+LOADING = re.compile(r"^loading screen ([\d.]+) s, (\d+) frames, worst ([\d.]+) ms", re.MULTILINE)
+
+
+def measure(build, script, options, timed=False):
+    """The scene's figures, then for a timed one the worst frame of each marked stretch and the loading screen's
+    seconds."""
+    script = script.replace("{quality}", options.quality)
+    if not timed:
+        script += f"measure {options.frames / 30:.3f} {options.quality}\n"
+    printed = playtest(build, script, "--size", options.size)
     # The last measurement is the scene's; one before it only draws the lead-in.
-    figures = FIGURES.findall(playtest(build, script, "--size", options.size))[-1]
-    return [float(figure) if figure else math.nan for figure in figures]
+    figures = [float(figure) if figure else math.nan for figure in FIGURES.findall(printed)[-1]]
+    marks = {name: float(worst) for name, worst in MARK.findall(printed)}
+    loading = LOADING.search(printed)
+    return figures, marks, float(loading.group(1)) if loading else math.nan
 
 
 def main():
@@ -131,12 +230,19 @@ def main():
         rounds = {build: [] for build in builds}
         for _ in range(options.rounds):
             for build in builds:
-                rounds[build].append(measure(build, scripts[build], options))
+                rounds[build].append(measure(build, scripts[build], options, scene in TIMED))
         for build in builds:
-            medians = [statistics.median(figures) for figures in zip(*rounds[build])]
+            medians = [statistics.median(figures) for figures in zip(*(figures for figures, _, _ in rounds[build]))]
             times, (calls, triangles) = medians[:5], medians[5:]
             print(f"{scene:<19} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in times)
                   + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}"), flush=True)
+            if scene in TIMED:
+                loading = statistics.median(seconds for _, _, seconds in rounds[build])
+                marks = rounds[build][0][1]
+                worst = {name: statistics.median(round_marks[name] for _, round_marks, _ in rounds[build])
+                         for name in marks}
+                print(f"{'':<19}   loading screen {loading:.2f} s; worst frame: "
+                      + ", ".join(f"{name} {value:.0f}" for name, value in worst.items()), flush=True)
     print(f"load {load()}")
 
 

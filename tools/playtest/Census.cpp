@@ -4,11 +4,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "framework/scenes/SceneLoader.h"
 #include "playtest/Player.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 using namespace engine;
@@ -46,45 +48,132 @@ long residentMegabytes()
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+/// Frame times of one stretch of play, in milliseconds, with what the frames drew.
+struct Stretch {
+    std::vector<double> times;
+    double drawCalls = 0, triangles = 0;
+    double processorAtStart = processorMilliseconds();
+
+    void add(double milliseconds, const Display& display)
+    {
+        times.push_back(milliseconds);
+        drawCalls += display.statistics().drawCalls;
+        triangles += display.statistics().triangles;
+    }
+
+    /// In the words that `measure` has always printed, which tools read.
+    std::string figures() const
+    {
+        if (times.empty())
+            return "no frames";
+        std::vector<double> sorted = times;
+        std::ranges::sort(sorted);
+        const auto count = static_cast<double>(sorted.size());
+        const auto percentile = [&](int share) { return sorted[sorted.size() * share / 100]; };
+        return fmt::format("frame {:.2f} ms, 95th percentile {:.2f}, 99th percentile {:.2f}, worst {:.2f}, processors "
+                           "{:.2f}; {:.0f} draw calls; {:.0f} triangles;",
+                           std::reduce(sorted.begin(), sorted.end()) / count, percentile(95), percentile(99),
+                           sorted.back(), (processorMilliseconds() - processorAtStart) / count, drawCalls / count,
+                           triangles / count);
+    }
+};
+
+/// Draws the first picture at a quality untimed, unless a measurement at the same quality went just before it.
+void drawAt(Player& player, eQuality quality)
+{
+    // A first picture at a new quality is not timed; one that goes on from a measurement at the same quality, such as
+    // a battle's first frame after its drawn lead-in, is. A scene that starts in between sets the quality of the
+    // settings, which is new again.
+    if (std::exchange(qualityMeasured, quality) != quality || Screen::quality() != quality) {
+        Screen::setQuality(quality);
+        player.display().draw();
+    }
+}
+
 void measureFrames(Player& player, Words& words)
 {
     const int frameCount = std::max(static_cast<int>(words.number() / Player::frameSeconds), 1);
     const bool isDrawn = !words.isEmpty();
-    if (isDrawn) {
-        const eQuality quality = parseEnum<eQuality>(words.text()).value();
-        // A first picture at a new quality is not timed; one that goes on from a measurement at the same quality, such
-        // as a battle's first frame after its drawn lead-in, is. A scene that starts in between sets the quality of the
-        // settings, which is new again.
-        if (std::exchange(qualityMeasured, quality) != quality || Screen::quality() != quality) {
-            Screen::setQuality(quality);
-            player.display().draw();
-        }
-    }
+    if (isDrawn)
+        drawAt(player, parseEnum<eQuality>(words.text()).value());
 
-    std::vector<double> times;
-    double drawCalls = 0, triangles = 0;
     // As in the game; a picture that is shot afterwards waits for every level that it shows.
     Mesh::setBuildingAside(true);
-    const double processorAtStart = processorMilliseconds();
+    Stretch stretch;
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         player.step();
-        if (isDrawn) {
+        if (isDrawn)
             player.display().draw();
-            drawCalls += player.display().statistics().drawCalls;
-            triangles += player.display().statistics().triangles;
-        }
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        stretch.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                    player.display());
     }
-    const double processorPerFrame = (processorMilliseconds() - processorAtStart) / frameCount;
     Mesh::setBuildingAside(false);
-    std::ranges::sort(times);
-    const auto percentile = [&](int share) { return times[times.size() * share / 100]; };
-    fmt::print("frame {:.2f} ms, 95th percentile {:.2f}, 99th percentile {:.2f}, worst {:.2f}, processors {:.2f}; "
-               "{:.0f} draw calls; {:.0f} triangles; {} objects; {} MB\n",
-               std::reduce(times.begin(), times.end()) / frameCount, percentile(95), percentile(99), times.back(),
-               processorPerFrame, drawCalls / frameCount, triangles / frameCount, Object::liveCount(),
-               residentMegabytes());
+    fmt::print("{} {} objects; {} MB\n", stretch.figures(), Object::liveCount(), residentMegabytes());
+}
+
+/// What `timing` has timed: the whole, the stretch since the last mark, and the frames whose picture showed a loading
+/// screen, which are kept apart. A frame lasts from the end of the one before, so that what a command did between
+/// the two, such as opening a window, counts too.
+struct Timing {
+    Stretch whole, sinceMark, loading;
+    /// On the clock of a game that keeps to its frame rate, so that a frame takes at least one step.
+    double loadingSeconds = 0;
+    std::chrono::steady_clock::time_point lastFrameEnd = std::chrono::steady_clock::now();
+};
+
+std::optional<Timing> timing;
+
+void watchFrame(Player& player)
+{
+    const auto end = std::chrono::steady_clock::now();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(end - std::exchange(timing->lastFrameEnd, end)).count();
+    Display& display = player.display();
+    if (Node::findAnywhere<CorvaneHelper::UISceneLoader>()) {
+        timing->loading.add(milliseconds, display);
+        timing->loadingSeconds += std::max(milliseconds / 1e3, static_cast<double>(Player::frameSeconds));
+        return;
+    }
+    timing->whole.add(milliseconds, display);
+    timing->sinceMark.add(milliseconds, display);
+}
+
+void printLoading()
+{
+    if (!timing->loading.times.empty()) {
+        fmt::print("loading screen {:.2f} s, {} frames, worst {:.2f} ms\n", timing->loadingSeconds,
+                   timing->loading.times.size(), std::ranges::max(timing->loading.times));
+    }
+}
+
+void timeFrames(Player& player, Words& words)
+{
+    if (words.accept("start")) {
+        if (timing)
+            throw Failure("the timing has started already");
+        drawAt(player, parseEnum<eQuality>(words.text()).value());
+        timing.emplace();
+        Mesh::setBuildingAside(true);
+        player.display().setDrawing(true);
+        player.watchFrames([&player] { watchFrame(player); });
+        return;
+    }
+    if (!timing)
+        throw Failure("no timing has started");
+    if (words.accept("mark")) {
+        fmt::print("{}: {}\n", words.text(), timing->sinceMark.figures());
+        timing->sinceMark = {};
+        return;
+    }
+    if (!words.accept("stop"))
+        throw Failure("expected start, mark or stop");
+    player.watchFrames(nullptr);
+    player.display().setDrawing(false);
+    Mesh::setBuildingAside(false);
+    fmt::print("{} {} objects; {} MB\n", timing->whole.figures(), Object::liveCount(), residentMegabytes());
+    printLoading();
+    timing.reset();
 }
 
 const Command
@@ -92,6 +181,12 @@ const Command
             "Prints what frames cost, drawn if a quality is given, with the draw calls and triangles of a mean frame, "
             "and the objects and memory in use",
             measureFrames);
+
+const Command timer("timing start QUALITY|mark LABEL|stop",
+                    "From start on, draws and times every frame that any command plays until stop, which prints what "
+                    "measure prints, and the frames that showed a loading screen apart; mark prints the frames since the "
+                    "last mark",
+                    timeFrames);
 
 const Command census("census", "Counts all nodes, hidden and pooled ones too",
                      [](Player&, Words&) { nodesAtCensus = countNodes(Node::roots()); });

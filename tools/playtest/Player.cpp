@@ -156,6 +156,8 @@ void Player::step(int frames)
             Clock::advance(frameSeconds);
         else
             Frame::step(frameSeconds);
+        if (m_frameWatcher)
+            m_frameWatcher();
         checkLog();
         m_hintWatch->look(++m_frames);
     }

@@ -51,6 +51,8 @@ public:
     engine::Display& display();
     /// Goes on with the next command in a new process.
     [[noreturn]] void restart(bool isKilled, double absentSeconds);
+    /// Called at the end of each frame that `step` plays; none when empty.
+    void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
 
 private:
     void play(const std::vector<ScriptLine>& script);
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<engine::Display> m_display;
     std::unique_ptr<HintWatch> m_hintWatch;
     int m_frames = 0;
+    std::function<void()> m_frameWatcher;
 };
 
 /// A script's verb. Defining a constant of this type adds it; `usage` starts with its name.
