@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshQueue.h"
 #include "engine/scene/Node.h"
 
@@ -76,6 +78,7 @@ void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4&
     const float radius = mesh.radius() * scale;
     if (radius <= 0 || tint.a <= 0 || !isVisible(center, radius))
         return;
+    m_meshBounds.include(center, radius);
     const float pixelsPerUnit = pixelsPerUnitAt(center, radius);
     const MeshDraw draw(mesh, Mesh::detailFor(pixelsPerUnit * scale, pixelsPerUnit * radius / m_pixelSize.y), material,
                         world, tint);
@@ -136,9 +139,53 @@ void CameraPass::drawSubtree(const Node& root)
     if (!inner.m_hasOpaqueMeshes && inner.m_turns.empty())
         return;
     m_quads.flush();
-    Framebuffer::clearDepth();
     inner.m_quads.setClip(m_quads.clip());
-    inner.drawSubmitted();
+    Framebuffer* const target = Framebuffer::inScope();
+    if (!target || target->isAntialiased() || Screen::quality() == eQuality::Low) {
+        Framebuffer::clearDepth();
+        inner.drawSubmitted();
+        return;
+    }
+    // The picture is not multisampled, because the world's edges were filtered instead, which would leave the model's
+    // stepped: the model is multisampled by itself, in a picture as large whose pixels outside it are left alone.
+    const std::optional<Rect> pixels = inner.coveredPixels();
+    if (!pixels)
+        return;
+    static std::unique_ptr<Framebuffer> models;
+    if (!models || !models->matches(Screen::width(), Screen::height(), true))
+        models = std::make_unique<Framebuffer>(Screen::width(), Screen::height(), true);
+    models->setRegion(pixels);
+    {
+        const Framebuffer::Scope scope(*models);
+        Framebuffer::clear({0, 0, 0, 0});
+        inner.drawSubmitted();
+    }
+    models->drawRegionOver();
+}
+
+std::optional<Rect> CameraPass::coveredPixels() const
+{
+    Bounds bounds = m_meshBounds;
+    for (const Turn& turn : m_turns) {
+        if (const auto* renderer = dynamic_cast<const Renderer*>(turn.drawable))
+            bounds.include(renderer->bounds());
+    }
+    if (bounds.isEmpty())
+        return std::nullopt;
+    Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 at = toPixels(point);
+        pixels = {glm::min(pixels.min, at), glm::max(pixels.max, at)};
+    }
+    // A pixel more on each side, for the smoothed edge.
+    const Rect limit = m_quads.clip().value_or(Rect{Vec2(0), m_pixelSize});
+    pixels = {glm::max(glm::floor(pixels.min) - 1.0f, glm::max(limit.min, 0.0f)),
+              glm::min(glm::ceil(pixels.max) + 1.0f, glm::min(limit.max, m_pixelSize))};
+    if (pixels.min.x >= pixels.max.x || pixels.min.y >= pixels.max.y)
+        return std::nullopt;
+    return pixels;
 }
 
 void CameraPass::drawSubmitted()

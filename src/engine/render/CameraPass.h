@@ -2,6 +2,7 @@
 
 #include "engine/render/Lighting.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Renderer.h"
 
 #include <memory>
 
@@ -52,6 +53,8 @@ private:
 
     void submitSubtree(const Node& node);
     void drawSubmitted();
+    /// The pixels that what was submitted may cover, with the clip; none when that is nothing.
+    std::optional<Rect> coveredPixels() const;
     float pixelsPerUnitAt(Vec3 center, float radius) const;
     float depthOf(Vec3 point) const { return glm::dot(point - eye(), forward()); }
 
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<MeshQueue> m_meshes;
     bool m_hasOpaqueMeshes = false;
     std::vector<Turn> m_turns;
+    /// Of the meshes submitted, in the world.
+    Bounds m_meshBounds;
 };
 
 } // namespace engine

@@ -192,8 +192,7 @@ void Display::drawCameras()
     eAntialiasing antialiasing = antialiasingFor(Screen::quality(), Gl::isSoftwareDriver());
     if (main && !main->isAntialiased())
         antialiasing = eAntialiasing::None;
-    else if (antialiasing == eAntialiasing::EdgeFilter
-             && (mainCamera == cameras.end() || m_hasInterfaceMeshes || m_isPreparingSwitch))
+    else if (antialiasing == eAntialiasing::EdgeFilter && mainCamera == cameras.end())
         antialiasing = eAntialiasing::Multisample;
     m_antialiasing = antialiasing;
     const auto afterWorld = mainCamera == cameras.end() ? cameras.end() : mainCamera + 1;
@@ -208,11 +207,10 @@ void Display::drawCameras()
     else
         m_world.reset();
 
+    // A model in a window multisamples itself where the world's edges are filtered.
     const auto drawInterface = [&] {
-        const int meshDrawCalls = m_picture->meshDrawCalls();
         for (auto camera = afterWorld; camera != cameras.end(); ++camera)
             drawStack(**camera, false);
-        m_hasInterfaceMeshes = m_picture->meshDrawCalls() > meshDrawCalls;
     };
     {
         const Framebuffer::Scope scope(m_world ? *m_world : *m_picture);
@@ -237,18 +235,6 @@ void Display::present()
         m_picture->copyToWindow();
         SDL_GL_SwapWindow(m_window);
     }
-}
-
-void Display::prepareSwitch()
-{
-    if (antialiasingFor(Screen::quality(), Gl::isSoftwareDriver()) != eAntialiasing::EdgeFilter)
-        return;
-    const bool hadInterfaceMeshes = m_hasInterfaceMeshes;
-    m_isPreparingSwitch = true;
-    guarded([&] { drawCameras(); });
-    m_isPreparingSwitch = false;
-    m_hasInterfaceMeshes = hadInterfaceMeshes;
-    glFinish();
 }
 
 Bitmap Display::capture()

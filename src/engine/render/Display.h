@@ -46,9 +46,6 @@ public:
     void draw();
     /// Draws likewise and reads the picture back.
     Bitmap capture();
-    /// Draws a picture that is not shown, multisampled where a frame with a window's model would switch to that, so
-    /// that the driver has made its states for it before the switch. The next picture is the same as without it.
-    void prepareSwitch();
     /// Of the last drawing.
     Statistics statistics() const { return m_statistics; }
     /// How the last drawing smoothed the world's edges.
@@ -74,10 +71,6 @@ private:
     std::unique_ptr<Framebuffer> m_world;
     Statistics m_statistics;
     eAntialiasing m_antialiasing = eAntialiasing::None;
-    /// Whether the cameras after the main one drew a mesh in the last frame, such as a window's model, whose edges the
-    /// filter over the world would leave stepped; then the next frame multisamples instead.
-    bool m_hasInterfaceMeshes = false;
-    bool m_isPreparingSwitch = false;
 };
 
 } // namespace engine

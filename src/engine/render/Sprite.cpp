@@ -155,6 +155,24 @@ const Sprite& Sprite::white()
     return sprite;
 }
 
+void Sprite::prepareAll()
+{
+    // Backdrops and title pictures are large, few, and painted where they are shown.
+    constexpr float largestIcon = 256;
+    static int preparedRevision = -1;
+    if (std::exchange(preparedRevision, Assets::revision()) == Assets::revision())
+        return;
+    std::vector<Texture*> pages;
+    for (const std::string_view extension : {".yaml", ".svg"}) {
+        for (const std::string& path : Assets::list("sprites", extension)) {
+            const Ptr<Sprite> sprite = find(path);
+            if (sprite && std::max(sprite->size().x, sprite->size().y) <= largestIcon)
+                pages.push_back(sprite->region().texture.get());
+        }
+    }
+    Texture::prepare(pages);
+}
+
 Sprite::Sprite(Ptr<Texture> texture, Vec2 pivot)
     : m_size(texture->size())
     , m_pivot(pivot)

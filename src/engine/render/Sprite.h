@@ -28,6 +28,10 @@ public:
     static Ptr<Sprite> effect(std::string_view name);
     /// A plain white square in the atlas, so that filled rectangles batch with pictures.
     static const Sprite& white();
+    /// Paints and uploads every portrait of sprites/, and every picture there no larger than an icon, that is not
+    /// painted yet, so that no window pays for those it shows on the frame it opens. A portrait takes a few tens of
+    /// milliseconds and an icon about one; after the first call there is nothing left to do. Needs an open display.
+    static void prepareAll();
 
     /// Over a whole texture.
     explicit Sprite(Ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -132,10 +133,10 @@ void SceneLoader::runItem(std::size_t index, Ref<UISceneLoader> screen)
 {
     if (index >= m_items.size()) {
         // Behind the loading screen rather than on the frame that first shows them.
-        if (Display* display = Display::current()) {
+        if (Display::current()) {
             Renderer::prepareAll();
+            Sprite::prepareAll();
             Image::prepareAll();
-            display->prepareSwitch();
         }
         if (screen)
             screen->fadeIn();

@@ -4,7 +4,6 @@
 #include "app/services/scenes/GameSceneHelper.h"
 #include "data/PlayerPrefsHelper.h"
 #include "data/settings/GameSettings.h"
-#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "framework/core/SystemHelper.h"
@@ -166,9 +165,6 @@ private:
     {
         m_localGameOption->setGraphicQuality(static_cast<eGraphicQuality>(index));
         Screen::setQuality(static_cast<eQuality>(index));
-        // A quality chosen here meets no loading screen, which prepares the switch to multisampling for the next.
-        if (Display* display = Display::current())
-            display->prepareSwitch();
         requestSetGameOption();
     }
 

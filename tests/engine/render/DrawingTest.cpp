@@ -55,6 +55,23 @@ protected:
         pass.quads().add(sprite, {x, 0, -5}, axis::right * half, axis::up * half, color);
     }
 
+    /// An interface camera over the main one, with a stand-in canvas that draws the models below it as a window would,
+    /// within a clip when one is given.
+    static Ref<Node> windowWithModels(std::optional<Rect> clip = std::nullopt)
+    {
+        instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+        const Ref<Node> window = Node::create("Window");
+        window->setLayer(9);
+        window->add<Sheet>([window = window.get(), clip](CameraPass& pass) {
+            pass.quads().setClip(clip);
+            for (const Ref<Node>& model : window->children()) {
+                if (model->isActiveSelf())
+                    pass.drawSubtree(*model);
+            }
+        });
+        return window;
+    }
+
     Display m_display{{.width = 100, .height = 100, .isOffscreen = true}};
     Ref<Camera> m_camera =
         instantiate("{position: [0, 0, -10], Camera: {orthographic: true, background: '#000', hiddenLayers: [9]}}")
@@ -218,15 +235,14 @@ int partlyRed(const Bitmap& picture, bool isRight)
     return count;
 }
 
-TEST_F(DrawingTest, TheEdgesOfTheWorldAndOfAnInterfacesModelAreSmoothAboveTheLowestQuality)
+TEST_F(DrawingTest, TheEdgesOfTheWorldAndOfAWindowsModelAreSmoothAboveTheLowestQualityFromTheFirstFrame)
 {
     m_camera->node().setTag("MainCamera");
     block("#f00", "position: [-2.5, 0, 0], rotation: [0, 0, 25]");
-    block("#f00", "position: [2.5, 0, 0], rotation: [0, 0, 25], layer: 9");
-    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+    block("#f00", "position: [2.5, 0, 0], rotation: [0, 0, 25]", windowWithModels());
     const struct {
         eQuality quality;
-        bool isWorldSmooth, isInterfaceSmooth;
+        bool isWorldSmooth, isModelSmooth;
     } cases[]{
         {eQuality::Low, false, false},
         {eQuality::Medium, true, true},
@@ -234,66 +250,39 @@ TEST_F(DrawingTest, TheEdgesOfTheWorldAndOfAnInterfacesModelAreSmoothAboveTheLow
     };
     for (const auto& expected : cases) {
         Screen::setQuality(expected.quality);
-        // The frame that first shows the interface's model may still filter the world's edges.
-        m_display.capture();
         const Bitmap picture = m_display.capture();
         EXPECT_EQ(partlyRed(picture, false) > 10, expected.isWorldSmooth) << enumName(expected.quality);
-        EXPECT_EQ(partlyRed(picture, true) > 10, expected.isInterfaceSmooth) << enumName(expected.quality);
+        EXPECT_EQ(partlyRed(picture, true) > 10, expected.isModelSmooth) << enumName(expected.quality);
     }
 }
 
-TEST_F(DrawingTest, AtMediumASoftwareDriverMultisamplesFromTheFrameAfterOneWhoseInterfaceDrewAMesh)
+TEST_F(DrawingTest, AWindowsModelLeavesTheWorldsEdgesAsTheyWereAndStaysWithinItsClip)
 {
     m_camera->node().setTag("MainCamera");
-    block("#f00", "");
-    const Ref<Node> model = block("#f00", "layer: 9");
-    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
+    block("#0f0", "rotation: [0, 0, 25]");
+    // The clip takes the model's right half off, in pixels from the bottom left.
+    const Ref<Node> model = block("#f00", "position: [0, 3, 0]", windowWithModels(Rect{{0, 0}, {50, 100}}));
     Screen::setQuality(eQuality::Medium);
-    const eAntialiasing filter = Gl::isSoftwareDriver() ? eAntialiasing::EdgeFilter : eAntialiasing::Multisample;
-    const struct {
-        bool isModelShown;
-        eAntialiasing antialiasing;
-    } frames[]{
-        {false, filter}, {true, filter}, {true, eAntialiasing::Multisample}, {false, eAntialiasing::Multisample},
-        {false, filter},
-    };
-    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
-        model->setActive(frames[frame].isModelShown);
-        m_display.capture();
-        EXPECT_EQ(m_display.antialiasing(), frames[frame].antialiasing) << "frame " << frame;
+    const eAntialiasing world = Display::antialiasingFor(eQuality::Medium, Gl::isSoftwareDriver());
+    model->setActive(false);
+    const Bitmap without = m_display.capture();
+    model->setActive(true);
+    m_display.capture();
+    const Bitmap with = m_display.capture();
+    EXPECT_EQ(m_display.antialiasing(), world);
+    int changed = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const bool isInModel = x >= 39 && x <= 61 && y >= 9 && y <= 31;
+            if (with.at(x, y) != without.at(x, y)) {
+                ++changed;
+                EXPECT_TRUE(isInModel && x < 50) << x << ", " << y;
+            }
+        }
     }
-}
-
-TEST_F(DrawingTest, APortraitPaintedWhileTheInterfaceIsDrawnLeavesTheNextFrameUnswitched)
-{
-    Assets::addText("templates/Flag.yaml", "parts: [{box: 2, color: '#f00'}]");
-    Assets::addText("sprites/Likeness.yaml", "{model: Flag}");
-    m_camera->node().setTag("MainCamera");
-    block("#f00", "");
-    instantiate("{position: [0, 0, -10], Camera: {orthographic: true, clear: Depth, depth: 10, layers: [9]}}");
-    const Ref<Node> sheet = Node::create("Sheet");
-    sheet->setLayer(9);
-    sheet->add<Sheet>([&](CameraPass& pass) { fill(pass, *Sprite::find("Likeness"), 0, 1, {}); });
-    Screen::setQuality(eQuality::Medium);
-    const eAntialiasing filter = Gl::isSoftwareDriver() ? eAntialiasing::EdgeFilter : eAntialiasing::Multisample;
-    for (int frame = 0; frame < 2; ++frame) {
-        m_display.capture();
-        EXPECT_EQ(m_display.antialiasing(), filter) << "frame " << frame;
-    }
-}
-
-TEST_F(DrawingTest, PreparingTheSwitchToMultisamplingLeavesTheNextPictureAsItWas)
-{
-    m_camera->node().setTag("MainCamera");
-    instantiate("{rotation: [20, 30, 0], parts: [{box: 4, color: '#f00'}]}");
-    for (const eQuality quality : {eQuality::Low, eQuality::Medium, eQuality::High}) {
-        Screen::setQuality(quality);
-        const Bitmap before = m_display.capture();
-        const eAntialiasing antialiasing = m_display.antialiasing();
-        m_display.prepareSwitch();
-        EXPECT_EQ(m_display.capture().bytes, before.bytes) << enumName(quality);
-        EXPECT_EQ(m_display.antialiasing(), antialiasing) << enumName(quality);
-    }
+    EXPECT_GE(changed, 10 * 20);
+    EXPECT_THAT(with.at(45, 20), Shows(red));
+    EXPECT_THAT(with.at(55, 20), Shows(without.at(55, 20)));
 }
 
 TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)

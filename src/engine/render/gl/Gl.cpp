@@ -117,20 +117,21 @@ void Gl::drew(int triangles)
 void Gl::drewMeshes(int triangles)
 {
     ++frameStatistics.meshDrawCalls;
-    if (framebufferInScope)
-        ++framebufferInScope->m_meshDrawCalls;
     drew(triangles);
 }
 
 void Gl::clip(const std::optional<Rect>& pixels)
 {
-    if (!pixels) {
+    std::optional<Rect> bound = pixels;
+    if (const std::optional<Rect>& region = framebufferInScope ? framebufferInScope->m_region : std::nullopt)
+        bound = pixels ? Rect{glm::max(pixels->min, region->min), glm::min(pixels->max, region->max)} : *region;
+    if (!bound) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     constexpr float farOutside = 1e6f;
-    const glm::ivec2 corner(glm::round(glm::clamp(pixels->min, 0.0f, farOutside)));
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::clamp(pixels->max, 0.0f, farOutside))) - corner, 0);
+    const glm::ivec2 corner(glm::round(glm::clamp(bound->min, 0.0f, farOutside)));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::clamp(bound->max, 0.0f, farOutside))) - corner, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);
 }
@@ -270,6 +271,11 @@ void Framebuffer::attach(GlObject& buffer, GLenum format, GLenum attachment) con
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
 }
 
+Framebuffer* Framebuffer::inScope()
+{
+    return framebufferInScope;
+}
+
 bool Framebuffer::matches(int width, int height, bool isAntialiased) const
 {
     return exists() && width == m_width && height == m_height && isAntialiased == m_isAntialiased;
@@ -316,12 +322,30 @@ void Framebuffer::drawWithSmoothEdges()
     clearDepth();
 }
 
+void Framebuffer::drawRegionOver()
+{
+    static GlObject noVertices(GlObject::eKind::VertexArray);
+    Gl::clip(m_region);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    bindTexture();
+    Program::use("Overlay", "");
+    glBindVertexArray(noVertices.name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Gl::drew(1);
+}
+
 void Framebuffer::copyTo(GLuint from, GLuint to) const
 {
     Gl::clip(std::nullopt);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A multisampled picture is resolved only where it was drawn.
+    const glm::ivec2 corner = m_region ? glm::ivec2(glm::floor(m_region->min)) : glm::ivec2(0);
+    const glm::ivec2 end = m_region ? glm::ivec2(glm::ceil(m_region->max)) : glm::ivec2(m_width, m_height);
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void Framebuffer::resolve()

@@ -93,10 +93,14 @@ public:
 
     Framebuffer(int width, int height, bool isAntialiased);
 
+    /// The one being drawn into; null for the window's own.
+    static Framebuffer* inScope();
+
     bool matches(int width, int height, bool isAntialiased) const;
     bool exists() const { return m_picture.exists(); }
-    /// The draw calls of meshes made into it, not into another one in scope meanwhile (a portrait being photographed).
-    int meshDrawCalls() const { return m_meshDrawCalls; }
+    bool isAntialiased() const { return m_isAntialiased; }
+    /// Bounds every clip, clear and resolve while it is in scope, in pixels from its bottom left; none lifts the bound.
+    void setRegion(const std::optional<Rect>& pixels) { m_region = pixels; }
 
     // Both work on the framebuffer in scope.
     static void clear(Color color);
@@ -105,6 +109,8 @@ public:
     void bindTexture();
     /// Covers the framebuffer in scope with this one's picture, its edges' stairs smoothed.
     void drawWithSmoothEdges();
+    /// Lays the picture of its region over the same pixels of the framebuffer in scope, which is as large.
+    void drawRegionOver();
     Bitmap read();
     void copyToWindow();
 
@@ -118,7 +124,7 @@ private:
 
     int m_width, m_height;
     bool m_isAntialiased;
-    int m_meshDrawCalls = 0;
+    std::optional<Rect> m_region;
     GlObject m_texture{GlObject::eKind::Texture};
     GlObject m_picture{GlObject::eKind::Framebuffer};
     GlObject m_samples{GlObject::eKind::Framebuffer};
