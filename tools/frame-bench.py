@@ -147,10 +147,10 @@ timing mark victory
 
 
 def timed(script):
-    """From the finished game's colony, drawn for 2 seconds first as the game would be; the last line of figures is the
-    script's own, from `timing stop`."""
-    return plainly("progress end\n" + START + f"invade {LAST_HUB}\nmeasure 2 {{quality}}\n" + script
-                   + "timing stop\n")
+    """From the finished game's start, with a frame drawn before it so that its loads meet an open display as in the
+    game, and its colony drawn for 2 seconds; the last line of figures is the script's own, from `timing stop`."""
+    return plainly("progress end\nmeasure 0.034 {quality}\n" + START + f"invade {LAST_HUB}\nmeasure 2 {{quality}}\n"
+                   + script + "timing stop\n")
 
 
 SCENES = {

@@ -182,11 +182,12 @@ const Command
             "and the objects and memory in use",
             measureFrames);
 
-const Command timer("timing start QUALITY|mark LABEL|stop",
-                    "From start on, draws and times every frame that any command plays until stop, which prints what "
-                    "measure prints, and the frames that showed a loading screen apart; mark prints the frames since the "
-                    "last mark",
-                    timeFrames);
+const Command
+    timer("timing start QUALITY|mark LABEL|stop",
+          "From start on, draws and times every frame that any command plays until stop, which prints what "
+          "measure prints, and the frames that showed a loading screen apart; mark prints the frames since the "
+          "last mark",
+          timeFrames);
 
 const Command census("census", "Counts all nodes, hidden and pooled ones too",
                      [](Player&, Words&) { nodesAtCensus = countNodes(Node::roots()); });
