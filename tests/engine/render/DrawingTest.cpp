@@ -244,10 +244,11 @@ TEST_F(DrawingTest, TheEdgesOfTheWorldAndOfAWindowsModelAreSmoothAboveTheLowestQ
         eQuality quality;
         bool isWorldSmooth, isModelSmooth;
     } cases[]{
-        {eQuality::Low, false, false},
         {eQuality::Medium, true, true},
+        {eQuality::Low, false, false},
         {eQuality::High, true, true},
     };
+    // Medium comes first, so that its picture is the first that shows the model.
     for (const auto& expected : cases) {
         Screen::setQuality(expected.quality);
         const Bitmap picture = m_display.capture();
