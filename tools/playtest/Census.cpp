@@ -99,6 +99,7 @@ void measureFrames(Player& player, Words& words)
 
     // As in the game; a picture that is shot afterwards waits for every level that it shows.
     Mesh::setBuildingAside(true);
+    player.setMeasuring(true);
     Stretch stretch;
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto start = std::chrono::steady_clock::now();
@@ -109,6 +110,7 @@ void measureFrames(Player& player, Words& words)
                     player.display());
     }
     Mesh::setBuildingAside(false);
+    player.setMeasuring(false);
     fmt::print("{} {} objects; {} MB\n", stretch.figures(), Object::liveCount(), residentMegabytes());
 }
 
@@ -155,6 +157,7 @@ void timeFrames(Player& player, Words& words)
         drawAt(player, parseEnum<eQuality>(words.text()).value());
         timing.emplace();
         Mesh::setBuildingAside(true);
+        player.setMeasuring(true);
         player.display().setDrawing(true);
         player.watchFrames([&player] { watchFrame(player); });
         return;
@@ -171,6 +174,7 @@ void timeFrames(Player& player, Words& words)
     player.watchFrames(nullptr);
     player.display().setDrawing(false);
     Mesh::setBuildingAside(false);
+    player.setMeasuring(false);
     fmt::print("{} {} objects; {} MB\n", timing->whole.figures(), Object::liveCount(), residentMegabytes());
     printLoading();
     timing.reset();

@@ -159,7 +159,8 @@ void Player::step(int frames)
         if (m_frameWatcher)
             m_frameWatcher();
         checkLog();
-        m_hintWatch->look(++m_frames);
+        if (++m_frames; !m_isMeasuring)
+            m_hintWatch->look(m_frames);
     }
     // A command may have changed the screen since the last frame: lay it out as the next frame will before it draws,
     // so that what is read or drawn into a file is what the player would see, not the sizes of before.

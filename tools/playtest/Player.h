@@ -53,6 +53,8 @@ public:
     [[noreturn]] void restart(bool isKilled, double absentSeconds);
     /// Called at the end of each frame that `step` plays; none when empty.
     void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
+    /// While frames are measured, the watch over hints rests, so that its own work is not timed as the game's.
+    void setMeasuring(bool isMeasuring) { m_isMeasuring = isMeasuring; }
 
 private:
     void play(const std::vector<ScriptLine>& script);
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<HintWatch> m_hintWatch;
     int m_frames = 0;
     std::function<void()> m_frameWatcher;
+    bool m_isMeasuring = false;
 };
 
 /// A script's verb. Defining a constant of this type adds it; `usage` starts with its name.
