@@ -7,6 +7,7 @@
 #include "data/tables/ResearchTables.h"
 #include "data/tables/UnitTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/TextSelector.h"
 #include "framework/ui/widgets/UIGauge.h"
@@ -151,6 +152,8 @@ private:
 
     void onReceiveReward()
     {
+        if (Time::unscaledNow() < m_claimableFrom)
+            return;
         const auto quest = requestGetQuest();
         if (!quest || !quest->isClear())
             return;
@@ -159,14 +162,20 @@ private:
             return;
         postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, res->result, &m_rewardIcon->node());
         setData(res->quest);
+        m_claimableFrom = Time::unscaledNow() + newCardSeconds;
         GameUINotificationHelper::instance()->refresh(eNotification::Quest);
     }
+
+    /// How long the card that a claim brings stays up before it takes a claim itself. The next quest can be done
+    /// already, and a second quick tap or a double click would take its reward before the player saw its card.
+    static constexpr double newCardSeconds = 0.6;
 
     Ref<Animator> m_animator;
     TextSelector m_desc, m_rewardCount, m_rewardBoostMultiple, m_debugId;
     Ref<Image> m_rewardIcon;
     Ref<UIGauge> m_progress;
     Ref<Node> m_complete;
+    double m_claimableFrom = 0;
 };
 REGISTER_COMPONENT(UIQuestPanel);
 
