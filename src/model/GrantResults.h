@@ -109,7 +109,6 @@ struct BattleResult {
     eNormalPlanetMode normalPlanetMode = eNormalPlanetMode::Mining;
     int victoryTransportHubId = 0; ///< 0 after a defeat.
     int victoryStageDungeonId = 0;
-    int defeatStageDungeonId = 0; ///< The wormhole stage lost, which the map comes back to.
     Ptr<LocalAddItemResult> addItemResult;
 
     bool isSuccessOccupation() const

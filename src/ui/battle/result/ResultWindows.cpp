@@ -14,7 +14,6 @@
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/UIGameTutorial.h"
-#include "world/planet/scene/NormalPlanetScene.h"
 
 #include <algorithm>
 
@@ -109,9 +108,6 @@ void UINormalPlanetBattleResultWindow::requestGetBattleRewardItem(bool isShowAd)
     result->normalPlanetMode = normalPlanetMode();
     result->victoryTransportHubId = isVictory ? transportHubId() : 0;
     result->victoryStageDungeonId = isVictory ? stageId() : 0;
-    // A defeat's window is told no stage; the planet still knows which one was fought.
-    if (!isVictory && normalPlanetMode() == eNormalPlanetMode::WormHole)
-        result->defeatStageDungeonId = NormalPlanetScene::instance()->stageId();
     leaveNormalPlanet(result, isShowAd);
 }
 

@@ -197,16 +197,13 @@ void UIWormHoleMapWindow::initialize(const Ptr<UIWidgetData>& data)
     if (const auto res = tryRequest(Req_GetAllWormHoles{}))
         buildMap(res->wormHoles);
     showQuestToast();
-    if (m_battleResult && m_battleResult->addItemResult && m_battleResult->victoryStageDungeonId > 0)
-        scrollToStage(m_battleResult->victoryStageDungeonId);
-    // After a defeat the map comes back where the player left it for the battle.
-    else if (m_battleResult && m_battleResult->defeatStageDungeonId > 0)
-        scrollToStage(m_battleResult->defeatStageDungeonId);
-}
-
-void UIWormHoleMapWindow::scrollToStage(int stageId)
-{
-    scrollToStage([stageId](const LocalWormHole& wormHole) { return wormHole.stageId() > stageId; });
+    if (m_battleResult && m_battleResult->addItemResult && m_battleResult->victoryStageDungeonId > 0) {
+        const int wonStageId = m_battleResult->victoryStageDungeonId;
+        scrollToStage([wonStageId](const LocalWormHole& wormHole) { return wormHole.stageId() > wonStageId; });
+    } else if (m_battleResult) {
+        // A lost battle's result names no stage: the map comes back at the latest open one, as its button moves it.
+        onMoveToLastWormHolePosition();
+    }
 }
 
 void UIWormHoleMapWindow::buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles)

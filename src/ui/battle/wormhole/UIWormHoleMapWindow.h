@@ -77,7 +77,6 @@ private:
     Ref<UIWormHoleScrollItem> findWonItem() const;
     /// Shows the stretch of the last stage before the first one that `isPast`, at once.
     void scrollToStage(const std::function<bool(const LocalWormHole&)>& isPast);
-    void scrollToStage(int stageId);
 
     Ref<Node> m_itemParent;
     Ref<RectNode> m_scrollContentRect;
