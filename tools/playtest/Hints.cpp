@@ -137,7 +137,7 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
     if (pieces.empty())
         return faults;
 
-    const Ref<Node> top = withTexts ? topWindow() : nullptr;
+    const Ref<Node> top = topWindow();
     // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
     const auto isPiece = [](const Node& node) {
         return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
@@ -153,9 +153,11 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
                     fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(ink)));
         }
     }
+    // A pointer below a window, or below the tutorial's dimming, is out of sight.
+    const bool isTutorialShown = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isRunning();
     std::vector<const Piece*> pointers;
     for (const Piece& piece : pieces) {
-        if (piece.isPointer)
+        if (piece.isPointer && (isTutorialShown ? isOnTutorial(*piece.node) : windowOf(*piece.node) == top))
             pointers.push_back(&piece);
         for (const Piece& other : pieces) {
             if (!piece.isPointer && other.isPointer && piece.guide && piece.guide == other.guide
@@ -192,7 +194,7 @@ void HintWatch::look(int frame)
     constexpr int lasting = 15, gap = 24;
     if (frame % 3 != 0)
         return;
-    for (const auto& [fault, text] : hintFaults(true, false)) {
+    for (const auto& [fault, text] : hintFaults(true, true)) {
         auto [seen, isNew] = m_seen.try_emplace(fault, frame, frame);
         if (frame - seen->second.second > gap)
             seen->second.first = frame;

@@ -7,6 +7,7 @@
 #include "framework/ui/UIWindow.h"
 #include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/UIQuestGuide.h"
+#include "ui/tutorial/UITutorialHelper.h"
 
 namespace orefall::HintPlaces {
 
@@ -89,10 +90,11 @@ float cost(const Request& request, const Place& place)
     return hidden;
 }
 
-/// The parts of hints, which hide no text.
-bool isHintPiece(const Node& node)
+/// The parts of hints, and the tutorial's dimming, which hide no text.
+bool isSeeThrough(const Node& node)
 {
-    return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
+    const bool isDimming = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isDimming(node);
+    return isDimming || node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
 }
 
 /// The window that a node is drawn in; none below all windows.
@@ -176,7 +178,7 @@ std::vector<Rect> textsAround(const Node& hint)
     const std::vector<Canvas*> canvases = Canvas::inOrder();
     const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
     std::vector<Rect> texts;
-    for (const auto& [label, ink] : readableInk(isHintPiece)) {
+    for (const auto& [label, ink] : readableInk(isSeeThrough)) {
         const Node& node = label->node();
         // What follows a ship through the world passes by a hint, and a hint that moved aside for it would jump about.
         if (node.findInParents<UIQuestGuideArrowDialog>() || node.findInParents<UIHud>() || windowOf(node) != window)

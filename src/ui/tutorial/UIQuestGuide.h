@@ -22,8 +22,10 @@ public:
     void show(float showTime, Callback callback);
     void pushRestore() override;
 
-private:
+protected:
     void onEnable() override;
+
+private:
     Routine coShow();
 
     Ref<CanvasGroup> m_canvasGroup;
@@ -37,6 +39,20 @@ class UIQuestGuideArrowImage : public UIQuestGuideArrowBase {
 public:
     /// Its extent, bounce included, from its node's origin, in the units of its canvas.
     static constexpr float halfWidth = 38, nearEnd = -8, farEnd = 86;
+
+    /// How many are out of their pool just now.
+    static int shownCount() { return s_shownCount; }
+
+protected:
+    void onEnable() override
+    {
+        UIQuestGuideArrowBase::onEnable();
+        ++s_shownCount;
+    }
+    void onDisable() override { --s_shownCount; }
+
+private:
+    static inline int s_shownCount = 0;
 };
 
 /// A hint's bubble.

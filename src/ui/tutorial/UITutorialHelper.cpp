@@ -67,6 +67,11 @@ void UITutorialHelper::onDestroy()
     TutorialStatus::setCurrent(nullptr);
 }
 
+bool UITutorialHelper::isDimming(const Node& node) const
+{
+    return &node == &m_bg->node();
+}
+
 void UITutorialHelper::initialize()
 {
     m_block->setActive(false);

@@ -58,6 +58,8 @@ public:
     virtual void onNext() { setNextId(); }
     virtual void onSkip() { openSkipMsgBox(); }
     void setActiveTutorial(bool isActive) { node().setActive(isActive); }
+    /// What dims the screen around a step: what it dims is still to be read.
+    bool isDimming(const Node& node) const;
 
 protected:
     void onCreate() override;

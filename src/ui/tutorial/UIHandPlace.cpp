@@ -1,0 +1,75 @@
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Projection.h"
+#include "ui/tutorial/HintPlaces.h"
+#include "ui/tutorial/UIQuestGuide.h"
+
+namespace orefall {
+
+/// Turns a tapping hand to whichever side leaves the texts around its fingertip readable, and keeps it out of sight
+/// while a quest's arrow shows, so that one pointer shows at a time. The fingertip is at its node's origin.
+class UIHandPlace : public Component {
+public:
+    void describe(Fields& fields) override { fields("m_turn", m_turn)("m_hand", m_hand)("m_group", m_group); }
+
+private:
+    void onLateUpdate() override
+    {
+        m_group->setAlpha(UIQuestGuideArrowImage::shownCount() > 0 ? 0 : 1);
+        const float pixels = m_hand->screenRect().height() / std::max(m_hand->height(), 1.0f);
+        const Vec2 tip = RectNode::of(node()).screenRect().center();
+        const Vec2 turned(m_turn->localScale()), moved = RectNode::of(*m_turn).screenRect().center() - tip;
+        // As it would be unturned and unmoved: mirrored back about the fingertip, and over its whole tap, which
+        // moves it by a quarter of its height.
+        Rect swept = mirrored(m_hand->screenRect(), tip + moved, turned);
+        swept = {swept.min - moved - Vec2(0, swept.height() / 4), swept.max - moved + Vec2(0, swept.height() / 4)};
+
+        const std::vector<Rect> texts = HintPlaces::textsAround(node());
+        const Rect screen = Screen::safeArea();
+        std::optional<std::pair<Vec2, Vec2>> best;
+        float least = 0;
+        // The fingertip may move a little, on what it taps.
+        for (const Vec2& nudge : {Vec2(0), Vec2(16, 0), Vec2(-16, 0), Vec2(0, 16), Vec2(0, -16), Vec2(32, 0),
+                                  Vec2(-32, 0), Vec2(0, 32), Vec2(0, -32)}) {
+            for (const Vec2& flip : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+                Rect rect = mirrored(swept, tip, flip);
+                rect = {rect.min + nudge * pixels, rect.max + nudge * pixels};
+                const Rect kept = intersection(rect, screen);
+                float hidden = rect.width() * rect.height() - kept.width() * kept.height();
+                for (const Rect& text : texts) {
+                    const Rect both = intersection(rect, text);
+                    hidden += both.width() * both.height();
+                }
+                if (!best || hidden < least) {
+                    best = {flip, nudge};
+                    least = hidden;
+                }
+            }
+            if (least == 0)
+                break;
+        }
+        m_turn->setLocalScale({best->first, 1});
+        if (const std::optional<Vec3> place = RectNode::of(node()).screenToWorld(tip + best->second * pixels))
+            m_turn->setPosition(*place);
+    }
+
+    /// Turned about `tip` on each axis where `flip` is negative.
+    static Rect mirrored(const Rect& rect, Vec2 tip, Vec2 flip)
+    {
+        Rect turned = rect;
+        for (int axis : {0, 1}) {
+            if (flip[axis] < 0) {
+                turned.min[axis] = 2 * tip[axis] - rect.max[axis];
+                turned.max[axis] = 2 * tip[axis] - rect.min[axis];
+            }
+        }
+        return turned;
+    }
+
+    Ref<Node> m_turn;
+    Ref<RectNode> m_hand;
+    Ref<CanvasGroup> m_group;
+};
+REGISTER_COMPONENT(UIHandPlace);
+
+} // namespace orefall
