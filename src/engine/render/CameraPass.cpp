@@ -1,6 +1,7 @@
 #include "engine/render/CameraPass.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Gl.h"
@@ -148,9 +149,18 @@ void CameraPass::drawSubtree(const Node& root)
     }
     // The picture is not multisampled, because the world's edges were filtered instead, which would leave the model's
     // stepped: the model is multisampled by itself, in a picture as large whose pixels outside it are left alone.
-    const std::optional<Rect> pixels = inner.coveredPixels();
-    if (!pixels)
-        return;
+    if (const std::optional<Rect> pixels = inner.coveredPixels())
+        drawIntoModelPicture(*pixels, [&] { inner.drawSubmitted(); });
+}
+
+void CameraPass::prepareWindowModels()
+{
+    if (Display::antialiasingFor(Screen::quality(), Gl::isSoftwareDriver()) == eAntialiasing::EdgeFilter)
+        drawIntoModelPicture(Rect{Vec2(0), Vec2(1)}, [] {});
+}
+
+void CameraPass::drawIntoModelPicture(const Rect& pixels, const std::function<void()>& draw)
+{
     static std::unique_ptr<Framebuffer> models;
     if (!models || !models->matches(Screen::width(), Screen::height(), true))
         models = std::make_unique<Framebuffer>(Screen::width(), Screen::height(), true);
@@ -158,7 +168,7 @@ void CameraPass::drawSubtree(const Node& root)
     {
         const Framebuffer::Scope scope(*models);
         Framebuffer::clear({0, 0, 0, 0});
-        inner.drawSubmitted();
+        draw();
     }
     models->drawRegionOver();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     void drawOnly(const Node& root);
     /// Draws all that the camera shows.
     void drawScene();
+    /// Where the world's edges are filtered, makes the multisampled picture that a window's model is drawn into, and
+    /// the program that lays it over the window, so that the first window with a model does not pay for them. What it
+    /// lays over the framebuffer in scope is a transparent pixel. Needs an open display.
+    static void prepareWindowModels();
 
     // For `Drawable::submit`.
     bool isVisible(Vec3 center, float radius) const;
@@ -55,6 +60,9 @@ private:
     void drawSubmitted();
     /// The pixels that what was submitted may cover, with the clip; none when that is nothing.
     std::optional<Rect> coveredPixels() const;
+    /// Draws into a multisampled picture as large as the screen, of which only `pixels` are cleared, resolved and laid
+    /// over the framebuffer in scope.
+    static void drawIntoModelPicture(const Rect& pixels, const std::function<void()>& draw);
     float pixelsPerUnitAt(Vec3 center, float radius) const;
     float depthOf(Vec3 point) const { return glm::dot(point - eye(), forward()); }
 

@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneLoader.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -137,6 +138,7 @@ void SceneLoader::runItem(std::size_t index, Ref<UISceneLoader> screen)
             Renderer::prepareAll();
             Sprite::prepareAll();
             Image::prepareAll();
+            CameraPass::prepareWindowModels();
         }
         if (screen)
             screen->fadeIn();
