@@ -163,7 +163,7 @@ void Sprite::prepareAll()
     if (std::exchange(preparedRevision, Assets::revision()) == Assets::revision())
         return;
     std::vector<Texture*> pages;
-    for (const std::string_view extension : {".yaml", ".svg"}) {
+    for (const std::string_view extension : {".svg", ".yaml"}) {
         for (const std::string& path : Assets::list("sprites", extension)) {
             const Ptr<Sprite> sprite = find(path);
             if (sprite && std::max(sprite->size().x, sprite->size().y) <= largestIcon)
