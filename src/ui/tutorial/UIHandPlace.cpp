@@ -30,7 +30,8 @@ private:
         float least = 0;
         // The fingertip may move a little, on what it taps.
         for (const Vec2& nudge : {Vec2(0), Vec2(16, 0), Vec2(-16, 0), Vec2(0, 16), Vec2(0, -16), Vec2(32, 0),
-                                  Vec2(-32, 0), Vec2(0, 32), Vec2(0, -32)}) {
+                                  Vec2(-32, 0), Vec2(0, 32), Vec2(0, -32), Vec2(32, 32), Vec2(-32, 32), Vec2(32, -32),
+                                  Vec2(-32, -32), Vec2(48, 0), Vec2(-48, 0), Vec2(0, 48), Vec2(0, -48)}) {
             for (const Vec2& flip : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
                 Rect rect = mirrored(swept, tip, flip);
                 rect = {rect.min + nudge * pixels, rect.max + nudge * pixels};
