@@ -137,12 +137,6 @@ bool UIObjectUpgradeWindow::isStepOutOfReach() const
         && !m_upgradeSelector->isEnoughCurrency();
 }
 
-void UIObjectUpgradeWindow::chooseStepOfOne()
-{
-    m_upgradeSelector->showStep(toInt(eUpgradeLevelIndex::X1));
-    onSelectLevel(toInt(eUpgradeLevelIndex::X1));
-}
-
 void UIObjectUpgradeWindow::onSelectLevel(int index)
 {
     m_content->onSelectLevel(static_cast<eUpgradeLevelIndex>(index));

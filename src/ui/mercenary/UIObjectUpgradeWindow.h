@@ -26,7 +26,6 @@ public:
     int getTransportHubId() const;
     /// Whether the chosen step of 10 or 100 levels costs more gold than there is, so that a press buys nothing.
     bool isStepOutOfReach() const;
-    void chooseStepOfOne();
 
     void onNext();
     void onPrev();

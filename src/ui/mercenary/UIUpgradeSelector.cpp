@@ -169,11 +169,6 @@ void UIObjectUpgradeSelector::onSelectLevel(int index)
         selectLevel(index);
 }
 
-void UIObjectUpgradeSelector::showStep(int index)
-{
-    m_upgradeLevelGroup->setOn(index);
-}
-
 int UIObjectUpgradeSelector::getStepEndLevel() const
 {
     return level() + GameHelper::upgradeIndexToLevel(static_cast<eUpgradeLevelIndex>(m_selectLevelIndex));

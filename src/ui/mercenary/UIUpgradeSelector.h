@@ -104,8 +104,6 @@ public:
     void initialize(int upgradeOwnerId, eObjectUpgradeType type, int level, int selectLevelIndex,
                     Ref<UIAbilities> uiAbilities);
     void onSelectLevel(int index);
-    /// Marks that step as the chosen one, as a tap on it would.
-    void showStep(int index);
     /// Throws the reward from its icon into the counters.
     void setUpgradeRewardResult(const ObjectUpgradeReward& reward);
     void setMaxLevel();

@@ -101,20 +101,19 @@ protected:
 
 } // namespace
 
-/// While the window shows the quest's carrier. A chosen step of 10 or 100 levels that the gold does not reach would
-/// buy nothing on a hold, so the window goes back to the step of one level, which the arrow then stands for.
-class UIObjectUpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeWindow> {
+namespace {
+
+/// A guide of the upgrade window, while it shows the quest's carrier. A chosen step of 10 or 100 levels that the gold
+/// does not reach buys nothing on a press, so then the arrow points at the step of one level, and otherwise at the
+/// upgrade button; the gold may fall short of the step, or reach it again, while the window is open.
+class UpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeWindow> {
+protected:
+    virtual bool isForStepOutOfReach() const = 0;
+
+private:
     bool isPointing(const UIObjectUpgradeWindow& window, const LocalQuest& quest) const override
     {
-        return isShowingCarrier(window, quest);
-    }
-
-    void refresh(const LocalQuest& quest) override
-    {
-        const auto window = node().findInParents<UIObjectUpgradeWindow>();
-        if (isShowingCarrier(*window, quest) && window->isStepOutOfReach())
-            window->chooseStepOfOne();
-        WindowQuestGuide::refresh(quest);
+        return isShowingCarrier(window, quest) && window.isStepOutOfReach() == isForStepOutOfReach();
     }
 
     static bool isShowingCarrier(const UIObjectUpgradeWindow& window, const LocalQuest& quest)
@@ -126,20 +125,31 @@ class UIObjectUpgradeWindowQuestGuide : public WindowQuestGuide<UIObjectUpgradeW
         }
     }
 
-    /// The gold may fall short of the step later, as when it is spent elsewhere.
     void onUpdate() override
     {
         const auto window = node().findInParents<UIObjectUpgradeWindow>();
         if (const bool isOutOfReach = window && window->isStepOutOfReach(); isOutOfReach != m_wasOutOfReach) {
             m_wasOutOfReach = isOutOfReach;
-            if (isOutOfReach)
-                checkActive();
+            checkActive();
         }
     }
 
     bool m_wasOutOfReach = false;
 };
+
+} // namespace
+
+/// On the upgrade button.
+class UIObjectUpgradeWindowQuestGuide : public UpgradeWindowQuestGuide {
+    bool isForStepOutOfReach() const override { return false; }
+};
 REGISTER_COMPONENT(UIObjectUpgradeWindowQuestGuide);
+
+/// On the step of one level.
+class UIUpgradeStepQuestGuide : public UpgradeWindowQuestGuide {
+    bool isForStepOutOfReach() const override { return true; }
+};
+REGISTER_COMPONENT(UIUpgradeStepQuestGuide);
 
 /// Until somebody is deployed.
 class UIOccupationWindowAutoDeployQuestGuide : public WindowQuestGuide<UIOccupationWindow> {
