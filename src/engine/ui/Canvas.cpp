@@ -386,7 +386,10 @@ void collectInk(Node& node, const Node& canvas, float alpha, bool letsInputThrou
         letsInputThrough = true;
     ++order;
     if (const Ref<Label> label = node.find<Label>(); label && label->isVisible()) {
-        if (const std::optional<Rect> ink = visibleInkRect(*label))
+        // Letters faded out of sight, as those of a panel that comes or goes, are not read.
+        constexpr float faded = 0.1f;
+        const std::optional<Rect> ink = alpha * label->color().a < faded ? std::nullopt : visibleInkRect(*label);
+        if (ink)
             inks.push_back({label, *ink, order});
     } else if (const Ref<Image> image = node.find<Image>(); image && image->isVisible() && image->blocksInput()) {
         const std::optional<Rect> seen =

@@ -88,9 +88,9 @@ protected:
 
 class Label;
 
-/// The letters of the labels on the screen, in pixels and in the order of drawing, each cut to what no image drawn
-/// after it hides. An image hides what is below it only where it would also stop a finger and is mostly opaque; one
-/// at or below a node that `isSeeThrough` picks hides nothing.
+/// The letters of the labels on the screen that are not faded out, in pixels and in the order of drawing, each cut to
+/// what no image drawn after it hides. An image hides what is below it only where it would also stop a finger and is
+/// mostly opaque; one at or below a node that `isSeeThrough` picks hides nothing.
 std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(const Node&)>& isSeeThrough);
 
 /// The part of a rectangle that the screen and the masks above it leave, in pixels. None when nothing is left, or when

@@ -121,6 +121,8 @@ TEST_F(LabelTest, ItsLettersAreReadableWhereNoLaterPanelHidesThem)
     show(fmt::format("{{rect: {{size: [700, 20], offset: [0, {}]}}, image: {{color: white}}}}",
                      ink.center().y - 640 - 10));
     show(R"({name: Glow, rect: [700, 100], image: {color: white, blocksInput: false}})");
+    // Letters that have faded out, elsewhere on the screen, are not there to be read.
+    show(R"({rect: {size: [600, 40], offset: [0, 300]}, CanvasGroup: {alpha: 0.05}, label: {text: "Gone", size: 30}})");
 
     const auto readable = readableInk([](const Node&) { return false; });
     ASSERT_EQ(readable.size(), 1u);
