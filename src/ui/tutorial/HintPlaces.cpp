@@ -122,6 +122,25 @@ const std::vector<Vec2>& nudges()
     return all;
 }
 
+/// The nudges, then the moves that take the bubble just past each text that it covers, up, down or to either side,
+/// so that it also finds a gap that is barely its own size, which the nudges' steps would miss.
+std::vector<Vec2> withSlips(const Request& request, const Place& place)
+{
+    constexpr float clear = 1, reach = 48;
+    std::vector<Vec2> all = nudges();
+    for (const Rect& text : request.texts) {
+        if (overlap(place.bubble, text) == 0)
+            continue;
+        for (const Vec2& slip :
+             {Vec2{0, text.max.y - place.bubble.min.y + clear}, Vec2{0, text.min.y - place.bubble.max.y - clear},
+              Vec2{text.max.x - place.bubble.min.x + clear, 0}, Vec2{text.min.x - place.bubble.max.x - clear, 0}}) {
+            if (glm::length(slip) <= reach)
+                all.push_back(slip);
+        }
+    }
+    return all;
+}
+
 Place choose(const Request& request)
 {
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
@@ -158,7 +177,7 @@ Place choose(const Request& request)
             for (const eHintAt at : order) {
                 for (const Vec2& size : sizes) {
                     const Place first = placeAt(request, outward, slide, at, size);
-                    for (const Vec2& nudge : nudges()) {
+                    for (const Vec2& nudge : withSlips(request, first)) {
                         Place place = first;
                         place.hint += nudge;
                         place.bubble = around(place.hint, size / 2.0f);
