@@ -3,6 +3,7 @@
 #include "app/services/GameResourceHelper.h"
 #include "data/tables/QuestTables.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -70,6 +71,16 @@ void UITutorialHelper::onDestroy()
 bool UITutorialHelper::isDimming(const Node& node) const
 {
     return &node == &m_bg->node();
+}
+
+bool UITutorialHelper::isDescriptionInView(eAnchor anchor) const
+{
+    const RectNode& box = RectNode::of(*m_description.gameObject);
+    const Rect boxSeen = box.screenRect(), npcSeen = m_npc->rect().screenRect();
+    const Vec2 shift = RectNode::of(*m_descriptionAnchors.at(toInt(anchor))).screenRect().center() - boxSeen.center();
+    const Rect area = Screen::safeArea();
+    return glm::all(glm::greaterThanEqual(glm::min(boxSeen.min, npcSeen.min) + shift, area.min))
+        && glm::all(glm::lessThanEqual(glm::max(boxSeen.max, npcSeen.max) + shift, area.max));
 }
 
 void UITutorialHelper::initialize()

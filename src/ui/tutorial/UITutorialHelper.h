@@ -60,6 +60,8 @@ public:
     void setActiveTutorial(bool isActive) { node().setActive(isActive); }
     /// What dims the screen around a step: what it dims is still to be read.
     bool isDimming(const Node& node) const;
+    /// Whether the description box, its portrait too, stays within the safe area at the place for that anchor.
+    bool isDescriptionInView(eAnchor anchor) const;
 
 protected:
     void onCreate() override;

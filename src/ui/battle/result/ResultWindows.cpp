@@ -128,8 +128,12 @@ void UINormalPlanetBattleResultVictoryWindow::initialize(const Ptr<UIWidgetData>
     UINormalPlanetBattleResultWindow::initialize(data);
     const bool isWormHole = normalPlanetMode() == eNormalPlanetMode::WormHole;
     m_rewardPanel->initialize(isWormHole ? stageId() : transportHubId(), normalPlanetMode());
-    if (UITutorialHelper::isAtStep(eTutorialId::EndOccupation))
-        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation, UITutorialHelper::eAnchor::CT);
+    if (UITutorialHelper::isAtStep(eTutorialId::EndOccupation)) {
+        // Above the title, where the advice and its advisor find room on the screen; else just below it.
+        using eAnchor = UITutorialHelper::eAnchor;
+        const bool isAbove = UITutorialHelper::instance()->isDescriptionInView(eAnchor::CT);
+        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation, isAbove ? eAnchor::CT : eAnchor::C);
+    }
 }
 
 Routine UINormalPlanetBattleResultVictoryWindow::coShowOutcome()
