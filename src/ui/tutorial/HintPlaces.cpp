@@ -78,16 +78,12 @@ Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec
 float cost(const Request& request, const Place& place)
 {
     constexpr float cut = 1e7f;
-    float hidden = isInside(place.arrow, request.area) ? 0 : cut;
-    for (const Rect& text : request.texts)
-        hidden += overlap(place.arrow, text);
+    float hidden = (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
     if (!request.bubble)
         return hidden;
     hidden += isInside(place.bubble, request.area) ? 0 : cut;
     hidden += place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
-    for (const Rect& text : request.texts)
-        hidden += overlap(place.bubble, text);
-    return hidden;
+    return hidden + covered(place.bubble, request.texts);
 }
 
 /// The parts of hints, and the tutorial's dimming, which hide no text.
@@ -103,8 +99,6 @@ const Node* windowOf(const Node& node)
     const Ref<UIWindow> window = node.findInParents<UIWindow>();
     return window ? &window->node() : nullptr;
 }
-
-} // namespace
 
 /// The bubble moved a little from where `placeAt` puts it, nearest first.
 const std::vector<Vec2>& nudges()
@@ -141,6 +135,16 @@ std::vector<Vec2> withSlips(const Request& request, const Place& place)
     return all;
 }
 
+} // namespace
+
+float covered(const Rect& piece, const std::vector<Rect>& texts)
+{
+    float hidden = 0;
+    for (const Rect& text : texts)
+        hidden += overlap(piece, text);
+    return hidden;
+}
+
 Place choose(const Request& request)
 {
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
@@ -166,8 +170,7 @@ Place choose(const Request& request)
     };
     for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}, Vec2{-1, 0}, Vec2{1, 0}}) {
         // Along its edge the arrow may also stand towards either end, where a text in front of the middle leaves room.
-        const float halfEdge = glm::dot(glm::abs(Vec2(-outward.y, outward.x)), request.control.size()) / 2.0f;
-        const float end = halfEdge;
+        const float end = glm::dot(glm::abs(Vec2(-outward.y, outward.x)), request.control.size()) / 2.0f;
         for (const float slide : {0.0f, -end / 2, end / 2, -end, end}) {
             if (!request.bubble) {
                 if (consider(placeAt(request, outward, slide, eHintAt::Beyond, natural)))

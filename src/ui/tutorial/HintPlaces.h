@@ -39,6 +39,9 @@ struct Place {
     Rect arrow, bubble;
 };
 
+/// How much of the texts, in area, a piece of that extent covers.
+float covered(const Rect& piece, const std::vector<Rect>& texts);
+
 /// The first of the places around the control, in the order of preference, at which neither the arrow nor the hint
 /// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
 Place choose(const Request& request);

@@ -36,11 +36,8 @@ private:
                 Rect rect = mirrored(swept, tip, flip);
                 rect = {rect.min + nudge * pixels, rect.max + nudge * pixels};
                 const Rect kept = intersection(rect, screen);
-                float hidden = rect.width() * rect.height() - kept.width() * kept.height();
-                for (const Rect& text : texts) {
-                    const Rect both = intersection(rect, text);
-                    hidden += both.width() * both.height();
-                }
+                const float hidden =
+                    rect.width() * rect.height() - kept.width() * kept.height() + HintPlaces::covered(rect, texts);
                 if (!best || hidden < least) {
                     best = {flip, nudge};
                     least = hidden;
