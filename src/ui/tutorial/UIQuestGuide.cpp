@@ -144,7 +144,8 @@ void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
 
 void UIQuestGuideArrow::onLateUpdate()
 {
-    if (m_arrowImage || m_dialog)
+    // A template may keep the arrow out of sight, leaving only the halo.
+    if ((m_arrowImage && m_arrowImageObject->isActive()) || m_dialog)
         place();
 }
 
