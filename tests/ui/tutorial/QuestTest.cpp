@@ -114,6 +114,21 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
          {{{-330, -36}, {-190, 36}}, bubble, screen, {}, -1, true},
          {0, -1}},
         {"an arrow alone", {button, std::nullopt, screen, {{{-200, -160}, {200, -40}}}, -1, false}, {0, 1}},
+        // As beside the colony's Build dock button on a shorter screen: to its left, a gap between two labels that is
+        // barely the height of the bubble's narrower shape, and every other way blocked.
+        {"in a gap barely its height",
+         {{{-110, -46}, {110, 46}},
+          bubble,
+          {{-482.9f, -21.5f}, {237.1f, 618.5f}},
+          {{{-264.4f, 119.1f}, {-251.7f, 145.5f}},
+           {{-450.8f, -29.5f}, {-419.0f, -5.5f}},
+           {{-86.2f, 138.3f}, {-33.9f, 162.3f}},
+           {{-85.3f, 110.1f}, {-57.0f, 136.5f}},
+           {{-51.0f, 106.5f}, {-34.8f, 140.1f}},
+           {{52.0f, 119.9f}, {103.9f, 148.7f}}},
+          1,
+          false},
+         {-1, 0}},
     };
     for (const Case& test : cases) {
         const HintPlaces::Place place = HintPlaces::choose(test.request);
