@@ -48,8 +48,13 @@ void SpriteRenderer::gatherTextures(std::vector<Texture*>& textures) const
 Bounds SpriteRenderer::boundsIn(const Mat4& fromWorld) const
 {
     Bounds bounds;
-    if (m_sprite)
-        bounds.include(fromWorld * Vec4(node().localToWorld(m_offset), 1), std::max(halfSize().x, halfSize().y));
+    if (!m_sprite)
+        return bounds;
+    // As far as `draw` may take a corner: at the largest pulse, off the pivot, in any turn, and moved towards the eye.
+    const Vec2 half = halfSize() * (1 + std::abs(m_pulse));
+    const Vec2 shift = (1.0f - 2.0f * m_sprite->pivot()) * half;
+    const float reach = glm::length(half) + glm::length(shift) + std::abs(m_lead) * std::min(half.x, half.y);
+    bounds.include(fromWorld * Vec4(node().localToWorld(m_offset), 1), reach);
     return bounds;
 }
 

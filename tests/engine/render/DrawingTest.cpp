@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Display.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/Template.h"
 #include "support/engine/EngineTest.h"
@@ -284,6 +286,28 @@ TEST_F(DrawingTest, AWindowsModelLeavesTheWorldsEdgesAsTheyWereAndStaysWithinIts
     EXPECT_GE(changed, 10 * 20);
     EXPECT_THAT(with.at(45, 20), Shows(red));
     EXPECT_THAT(with.at(55, 20), Shows(without.at(55, 20)));
+}
+
+TEST_F(DrawingTest, AWindowsModelKeepsAllOfAPulsingGlowAtItsLargest)
+{
+    Assets::addText("sprites/Square.svg",
+                    R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)");
+    m_camera->node().setTag("MainCamera");
+    const Ref<Node> model = block("#f00", "", windowWithModels());
+    const Ref<Node> glow = instantiate(
+        "{position: [3, 0, 0], SpriteRenderer: {sprite: Square, size: 2, pulse: 0.5, pulseRate: 0.5}}", model);
+    // Until the square is drawn at least 1.4 times its size, reaching 1.4 units above its centre.
+    const auto grown = [phase = glow->find<SpriteRenderer>()->instanceId() % 16 * 0.37] {
+        return 1 + 0.5 * std::sin((Time::now() * 0.5 + phase) * glm::two_pi<double>());
+    };
+    for (int frame = 0; frame < 120 && grown() < 1.4; ++frame)
+        step();
+    ASSERT_GE(grown(), 1.4);
+    for (const eQuality quality : {eQuality::Low, eQuality::Medium, eQuality::High}) {
+        Screen::setQuality(quality);
+        EXPECT_THAT(pixel(3, 1.3f), Shows(Color::white)) << enumName(quality);
+        EXPECT_THAT(pixel(4.3f, 0), Shows(Color::white)) << enumName(quality);
+    }
 }
 
 TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)
