@@ -309,28 +309,26 @@ void Framebuffer::bindTexture()
 
 void Framebuffer::drawWithSmoothEdges()
 {
-    static GlObject noVertices(GlObject::eKind::VertexArray);
     Gl::clip(std::nullopt);
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    bindTexture();
-    Program::use("EdgeFilter", "");
-    glBindVertexArray(noVertices.name());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    Gl::drew(1);
+    cover("EdgeFilter");
     clearDepth();
 }
 
 void Framebuffer::drawRegionOver()
 {
-    static GlObject noVertices(GlObject::eKind::VertexArray);
     Gl::clip(m_region);
     glEnable(GL_BLEND);
+    cover("Overlay");
+}
+
+void Framebuffer::cover(const std::string& program)
+{
+    static GlObject noVertices(GlObject::eKind::VertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     bindTexture();
-    Program::use("Overlay", "");
+    Program::use(program, "");
     glBindVertexArray(noVertices.name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Gl::drew(1);

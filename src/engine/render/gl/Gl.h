@@ -120,6 +120,8 @@ private:
     void bind();
     void resolve();
     void copyTo(GLuint from, GLuint to) const;
+    /// Draws one triangle over the framebuffer in scope with a program that reads this one's picture.
+    void cover(const std::string& program);
     void attach(GlObject& buffer, GLenum format, GLenum attachment) const;
 
     int m_width, m_height;
