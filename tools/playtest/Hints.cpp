@@ -142,7 +142,31 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
     const auto isPiece = [](const Node& node) {
         return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
     };
-    for (const auto& [label, ink] : withTexts ? readableInk(isPiece) : std::vector<std::pair<Ref<Label>, Rect>>()) {
+    const std::vector<std::pair<Ref<Label>, Rect>> readable =
+        withTexts ? readableInk(isPiece) : std::vector<std::pair<Ref<Label>, Rect>>();
+    // A bubble's own letters, cut by what its canvas draws after it in the same window, as a button beside the one
+    // that its arrow marks. Another window, or a canvas above, such as the loading screen, is meant to cover it.
+    for (const Piece& piece : withTexts ? pieces : std::vector<Piece>()) {
+        if (!piece.ownText)
+            continue;
+        const auto isElsewhere = [&](const Node& node) {
+            return isPiece(node) || Canvas::above(node) != Canvas::above(*piece.node)
+                || windowOf(node) != windowOf(*piece.node);
+        };
+        const std::vector<std::pair<Ref<Label>, Rect>> own = readableInk(isElsewhere);
+        for (const Ref<Label>& label : piece.ownText->findAllInChildren<Label>()) {
+            const std::optional<Rect> whole = label->isVisible() ? visibleInkRect(*label) : std::nullopt;
+            if (!whole)
+                continue;
+            const auto found = std::ranges::find(own, label, &std::pair<Ref<Label>, Rect>::first);
+            const Rect left = found == own.end() ? Rect{whole->min, whole->min} : found->second;
+            if (whole->width() - left.width() >= leastOverlap || whole->height() - left.height() >= leastOverlap)
+                faults.emplace_back(piece.node->path() + " is hidden in part",
+                                    fmt::format("\"{}\" (at {}, of which {} is seen)", label->plainText(),
+                                                describe(*whole), describe(left)));
+        }
+    }
+    for (const auto& [label, ink] : readable) {
         if (label->node().findInParents<UIHud>())
             continue;
         for (const Piece& piece : pieces) {

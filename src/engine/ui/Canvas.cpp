@@ -17,6 +17,7 @@ namespace engine {
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(RectMask);
+REGISTER_COMPONENT(DrawnOnTop);
 REGISTER_COMPONENT(SafeArea);
 
 namespace {
@@ -42,6 +43,8 @@ struct Roles {
     bool takesInput = false;
     bool hasGraphic = false, hasRenderer = false;
     bool isCanvas = false, isMask = false, isLayout = false, isSunk = false;
+    /// What is drawn on top waits for the end of the nearest group or canvas around it.
+    bool isOnTop = false, isGroup = false;
 
     explicit Roles(const Node& node)
     {
@@ -64,6 +67,7 @@ private:
         } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
             alpha *= group->alpha();
             letsInputThrough |= !group->blocksInput();
+            isGroup = true;
         } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
             takesInput = true;
             isSunk |= control->isSunk();
@@ -72,6 +76,7 @@ private:
             isMask |= dynamic_cast<const RectMask*>(&component) || dynamic_cast<const ScrollRect*>(&component);
             isLayout |= dynamic_cast<const Layout*>(&component) != nullptr;
             isCanvas |= dynamic_cast<const Canvas*>(&component) != nullptr;
+            isOnTop |= dynamic_cast<const DrawnOnTop*>(&component) != nullptr;
             hasRenderer |= dynamic_cast<const Renderer*>(&component) != nullptr;
         }
     }
@@ -113,9 +118,13 @@ public:
     {
     }
 
-    void paint(const Node& node, State state)
+    void paint(const Node& node, State state, bool isDue = false)
     {
         const Roles roles(node);
+        if (roles.isOnTop && !isDue && !m_later.empty()) {
+            m_later.back().emplace_back(&node, state);
+            return;
+        }
         state.tint.a *= roles.alpha;
         if (state.tint.a <= 0 || (roles.isCanvas && &node != &m_canvas.node()))
             return;
@@ -145,9 +154,18 @@ public:
         }
 
         state.isInLayout = roles.isLayout;
+        const bool isScope = roles.isGroup || &node == &m_canvas.node();
+        if (isScope)
+            m_later.emplace_back();
         for (int i = 0; i < node.childCount(); ++i) {
             if (isShown(node.child(i)))
                 paint(node.child(i), state);
+        }
+        if (isScope) {
+            const std::vector<std::pair<const Node*, State>> due = std::move(m_later.back());
+            m_later.pop_back();
+            for (const auto& [later, itsState] : due)
+                paint(*later, itsState, true);
         }
     }
 
@@ -173,6 +191,8 @@ private:
     const Canvas& m_canvas;
     CameraPass& m_pass;
     Mat4 m_toScreen;
+    /// For each group being painted, what is drawn on top at its end.
+    std::vector<std::vector<std::pair<const Node*, State>>> m_later;
 };
 
 Node* topmostHit(Node& node, const Canvas& canvas, const Mat4& toScreen, Vec2 point)
@@ -373,32 +393,76 @@ struct Cover {
     int order = 0;
 };
 
-void collectInk(Node& node, const Node& canvas, float alpha, bool letsInputThrough,
-                const std::function<bool(const Node&)>& isSeeThrough, int& order, std::vector<Ink>& inks,
-                std::vector<Cover>& covers)
+/// What a node hands down to its children while its ink is collected.
+struct InkState {
+    float alpha = 1;
+    bool letsInputThrough = false;
+};
+
+/// Walks the nodes as the painter draws them, what is drawn on top included.
+class InkCollector {
+public:
+    InkCollector(const std::function<bool(const Node&)>& isSeeThrough, std::vector<Ink>& inks,
+                 std::vector<Cover>& covers)
+        : m_isSeeThrough(isSeeThrough)
+        , m_inks(inks)
+        , m_covers(covers)
+    {
+    }
+
+    void collect(Node& canvas, InkState state)
+    {
+        m_canvas = &canvas;
+        collect(canvas, state, false);
+    }
+
+private:
+    void collect(Node& node, InkState state, bool isDue);
+
+    const std::function<bool(const Node&)>& m_isSeeThrough;
+    std::vector<Ink>& m_inks;
+    std::vector<Cover>& m_covers;
+    const Node* m_canvas = nullptr;
+    int m_order = 0;
+    std::vector<std::vector<std::pair<Node*, InkState>>> m_later;
+};
+
+void InkCollector::collect(Node& node, InkState state, bool isDue)
 {
     const Roles roles(node);
-    if (!isShown(node) || (roles.isCanvas && &node != &canvas))
+    if (!isShown(node) || (roles.isCanvas && &node != m_canvas))
         return;
-    alpha *= roles.alpha;
-    letsInputThrough |= roles.letsInputThrough;
-    if (isSeeThrough(node))
-        letsInputThrough = true;
-    ++order;
+    if (roles.isOnTop && !isDue && !m_later.empty()) {
+        m_later.back().emplace_back(&node, state);
+        return;
+    }
+    state.alpha *= roles.alpha;
+    state.letsInputThrough |= roles.letsInputThrough || m_isSeeThrough(node);
+    ++m_order;
     if (const Ref<Label> label = node.find<Label>(); label && label->isVisible()) {
         // Letters faded out of sight, as those of a panel that comes or goes, are not read.
         constexpr float faded = 0.1f;
-        const std::optional<Rect> ink = alpha * label->color().a < faded ? std::nullopt : visibleInkRect(*label);
+        const std::optional<Rect> ink = state.alpha * label->color().a < faded ? std::nullopt : visibleInkRect(*label);
         if (ink)
-            inks.push_back({label, *ink, order});
+            m_inks.push_back({label, *ink, m_order});
     } else if (const Ref<Image> image = node.find<Image>(); image && image->isVisible() && image->blocksInput()) {
-        const std::optional<Rect> seen =
-            letsInputThrough || alpha * image->color().a < 0.5f ? std::nullopt : visibleScreenRect(image->rect());
+        const std::optional<Rect> seen = state.letsInputThrough || state.alpha * image->color().a < 0.5f
+                                           ? std::nullopt
+                                           : visibleScreenRect(image->rect());
         if (seen)
-            covers.push_back({*seen, order});
+            m_covers.push_back({*seen, m_order});
     }
+    const bool isScope = roles.isGroup || &node == m_canvas;
+    if (isScope)
+        m_later.emplace_back();
     for (const Ref<Node>& child : node.children())
-        collectInk(*child, canvas, alpha, letsInputThrough, isSeeThrough, order, inks, covers);
+        collect(*child, state, false);
+    if (isScope) {
+        const std::vector<std::pair<Node*, InkState>> due = std::move(m_later.back());
+        m_later.pop_back();
+        for (const auto& [later, itsState] : due)
+            collect(*later, itsState, true);
+    }
 }
 
 /// What is left of the letters beside a cover that spans them one way; a cover over a corner leaves them whole.
@@ -423,15 +487,14 @@ std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(co
 {
     std::vector<Ink> inks;
     std::vector<Cover> covers;
-    int order = 0;
+    InkCollector collector(isSeeThrough, inks, covers);
     for (Canvas* canvas : Canvas::inOrder()) {
-        float alpha = 1;
-        bool letsInputThrough = false;
+        InkState state;
         forEachAbove(canvas->node(), [&](const Roles& roles) {
-            alpha *= roles.alpha;
-            letsInputThrough |= roles.letsInputThrough;
+            state.alpha *= roles.alpha;
+            state.letsInputThrough |= roles.letsInputThrough;
         });
-        collectInk(canvas->node(), canvas->node(), alpha, letsInputThrough, isSeeThrough, order, inks, covers);
+        collector.collect(canvas->node(), state);
     }
     std::vector<std::pair<Ref<Label>, Rect>> readable;
     for (Ink& ink : inks) {

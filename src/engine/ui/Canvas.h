@@ -79,6 +79,11 @@ private:
 /// What is below its node is seen and hit only inside its rectangle.
 class RectMask final : public Widget {};
 
+/// Draws its node after the rest of what the nearest canvas group above it holds, such as a window or a whole screen,
+/// so that a pointer stays over the controls beside the one it marks. It is for what lets input through: the hit test
+/// keeps the order of the tree.
+class DrawnOnTop final : public Component {};
+
 /// Keeps its rectangle on the part of the screen that no notch covers. Its parent must fill the canvas.
 class SafeArea final : public Widget {
 protected:

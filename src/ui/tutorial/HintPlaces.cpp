@@ -151,11 +151,11 @@ Place choose(const Request& request)
                                eHintAt::OtherSide};
     if (request.isHintBeside)
         std::ranges::rotate(order, order.begin() + 3);
-    // The template's bubble, then ones with its text on more lines or on fewer, and a smaller one, in which the text
+    // The template's bubble, then ones with its text on more lines or on fewer, and two smaller ones, in which the text
     // may shrink a little.
     const Vec2 natural = request.bubble.value_or(Vec2(0));
     const std::vector<Vec2> sizes{natural, natural * Vec2{0.75f, 1.4f}, natural * Vec2{1.35f, 0.7f},
-                                  natural * Vec2{0.8f, 1.1f}};
+                                  natural * Vec2{0.8f, 1.1f}, natural * Vec2{0.8f, 0.95f}};
     const float side = request.side > 0 ? 1.0f : -1.0f;
 
     std::optional<Place> best;

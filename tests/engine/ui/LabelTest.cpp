@@ -132,4 +132,21 @@ TEST_F(LabelTest, ItsLettersAreReadableWhereNoLaterPanelHidesThem)
     EXPECT_THAT(whole[0].second, HasEdges(ink.min.x, ink.min.y, ink.max.x, ink.max.y));
 }
 
+TEST_F(LabelTest, WhatIsDrawnOnTopIsOverTheRestOfItsGroupOnly)
+{
+    // A hint drawn on top of its window, before a panel of that window; the next window covers its lower half.
+    show(R"({name: Window, rect: [720, 1280], CanvasGroup: {}, children: [
+        {name: Hint, rect: [600, 40], DrawnOnTop: {}, label: {text: "Readable", size: 30}},
+        {rect: [700, 100], image: {color: white}}]})");
+    const Rect ink = *visibleInkRect(*named("Window").findChild("Hint")->find<Label>());
+    const auto over = readableInk([](const Node&) { return false; });
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_THAT(over[0].second, HasEdges(ink.min.x, ink.min.y, ink.max.x, ink.max.y));
+
+    show(fmt::format("{{rect: {{size: [700, 20], offset: [0, {}]}}, image: {{color: white}}}}",
+                     ink.center().y - 640 - 10));
+    const auto under = readableInk([](const Node&) { return false; });
+    EXPECT_THAT(under[0].second, HasEdges(ink.min.x, ink.center().y, ink.max.x, ink.max.y));
+}
+
 } // namespace engine
