@@ -286,12 +286,29 @@ Vec3 ParticleSystem::positionOf(const Particle& particle, float age) const
     return Vec3(particlesToWorld() * Vec4(place, 1)) + pull * fallen;
 }
 
+const Sprite& ParticleSystem::sprite() const
+{
+    return m_recipe->sprite ? *m_recipe->sprite : Sprite::white();
+}
+
+Vec2 ParticleSystem::halfUnit() const
+{
+    const Vec2 size = sprite().size();
+    return Vec2(size.x / size.y, 1) * largestScale(node().worldMatrix()) / 2.0f;
+}
+
 Bounds ParticleSystem::boundsIn(const Mat4& fromWorld) const
 {
     Bounds bounds;
-    const float scale = largestScale(node().worldMatrix());
-    for (const Particle& particle : m_particles)
-        bounds.include(fromWorld * Vec4(positionOf(particle, particle.age), 1), sizeOf(particle) * scale / 2);
+    const float stretch = m_recipe->stretch;
+    // A quad's corners in any turn; a stretched one reaches back to where the particle was.
+    const float corner = glm::length(halfUnit());
+    for (const Particle& particle : m_particles) {
+        const float reach = corner * sizeOf(particle);
+        bounds.include(fromWorld * Vec4(positionOf(particle, particle.age), 1), reach);
+        if (stretch > 0)
+            bounds.include(fromWorld * Vec4(positionOf(particle, std::max(particle.age - stretch, 0.0f)), 1), reach);
+    }
     return bounds;
 }
 
@@ -304,9 +321,9 @@ void ParticleSystem::submit(CameraPass& pass)
 void ParticleSystem::draw(CameraPass& pass)
 {
     const ParticleRecipe& recipe = *m_recipe;
-    const Sprite& sprite = recipe.sprite ? *recipe.sprite : Sprite::white();
+    const Sprite& sprite = this->sprite();
     const auto [right, up] = facingAxes(recipe.facing, pass, node());
-    const Vec2 halfUnit = Vec2(sprite.size().x / sprite.size().y, 1) * largestScale(node().worldMatrix()) / 2.0f;
+    const Vec2 halfUnit = this->halfUnit();
     const Color tint = tintWithMaterial();
     for (const Particle& particle : m_particles) {
         Vec3 center = positionOf(particle, particle.age);

@@ -5,6 +5,7 @@
 namespace engine {
 
 struct ParticleRecipe;
+class Sprite;
 
 /// A value drawn at random for each particle. Written as one value or as `[min, max]`.
 template <class T>
@@ -87,6 +88,9 @@ private:
     void spawn(float age, Vec3 lag);
     Mat4 particlesToWorld() const;
     float sizeOf(const Particle& particle) const;
+    const Sprite& sprite() const;
+    /// Half a quad of size 1, in the world.
+    Vec2 halfUnit() const;
     Vec3 positionOf(const Particle& particle, float age) const;
 
     Ptr<ParticleRecipe> m_recipe;

@@ -77,7 +77,9 @@ public:
     static void prepareAll();
 
     Bounds bounds() const { return boundsIn(Mat4(1)); }
-    /// The tightest box in the space that `fromWorld` leads to. It visits every vertex: not for each frame.
+    /// A box round all that it draws, in the space that `fromWorld` leads to: the tightest for a mesh, whose every
+    /// vertex it visits (not for each frame), and for a sprite or a particle as far as its quad may turn, pulse or
+    /// stretch.
     virtual Bounds boundsIn(const Mat4& fromWorld) const = 0;
 
 protected:

@@ -80,8 +80,10 @@ TEST_F(ParticleSystemTest, SettingsMadeInTheFrameOfActivationReachTheFirstBurst)
     smoke->setShapeScale({3, 1, 1});
     smoke->setStartSize(2.0f);
     step();
-    EXPECT_NEAR(smoke->bounds().size().x, 8, 0.4f);
-    EXPECT_NEAR(smoke->bounds().size().y, 4, 0.2f);
+    // The shell's size, and on each side the corner of a quad of 2 in any turn.
+    const float corners = 2 * std::sqrt(2.0f);
+    EXPECT_NEAR(smoke->bounds().size().x, 6 + corners, 0.4f);
+    EXPECT_NEAR(smoke->bounds().size().y, 2 + corners, 0.2f);
 }
 
 } // namespace

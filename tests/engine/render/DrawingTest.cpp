@@ -310,6 +310,23 @@ TEST_F(DrawingTest, AWindowsModelKeepsAllOfAPulsingGlowAtItsLargest)
     }
 }
 
+TEST_F(DrawingTest, AWindowsModelKeepsTheCornersOfATurnedParticle)
+{
+    Assets::addText("sprites/Square.svg",
+                    R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)");
+    m_camera->node().setTag("MainCamera");
+    const Ref<Node> model = block("#f00", "", windowWithModels());
+    // A square of 2 turned by 45 degrees reaches 1.41 to its right.
+    instantiate("{position: [3, 0, 0], ParticleSystem: {burst: 1, lifetime: 99, speed: 0, rotation: 45, size: 2, "
+                "sprite: Square, additive: 0, fade: [0, 0]}}",
+                model);
+    step(2);
+    for (const eQuality quality : {eQuality::Low, eQuality::Medium, eQuality::High}) {
+        Screen::setQuality(quality);
+        EXPECT_THAT(pixel(4.25f, 0), Shows(Color::white)) << enumName(quality);
+    }
+}
+
 TEST_F(DrawingTest, ALevelOfDetailBuiltAsideIsShownOnceReadyAndOtherwiseAwaited)
 {
     // Indices of 12 triangles from afar; near enough, each bevel adds its own.
