@@ -19,8 +19,6 @@ public:
 
     struct Statistics {
         int drawCalls = 0;
-        /// Of those, the ones that drew meshes.
-        int meshDrawCalls = 0;
         int triangles = 0;
         /// How often a software driver was given what was drawn so far, to rasterise while the rest is prepared.
         int handOvers = 0;

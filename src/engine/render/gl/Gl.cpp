@@ -114,12 +114,6 @@ void Gl::drew(int triangles)
     }
 }
 
-void Gl::drewMeshes(int triangles)
-{
-    ++frameStatistics.meshDrawCalls;
-    drew(triangles);
-}
-
 void Gl::clip(const std::optional<Rect>& pixels)
 {
     std::optional<Rect> bound = pixels;

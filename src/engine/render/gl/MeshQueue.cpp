@@ -104,7 +104,7 @@ void MeshQueue::flush(const std::optional<Rect>& clip)
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.name());
         pointAtInstances(first);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
-        Gl::drewMeshes(indexCount / 3 * instanceCount);
+        Gl::drew(indexCount / 3 * instanceCount);
     }
 }
 
