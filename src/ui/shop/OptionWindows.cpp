@@ -4,6 +4,8 @@
 #include "app/services/scenes/GameSceneHelper.h"
 #include "data/PlayerPrefsHelper.h"
 #include "data/settings/GameSettings.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "framework/core/SystemHelper.h"
@@ -165,6 +167,9 @@ private:
     {
         m_localGameOption->setGraphicQuality(static_cast<eGraphicQuality>(index));
         Screen::setQuality(static_cast<eQuality>(index));
+        // No loading screen follows, which would have made what the new quality draws windows' models with.
+        if (Display::current())
+            CameraPass::prepareWindowModels();
         requestSetGameOption();
     }
 
