@@ -216,11 +216,23 @@ def main():
     parser.add_argument("--quality", default="Medium", choices=["Low", "Medium", "High"])
     parser.add_argument("--size", default="540x960", help="WxH")
     parser.add_argument("--rounds", type=int, default=1, help="each build plays each scene so often; medians are shown")
+    parser.add_argument("--census", action="store_true",
+                        help="instead of timing, print the triangles that each kind of thing drew in one frame, halfway "
+                             "through the stretch that would be timed (on the first frame of an opening)")
     options = parser.parse_args()
     scenes = options.scenes.split(",")
     if unknown := set(scenes) - set(SCENES):
         sys.exit(f"no such scene: {', '.join(sorted(unknown))}")
     builds = [options.build] + ([options.against] if options.against else [])
+    if options.census:
+        for scene in scenes:
+            for build in builds:
+                script = SCENES[scene](build).replace("{quality}", options.quality)
+                halfway = "" if scene.endswith("-opening") else f"wait {options.frames / 60:.3f}\n"
+                printed = playtest(build, script + halfway + f"triangles {options.quality}\n", "--size", options.size)
+                census = printed[printed.rfind("\n", 0, printed.rindex(" triangles in ")) + 1:]
+                print(f"{scene} at {options.size}, {options.quality}, {build}:\n{census}", flush=True)
+        return
 
     print(f"{options.frames} frames at {options.size}, {options.quality}, in ms; load {load()}")
     print(f"{'scene':<19} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6} {'calls':>6} "

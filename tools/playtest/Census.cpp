@@ -1,11 +1,16 @@
 // Finding what piles up over a long game, and what a stretch of it costs.
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Display.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "framework/scenes/SceneLoader.h"
 #include "playtest/Player.h"
+#include "world/planet/entities/Entity.h"
+#include "world/planet/entities/EntityModel.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +19,7 @@
 #include <fstream>
 
 using namespace engine;
+using orefall::Entity, orefall::EntityModel;
 
 namespace playtest {
 namespace {
@@ -180,6 +186,58 @@ void timeFrames(Player& player, Words& words)
     timing.reset();
 }
 
+/// What a player would call the thing that a node belongs to, and that thing, so that copies are counted once.
+std::pair<std::string, const Node*> kindOf(const Node* node)
+{
+    if (!node)
+        return {"the picture's own passes", nullptr};
+    if (node->findInParents<Canvas>())
+        return {"interface", nullptr};
+    if (const Ref<Entity> entity = node->findInParents<Entity>()) {
+        const Ref<EntityModel> model = entity->model();
+        return {fmt::format("{} {}", enumName(entity->type()), model ? model->node().name() : entity->node().name()),
+                &entity->node()};
+    }
+    // An effect or a prop that stands by itself: the copy of a template below the scene's own nodes.
+    const Node* copy = node;
+    while (copy->parent() && copy->parent()->parent())
+        copy = copy->parent().get();
+    const bool isEffect = node->find<ParticleSystem>() || node->find<RibbonRenderer>();
+    return {
+        fmt::format("{}{}", isEffect ? "effect " : "", copy == node ? node->name() : copy->name() + "/" + node->name()),
+        copy};
+}
+
+void countTriangles(Player& player, Words& words)
+{
+    drawAt(player, parseEnum<eQuality>(words.text()).value());
+    Display::setCountingByNode(true);
+    player.display().draw();
+    Display::setCountingByNode(false);
+    const Display::Statistics& statistics = player.display().statistics();
+    struct Kind {
+        int triangles = 0;
+        std::set<const void*> things;
+    };
+    std::map<std::string, Kind> kinds;
+    int counted = 0;
+    for (const auto& [node, triangles] : statistics.trianglesByNode) {
+        const auto [name, thing] = kindOf(node);
+        Kind& kind = kinds[name];
+        kind.triangles += triangles;
+        kind.things.insert(thing ? thing : node);
+        counted += triangles;
+    }
+    std::vector<std::pair<std::string, Kind>> sorted(kinds.begin(), kinds.end());
+    std::ranges::stable_sort(sorted, std::greater{}, [](const auto& kind) { return kind.second.triangles; });
+    fmt::print("{} triangles in {} draw calls\n", statistics.triangles, statistics.drawCalls);
+    for (const auto& [name, kind] : sorted)
+        fmt::print("{:>8} {:>5.1f}% {:>4}x {}\n", kind.triangles, 100.0 * kind.triangles / statistics.triangles,
+                   kind.things.size(), name);
+    if (counted != statistics.triangles)
+        fmt::print("{:>8} not told apart\n", statistics.triangles - counted);
+}
+
 const Command
     measure("measure SECONDS [Low|Medium|High]",
             "Prints what frames cost, drawn if a quality is given, with the draw calls and triangles of a mean frame, "
@@ -192,6 +250,10 @@ const Command
           "measure prints, and the frames that showed a loading screen apart; mark prints the frames since the "
           "last mark",
           timeFrames);
+
+const Command triangles("triangles QUALITY",
+                        "Draws a frame and prints the triangles drawn by each kind of thing, and how many of it drew",
+                        countTriangles);
 
 const Command census("census", "Counts all nodes, hidden and pooled ones too",
                      [](Player&, Words&) { nodesAtCensus = countNodes(Node::roots()); });

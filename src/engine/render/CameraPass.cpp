@@ -72,7 +72,8 @@ float CameraPass::pixelsPerUnitAt(Vec3 center, float radius) const
     return m_pixelSize.y / (2 * halfHeight);
 }
 
-void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color tint, int sortingOrder)
+void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color tint, int sortingOrder,
+                         const Node& source)
 {
     const float scale = largestScale(world);
     const Vec3 center = world * Vec4(mesh.center(), 1);
@@ -82,7 +83,7 @@ void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4&
     m_meshBounds.include(center, radius);
     const float pixelsPerUnit = pixelsPerUnitAt(center, radius);
     const MeshDraw draw(mesh, Mesh::detailFor(pixelsPerUnit * scale, pixelsPerUnit * radius / m_pixelSize.y), material,
-                        world, tint);
+                        world, tint, &source);
     if (draw.isOpaque()) {
         m_meshes->add(draw);
         m_hasOpaqueMeshes = true;
@@ -210,7 +211,9 @@ void CameraPass::drawSubmitted()
         } else {
             m_meshes->flush(clip);
             m_quads.setDepthTested(!turn.drawable->isOverlay());
+            const int quadsBefore = m_quads.quadCount();
             turn.drawable->draw(*this);
+            Gl::drewFor(&turn.drawable->node(), 2 * (m_quads.quadCount() - quadsBefore));
             m_quads.setClip(clip);
         }
     }

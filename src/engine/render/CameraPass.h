@@ -42,7 +42,8 @@ public:
 
     // For `Drawable::submit`.
     bool isVisible(Vec3 center, float radius) const;
-    void addMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color tint, int sortingOrder);
+    void addMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color tint, int sortingOrder,
+                 const Node& source);
     void addTurn(Drawable& drawable, Vec3 position);
 
     // The camera's axes and place in the world.

@@ -168,6 +168,11 @@ void Display::draw()
     present();
 }
 
+void Display::setCountingByNode(bool isCounting)
+{
+    Gl::setCountingByNode(isCounting);
+}
+
 eAntialiasing Display::antialiasingFor(eQuality quality, bool isSoftwareDriver)
 {
     if (quality == eQuality::Low)

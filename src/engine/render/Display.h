@@ -3,9 +3,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
+#include <map>
+
 struct SDL_Window;
 
 namespace engine {
+
+class Node;
 
 /// The window, or the offscreen picture, that frames are drawn to. There is at most one; without it nothing is drawn.
 class Display {
@@ -22,6 +26,9 @@ public:
         int triangles = 0;
         /// How often a software driver was given what was drawn so far, to rasterise while the rest is prepared.
         int handOvers = 0;
+        /// Only while `setCountingByNode` is on: the triangles of each node's meshes, sprites, particles and lines,
+        /// and of an overlay's quads. What the picture's own passes draw belongs to none.
+        std::map<const Node*, int> trianglesByNode;
     };
 
     /// Sets the screen's size. Throws, with a message for the player, when there is no display or no OpenGL ES 3.
@@ -35,6 +42,9 @@ public:
     /// A software driver pays for multisampling in every sample of every mesh, where the filter costs one pass over
     /// the picture; a graphics card multisamples all but free.
     static eAntialiasing antialiasingFor(eQuality quality, bool isSoftwareDriver);
+
+    /// Whether the statistics tell which node drew what; off at first, as it costs a little on every draw call.
+    static void setCountingByNode(bool isCounting);
 
     /// Whether each frame is drawn: at first, on for a window and off for an offscreen display.
     void setDrawing(bool isDrawing) { m_isDrawing = isDrawing; }

@@ -30,9 +30,9 @@ void MeshRenderer::submit(CameraPass& pass)
     const std::vector<Ptr<Mesh>>& patches = m_mesh->patches();
     for (const Ptr<Material>& material : sharedMaterials()) {
         if (patches.empty())
-            pass.addMesh(*m_mesh, *material, node().worldMatrix(), color(), sortingOrder());
+            pass.addMesh(*m_mesh, *material, node().worldMatrix(), color(), sortingOrder(), node());
         for (const Ptr<Mesh>& patch : patches)
-            pass.addMesh(*patch, *material, node().worldMatrix(), color(), sortingOrder());
+            pass.addMesh(*patch, *material, node().worldMatrix(), color(), sortingOrder(), node());
     }
 }
 

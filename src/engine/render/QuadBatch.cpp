@@ -100,6 +100,7 @@ void QuadBatch::add(const Ptr<Texture>& texture, const Quad& quad, const QuadSty
     run.bounds = united(run.bounds, bounds);
     run.quadBounds.push_back(bounds);
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
+    ++m_quadCount;
 }
 
 void QuadBatch::add(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, const QuadStyle& style)

@@ -55,6 +55,8 @@ public:
 
     /// The pass calls this when it must.
     void flush();
+    /// Of all that were added and not left out for showing nothing, flushed or not.
+    int quadCount() const { return m_quadCount; }
 
 private:
     struct Run;
@@ -66,6 +68,7 @@ private:
     std::optional<Rect> m_clip;
     bool m_isDepthTested = false;
     std::vector<Run> m_runs;
+    int m_quadCount = 0;
 };
 
 } // namespace engine

@@ -226,6 +226,33 @@ TEST_F(DrawingTest, ACrowdOfEqualUnitsTakesFewDrawCalls)
     EXPECT_LT(m_display.statistics().drawCalls, 30);
 }
 
+TEST_F(DrawingTest, CountedByNodeEachTriangleBelongsToTheNodeThatDrewIt)
+{
+    Assets::addText("sprites/Square.svg",
+                    R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)");
+    // The two blocks share one draw call.
+    const Ref<Node> left = block("#f00", "position: [-3, 0, 0]"), right = block("#f00", "position: [3, 0, 0]");
+    const Ref<Node> glow = instantiate("{position: [0, 3, 0], SpriteRenderer: {sprite: Square}}");
+    const Ref<Node> model = block("#0f0", "position: [0, -3, 0], scale: 0.5", windowWithModels());
+    Screen::setQuality(eQuality::Low);
+    m_display.draw();
+    EXPECT_TRUE(m_display.statistics().trianglesByNode.empty());
+
+    Display::setCountingByNode(true);
+    m_display.draw();
+    Display::setCountingByNode(false);
+    const Display::Statistics& statistics = m_display.statistics();
+    const std::map<const Node*, int>& byNode = statistics.trianglesByNode;
+    EXPECT_EQ(byNode.size(), 4);
+    EXPECT_GE(byNode.at(left.get()), 12);
+    EXPECT_EQ(byNode.at(right.get()), byNode.at(left.get()));
+    EXPECT_GE(byNode.at(model.get()), 12);
+    EXPECT_EQ(byNode.at(glow.get()), 2);
+    EXPECT_EQ(
+        std::transform_reduce(byNode.begin(), byNode.end(), 0, std::plus{}, [](auto& drawn) { return drawn.second; }),
+        statistics.triangles);
+}
+
 /// Pixels that an edge crosses, so that they are neither red nor black, in the left or right half of the picture.
 int partlyRed(const Bitmap& picture, bool isRight)
 {

@@ -12,6 +12,7 @@ constexpr int trianglesPerHandOver = 12'000;
 int contextsOpened = 0;
 int currentContext = 0;
 bool isSoftware = false;
+bool isCountingByNode = false;
 Display::Statistics frameStatistics;
 int trianglesNotHandedOver = 0;
 Framebuffer* framebufferInScope = nullptr;
@@ -112,6 +113,17 @@ void Gl::drew(int triangles)
         trianglesNotHandedOver = 0;
         ++frameStatistics.handOvers;
     }
+}
+
+void Gl::drewFor(const Node* node, int triangles)
+{
+    if (isCountingByNode && triangles > 0)
+        frameStatistics.trianglesByNode[node] += triangles;
+}
+
+void Gl::setCountingByNode(bool isCounting)
+{
+    isCountingByNode = isCounting;
 }
 
 void Gl::clip(const std::optional<Rect>& pixels)

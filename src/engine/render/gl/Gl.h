@@ -27,6 +27,9 @@ public:
     /// come since the last hand-over, it is handed them, and its threads start while this one prepares the rest. A
     /// graphics card needs no such help, and a tiled one would pay for it with another pass over its tiles.
     static void drew(int triangles);
+    static void setCountingByNode(bool isCounting);
+    /// While counting by node, adds triangles of a call to the node that they belong to.
+    static void drewFor(const Node* node, int triangles);
     /// Limits drawing to a rectangle of pixels, or lifts the limit.
     static void clip(const std::optional<Rect>& pixels);
     /// Points the vertex attribute `index` into the bound buffer. Whole-number types are read as fractions.

@@ -54,7 +54,9 @@ void pointAtInstances(std::size_t first)
 
 } // namespace
 
-MeshDraw::MeshDraw(const Mesh& mesh, int detail, const Material& material, const Mat4& world, Color tint)
+MeshDraw::MeshDraw(const Mesh& mesh, int detail, const Material& material, const Mat4& world, Color tint,
+                   const Node* source)
+    : source(source)
 {
     const Mat4 rows = glm::transpose(world);
     instance = {{rows[0], rows[1], rows[2]}, tint * material.tint(), material.color("_EmissionColor", {0, 0, 0, 0})};
@@ -105,6 +107,8 @@ void MeshQueue::flush(const std::optional<Rect>& clip)
         pointAtInstances(first);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
         Gl::drew(indexCount / 3 * instanceCount);
+        for (std::size_t draw = first; draw < end; ++draw)
+            Gl::drewFor(draws[draw].source, indexCount / 3);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Node;
+
 /// One mesh with one material at one place.
 struct MeshDraw {
     /// What draws must share to become one call.
@@ -33,12 +35,14 @@ struct MeshDraw {
         Color tint, emission;
     };
 
-    MeshDraw(const Mesh& mesh, int detail, const Material& material, const Mat4& world, Color tint);
+    MeshDraw(const Mesh& mesh, int detail, const Material& material, const Mat4& world, Color tint, const Node* source);
 
     bool isOpaque() const { return state.blend == eBlend::Opaque && !state.isFading; }
 
     State state;
     Instance instance;
+    /// The node whose renderer drew it.
+    const Node* source = nullptr;
 };
 
 /// Draws meshes in the order given, with one call for neighbours of equal state.
