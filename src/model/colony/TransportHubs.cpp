@@ -92,10 +92,18 @@ void LocalTransportHub::checkValid()
     using enum eTransportHubStatus;
     if (m_status == Building && !isBuildCoolTime())
         setStatus(BuildCompleted);
-    else if (m_status == FirstOccupationBattle)
-        setStatus(ReadyForFirstOccupation);
-    else if (m_status == DefenseBattle || m_status == ReoccupationBattle)
-        setStatus(ReadyForReoccupation);
+    else if (const eTransportHubStatus after = statusAfterUnfinishedBattle(m_status); after != m_status)
+        setStatus(after);
+}
+
+eTransportHubStatus LocalTransportHub::statusAfterUnfinishedBattle(eTransportHubStatus status)
+{
+    using enum eTransportHubStatus;
+    if (status == FirstOccupationBattle)
+        return ReadyForFirstOccupation;
+    if (status == DefenseBattle || status == ReoccupationBattle)
+        return ReadyForReoccupation;
+    return status;
 }
 
 void LocalTransportHub::setStatus(eTransportHubStatus status)

@@ -52,6 +52,9 @@ public:
                     const Ptr<LocalLaboratory>& laboratory);
     /// After a load: a finished build completes, and a battle that was running counts as not won.
     void checkValid();
+    /// What a battle that ended with no outcome leaves of a hub in this status: an occupation can be tried again, and
+    /// a defense counts as lost. Any other status stays.
+    static eTransportHubStatus statusAfterUnfinishedBattle(eTransportHubStatus status);
 
     /// `Repair` starts the repair time and `BuildCompleted` reports to the quest, each time they are set.
     void setStatus(eTransportHubStatus status);

@@ -4,6 +4,7 @@
 #include "app/services/scenes/GameSceneHelper.h"
 #include "data/PlayerPrefsHelper.h"
 #include "data/settings/GameSettings.h"
+#include "data/tables/ColonyTables.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
@@ -11,8 +12,11 @@
 #include "framework/core/SystemHelper.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/widgets/UIButtons.h"
+#include "model/colony/TransportHubs.h"
 #include "model/records/PlayerRecords.h"
 #include "platform/Device.h"
+#include "server/Requests.h"
+#include "server/protocols/DockProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
@@ -103,17 +107,29 @@ public:
     }
 
 private:
+    /// Leaves at once. A defense left so is settled as lost when the colony loads, and a wormhole stage keeps nothing
+    /// of it.
     void onQuitBattle()
     {
         if (!UITutorialHelper::isInactive())
             return;
-        const auto mode = SceneHelper::instance()->sceneLoadData().cast<NormalPlanetSceneLoadData>()->normalPlanetMode;
-        if (mode == eNormalPlanetMode::Mining) {
-            GameLocalDataHelper::requestLeaveNormalPlanet();
+        const auto planet = SceneHelper::instance()->sceneLoadData().cast<NormalPlanetSceneLoadData>();
+        if (planet->normalPlanetMode == eNormalPlanetMode::Occupation)
+            readyForAnotherOccupation(planet->transportHubId);
+        GameLocalDataHelper::requestLeaveNormalPlanet();
+    }
+
+    /// An occupation broken off leaves its hub as a restart would, so that its planet can be attacked again.
+    static void readyForAnotherOccupation(int transportHubId)
+    {
+        const auto res =
+            tryRequest(Req_GetTransportHubs{.colonyId = getRow<TransportHubRow>(transportHubId)->m_colonyId});
+        const auto hub = res ? res->transportHubs->findMember(transportHubId) : nullptr;
+        if (!hub)
             return;
-        }
-        onCloseImmediately();
-        gameUI().openEndBattleMsgBox(mode);
+        const eTransportHubStatus after = LocalTransportHub::statusAfterUnfinishedBattle(hub->status());
+        if (after != hub->status())
+            GameLocalDataHelper::requestSetTransportHubStatus(transportHubId, after);
     }
 };
 
