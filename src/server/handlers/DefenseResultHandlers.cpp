@@ -87,6 +87,8 @@ LocalProtocolRecoveryAllFailDefenseBattle::answer(const Req_RecoveryAllFailDefen
         const int hubId = defeat->transportHubId();
         BattleLocalProtocol::setDefenseVictory(hubId);
         GameLocalProtocolRepair::recoverAllEntities(hubId);
+        // The sector is held again: a quest to take it, which began at nothing while it was lost, is done.
+        res.isUpdateQuest = checkQuest(eQuest::Occupation, hubId, 1) || res.isUpdateQuest;
         for (const IdCount& reward : BattleLocalProtocol::getOccupationRewards(hubId)) {
             if (const auto sum = std::ranges::find(res.rewardItems, reward.id, &IdCount::id);
                 sum != res.rewardItems.end())
