@@ -27,13 +27,15 @@ void UIMercenaryDeployPanelItem::describe(Fields& fields)
 
 void UIMercenaryDeployPanelItem::onCreate()
 {
-    // The total is left alone: the callback of the select window has subtracted already. The window is told, since a
-    // mercenary withdrawn from another slot's select window leaves this slot only now, after that callback.
+    // The total is left alone: the callback of the select window has subtracted already. The window and the quest's
+    // arrows are told, since a mercenary withdrawn from another slot's select window leaves this slot only now, after
+    // that callback.
     registMessage(eUIMessage::UndeployMercenary, [this](Uuid uuid) {
         if (uuid != m_mercenaryUuid)
             return;
         undeploy();
         sendMessage(eUIMessage::ModifiedDeployedMercenary);
+        UIQuestGuideHelper::checkActive();
     });
 }
 
