@@ -20,7 +20,8 @@ std::optional<eLocalProtocolError> checkSpend(eCurrency currencyType, const BigI
     return std::nullopt;
 }
 
-/// Buys an offer of either shop. A refusal leaves both the limit and the funds as they were.
+/// Buys an offer of either shop. A refusal leaves both the limit and the funds as they were: the price is checked
+/// before the buy is counted, so that a purchase the player could not pay for does not use up the offer's limit.
 template <class Row, class Req>
 Req::Answer buyOffer(const Req& req, LocalOfferShop& shop)
 {
