@@ -43,7 +43,7 @@ public:
     }
     void expose(Methods& methods) override { methods("onClaim", &UIPlanetPurificationRewardItem::onClaim); }
 
-    void initialize(int colonyId, int purificationStep, int rewardItemId, int rewardItemCount)
+    void initialize(int purificationStep, int rewardItemId, int rewardItemCount)
     {
         m_purificationStep = purificationStep;
         m_rewardItemId = rewardItemId;
@@ -51,7 +51,10 @@ public:
         m_itemIcon->setSprite(GameResourceHelper::instance()->getItemSprite(rewardItemId));
         m_itemCount.setText(StringHelper::toX(rewardItemCount));
         showBoostMultiple(m_boostMultiple, rewardItemId);
-        const int percent = getTable<PurificationTable>().purificationStepToPercent(colonyId, purificationStep);
+        // Counted in the steps of the playing colony, the one that every opening of the window shows.
+        const auto playing = tryRequest(Req_GetPlayingColony{});
+        const int percent = getTable<PurificationTable>().purificationStepToPercent(
+            playing ? playing->playingColonyId : 0, purificationStep);
         m_purificationStepPercent.percent.setText(StringHelper::toPercent(percent));
         m_isEnableClaim = false;
     }
@@ -158,7 +161,7 @@ public:
             if (step > std::ssize(m_items)) {
                 m_items.push_back(GameResourceHelper::instance()->instantiate<Item>(
                     eResource::UIPlanetPurificationRewardItem, &node()));
-                m_items.back()->initialize(colonyId, step, row.m_rewardItemId, row.m_rewardItemCount);
+                m_items.back()->initialize(step, row.m_rewardItemId, row.m_rewardItemCount);
             }
             const bool isFire = step == firedStep + 1 && row.m_needMineral <= purification.purificationMineral();
             m_items[step - 1]->setStatus(purification.isReceivedReward(step), firedStep, isFire);
