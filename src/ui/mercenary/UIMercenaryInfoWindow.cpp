@@ -6,6 +6,7 @@
 #include "data/tables/UpgradeTables.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/graphics/GraphicHelper.h"
+#include "framework/ui/widgets/UIButtons.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/MercenaryProtocols.h"
@@ -148,20 +149,24 @@ private:
         m_recovery.currencyValue.setText(res->cost.toString());
     }
 
-    void onLevelUp()
+    /// Held, it levels again at the button's pace until a level-up is refused.
+    void onLevelUp(const UIAutoHoldButton::Completion& done) { done(levelUp()); }
+
+    bool levelUp()
     {
         // A level-up gives full health, and so would be a repair without its price.
         if (m_mercenary->isDead())
-            return;
+            return false;
         const auto res = tryRequest(Req_LevelUpMercenary{.mercenaryUuid = m_mercenary->uuid()});
         if (!res)
-            return;
+            return false;
         GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
         m_levelUpCallback(*res);
         setLevelUpStatus();
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->upgradeCurrency);
         m_isNeedRefreshGem = true;
         sendMessage(eUIMessage::UpgradeMercenary, res->mercenary);
+        return true;
     }
 
     void onRecovery()

@@ -8,6 +8,7 @@
 #include "data/tables/UpgradeTables.h"
 #include "engine/ui/Image.h"
 #include "framework/text/StringHelper.h"
+#include "framework/ui/widgets/UIButtons.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
 #include "model/colony/NormalPlanet.h"
 #include "server/protocols/CurrencyProtocols.h"
@@ -257,7 +258,6 @@ public:
     {
         UIGameWindow::expose(methods);
         methods("onOpenBuyWindow", &UITurretBuyWindowBuy::onOpenBuyWindow);
-        methods("onUPgrade", &UITurretBuyWindowBuy::onUPgrade);
         methods("onGoToLaboratory", &UITurretBuyWindowBuy::onGoToLaboratory);
     }
 
@@ -270,6 +270,16 @@ public:
     }
 
 protected:
+    /// A slot's upgrade button repeats while it is held, until an upgrade is refused.
+    void onCreate() override
+    {
+        UIGameWindow::onCreate();
+        for (int index = 0; index < std::ssize(m_turretSlots); ++index) {
+            slotAt(index).upgrade->node().find<UIAutoHoldButton>()->m_clickedEvent.addListener(
+                bound([this, index](const UIAutoHoldButton::Completion& done) { done(onUPgrade(index)); }));
+        }
+    }
+
     /// The scene's currency bar keeps its currencies and shows their amounts again.
     void onEnable() override
     {
@@ -403,17 +413,13 @@ private:
         gameUI().openGameWindow(data);
     }
 
-    void onUPgrade(int index)
-    {
-        if (m_transportHubId != 0)
-            requestUpgrade(planetOf(m_transportHubId), index);
-    }
+    bool onUPgrade(int index) { return m_transportHubId != 0 && requestUpgrade(planetOf(m_transportHubId), index); }
 
-    void requestUpgrade(int normalPlanetId, int index)
+    bool requestUpgrade(int normalPlanetId, int index)
     {
         const auto res = tryRequest(Req_UpgradeTurret{.normalPlanetId = normalPlanetId, .turretSlotIndex = index});
         if (!res)
-            return;
+            return false;
         GameSoundHelper::instance()->playShare(eSfx::ClickLevelUpButton);
         GamePoolHelper::instance()->popLevelUpEffect(m_title);
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->energyCore);
@@ -421,6 +427,7 @@ private:
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
         updateTurrets(normalPlanetId);
         popUpgradeEffect(index);
+        return true;
     }
 
     void popUpgradeEffect(int index)
