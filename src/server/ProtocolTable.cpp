@@ -99,6 +99,7 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolClearWormHole>(saves);
     addProtocol<LocalProtocolFailedWormHole>(saves);
     addProtocol<LocalProtocolGetBattleRewardItem>(saves);
+    addProtocol<LocalProtocolGetUnclaimedVictories>(noSave);
     addProtocol<LocalProtocolGetOfflineBattleRewardItem>(saves);
     addProtocol<LocalProtocolUpdateAlienCatalog>(saves);
     addProtocol<LocalProtocolGetBattleRewardItems>(saves);

@@ -126,7 +126,8 @@ TEST_F(RecordsTest, SavedFieldsKeepTheirNamesAndOrder)
         {"Currency", " m_currencies"},
         {"Game", " m_gameOption m_offlineTick m_galaxyId m_colonyId m_lastColonyId m_playerThumbnailId "
                  "m_transportShipId m_cargoShipId m_isQuestPannelOpen m_enterTransportHubId m_offlineBattleDefeatCount "
-                 "m_offlineBattleVictoryCount m_isShowSkillButtonClickHand m_isStopDefenseBattle m_offlineBattleTick"},
+                 "m_offlineBattleVictoryCount m_isShowSkillButtonClickHand m_isStopDefenseBattle m_offlineBattleTick "
+                 "m_unclaimedVictories"},
         {"Laboratory", " m_laboratory"},
         {"WormHole",
          " m_WormHoles m_accumulateScore m_totalTicketChargeCount m_totalWatchAdCount m_totalDoubleRewardCount"},
@@ -277,6 +278,7 @@ TEST_F(RecordsTest, OlderSavesAreFilledInOnce)
     restartWith("Ad", R"({"m_name": "Ad", "m_shopCoolTimes": [5]})");
     restartWith("Shop", R"({"m_name": "Shop", "m_currencyShop": {"m_items": [{"shopId": 1, "limitCount": 1}]}})");
     restartWith("PackageShops", R"({"m_name": "PackageShops"})");
+    restartWith("Game", R"({"m_name": "Game", "m_colonyId": 1, "m_offlineTick": 5})");
 
     EXPECT_EQ(items().getCount(9), 2);
     EXPECT_EQ(stored("Ad").at("m_shopCoolTimes").toJson(), "[5,0,0]");
@@ -286,6 +288,8 @@ TEST_F(RecordsTest, OlderSavesAreFilledInOnce)
     EXPECT_EQ(shop->ticketShop()->items().size(), 2u);
     nextDay();
     EXPECT_EQ(recordOf<LocalPackageShopData>()->getItem(2)->availedPurchaseCount(), 1);
+    EXPECT_EQ(recordOf<LocalGameData>()->offlineTick(), 5);
+    EXPECT_TRUE(recordOf<LocalGameData>()->unclaimedVictories().empty());
 }
 
 TEST_F(RecordsTest, ARestartNeverResumesOnAPlanet)

@@ -15,6 +15,7 @@ namespace {
 
 using enum eTransportHubStatus;
 using eMode = eNormalPlanetMode;
+using ::testing::ElementsAre;
 
 class BattleHandlersTest : public ServerTest {
 protected:
@@ -178,6 +179,33 @@ TEST_F(BattleHandlersTest, AWormHoleWinSpendsTicketsAndPaysEachMissionOnce)
     EXPECT_EQ(errorOf(Req_ClearWormHole{.stageId = 1}), eError::NotEnoughItem);
     EXPECT_EQ(currency(eCurrency::DNA), 80);
     Battlefield::setCurrent(nullptr);
+}
+
+TEST_F(BattleHandlersTest, AVictoryIsOwedUntilItsRewardIsTakenOnce)
+{
+    struct Case {
+        eMode mode;
+        int id;
+        std::function<void()> win;
+    };
+    const Case cases[]{
+        {eMode::Occupation, 2, [] { succeed(Req_SuccessOccupy{.transportHubId = 2, .stageId = 2}); }},
+        {eMode::Defense, 1, [] { succeed(Req_SuccessDefense{.transportHubId = 1}); }},
+        {eMode::WormHole, 1, [] { succeed(Req_ClearWormHole{.stageId = 1}); }},
+    };
+    for (const auto& [mode, id, win] : cases) {
+        const Req_GetBattleRewardItem claim{
+            .normalPlanetMode = mode, .transportHubId = id, .stageId = id, .isVictory = true};
+        EXPECT_TRUE(succeed(claim)->addItemResult->getCurrencyEnumerator().empty()) << "nothing won yet";
+        win();
+        win();
+        // What the game owes survives it.
+        restart();
+        EXPECT_THAT(recordOf<LocalGameData>()->unclaimedVictories(), ElementsAre(UnclaimedVictory{mode, id}));
+        EXPECT_FALSE(succeed(claim)->addItemResult->getCurrencyEnumerator().empty()) << enumName(mode);
+        EXPECT_TRUE(succeed(claim)->addItemResult->getCurrencyEnumerator().empty()) << "a second claim";
+        EXPECT_TRUE(recordOf<LocalGameData>()->unclaimedVictories().empty());
+    }
 }
 
 TEST_F(BattleHandlersTest, OnlyAliensThatSpawnEnterTheCatalog)

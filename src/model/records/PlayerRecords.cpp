@@ -6,6 +6,8 @@
 #include "framework/time/TimeHelper.h"
 #include "model/LocalMember.h"
 
+#include <algorithm>
+
 namespace orefall {
 
 void LocalUuidData::describe(Fields& fields)
@@ -156,6 +158,7 @@ void LocalGameData::describe(Fields& fields)
     fields("m_offlineBattleVictoryCount", m_offlineBattleVictoryCount);
     fields("m_isShowSkillButtonClickHand", m_isShowSkillButtonClickHand);
     fields("m_isStopDefenseBattle", m_isStopDefenseBattle)("m_offlineBattleTick", m_offlineBattleTick);
+    fields("m_unclaimedVictories", m_unclaimedVictories);
 }
 
 void LocalGameData::initialize(const std::string& name, int id)
@@ -167,6 +170,12 @@ void LocalGameData::initialize(const std::string& name, int id)
     m_playerThumbnailId = 1;
     m_transportShipId = 1;
     m_cargoShipId = 1;
+}
+
+void LocalGameData::keepVictory(const UnclaimedVictory& victory)
+{
+    if (std::ranges::find(m_unclaimedVictories, victory) == m_unclaimedVictories.end())
+        m_unclaimedVictories.push_back(victory);
 }
 
 void LocalGameData::setOfflineBattleCount(int victoryCount, int defeatCount)

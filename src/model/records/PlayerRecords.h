@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/Colony.h"
 #include "data/enums/Item.h"
 #include "data/save/LocalItem.h"
 #include "framework/core/Uuid.h"
@@ -111,6 +112,16 @@ private:
     bool m_isBattleEffectOn = true;
 };
 
+/// A battle that is won and whose reward is still to be taken.
+struct UnclaimedVictory {
+    eNormalPlanetMode normalPlanetMode = eNormalPlanetMode::Mining;
+    /// The hub, or the wormhole stage.
+    int id = 0;
+
+    void describe(Fields& fields) { fields("normalPlanetMode", normalPlanetMode)("id", id); }
+    bool operator==(const UnclaimedVictory&) const = default;
+};
+
 /// Where the player is, the options, and what the last absence left.
 class LocalGameData : public LocalData {
 public:
@@ -156,6 +167,12 @@ public:
     bool getIsShowSkillButtonClickHandAndHide() { return std::exchange(m_isShowSkillButtonClickHand, false); }
     bool isStopDefenseBattle() const { return m_isStopDefenseBattle; }
     void setDefenseOnOff(bool isOff) { m_isStopDefenseBattle = isOff; }
+    /// Kept from the outcome of a battle until its reward is taken, so that a game that dies between the two still
+    /// owes it. The same battle won again is owed once.
+    void keepVictory(const UnclaimedVictory& victory);
+    /// Whether the reward was owed; it is not any more.
+    bool takeVictory(const UnclaimedVictory& victory) { return std::erase(m_unclaimedVictories, victory) > 0; }
+    const std::vector<UnclaimedVictory>& unclaimedVictories() const { return m_unclaimedVictories; }
 
 private:
     Ptr<LocalGameOption> m_gameOption = makePtr<LocalGameOption>();
@@ -173,6 +190,7 @@ private:
     int m_offlineBattleVictoryCount = 0;
     bool m_isShowSkillButtonClickHand = true;
     bool m_isStopDefenseBattle = false;
+    std::vector<UnclaimedVictory> m_unclaimedVictories;
 };
 
 } // namespace orefall

@@ -111,6 +111,8 @@ Res_SuccessOccupy LocalProtocolSuccessOccupy::answer(const Req_SuccessOccupy& re
         completeFirstOccupation(hub, req.stageId);
     }
 
+    getGameData()->keepVictory({eNormalPlanetMode::Occupation, hub->id()});
+
     Res_SuccessOccupy res;
     res.isUpdateQuest = checkQuest(eQuest::Occupation, hub->id(), 1) || checkQuest(eQuest::VictoryOccupation, 0, 1);
     res.isReoccupation = isReoccupation;
@@ -144,6 +146,7 @@ Res_SuccessDefense LocalProtocolSuccessDefense::answer(const Req_SuccessDefense&
 
     setDefenseVictory(req.transportHubId);
     clearInvasion();
+    getGameData()->keepVictory({eNormalPlanetMode::Defense, req.transportHubId});
 
     Res_SuccessDefense res;
     res.isUpdateQuest = checkQuest(eQuest::VictoryDefense, 0, 1);
@@ -178,6 +181,7 @@ Res_ClearWormHole LocalProtocolClearWormHole::answer(const Req_ClearWormHole& re
     getWormHoleData()->updateDungeonClear(req.stageId, static_cast<int>(Battlefield::current().getBattleTime()));
     Battlefield::current().ResetBattleTime();
     GameFirebaseHelper::logSuccessStageDungeon(req.stageId);
+    getGameData()->keepVictory({eNormalPlanetMode::WormHole, req.stageId});
 
     Res_ClearWormHole res;
     res.isUpdateQuest = checkQuest(eQuest::ClearWormHole, req.stageId, 1);
@@ -205,11 +209,14 @@ Res_FailedWormHole LocalProtocolFailedWormHole::answer(const Req_FailedWormHole&
 Res_GetBattleRewardItem LocalProtocolGetBattleRewardItem::answer(const Req_GetBattleRewardItem& req)
 {
     using enum eNormalPlanetMode;
-    const eNormalPlanetMode won = req.isVictory ? req.normalPlanetMode : Mining;
+    eNormalPlanetMode won = req.isVictory ? req.normalPlanetMode : Mining;
     if ((won == Occupation || won == Defense) && !findTransportHub(req.transportHubId))
         return refuse(eLocalProtocolError::FailedFindTransportHub);
     if (won == WormHole && !getWormHoleByStageId(req.stageId))
         return refuse(eLocalProtocolError::FailedFindRow);
+    // Only a recorded victory pays, and only once: a second claim gets nothing.
+    if (won != Mining && !getGameData()->takeVictory({won, won == WormHole ? req.stageId : req.transportHubId}))
+        won = Mining;
 
     Res_GetBattleRewardItem res;
     res.addItemResult = makePtr<LocalAddItemResult>();
@@ -219,6 +226,13 @@ Res_GetBattleRewardItem LocalProtocolGetBattleRewardItem::answer(const Req_GetBa
         grantDefenseRewards(req.transportHubId, req.isShowAd, *res.addItemResult);
     else if (won == WormHole)
         grantWormHoleRewards(req.stageId, req.isShowAd, *res.addItemResult);
+    return res;
+}
+
+Res_GetUnclaimedVictories LocalProtocolGetUnclaimedVictories::answer(const Req_GetUnclaimedVictories&)
+{
+    Res_GetUnclaimedVictories res;
+    res.victories = getGameData()->unclaimedVictories();
     return res;
 }
 

@@ -26,6 +26,9 @@ struct LocalProtocolFailedWormHole : BattleLocalProtocol {
 struct LocalProtocolGetBattleRewardItem : GameLocalProtocol {
     Res_GetBattleRewardItem answer(const Req_GetBattleRewardItem& req);
 };
+struct LocalProtocolGetUnclaimedVictories : GameLocalProtocol {
+    Res_GetUnclaimedVictories answer(const Req_GetUnclaimedVictories& req);
+};
 struct LocalProtocolGetOfflineBattleRewardItem : GameLocalProtocol {
     Res_GetOfflineBattleRewardItem answer(const Req_GetOfflineBattleRewardItem& req);
 };

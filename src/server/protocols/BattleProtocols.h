@@ -3,6 +3,7 @@
 #include "model/GrantResults.h"
 #include "model/battle/AlienSpawnDatas.h"
 #include "model/battle/WormHole.h"
+#include "model/records/PlayerRecords.h"
 #include "server/Requests.h"
 
 // The outcome of a battle, and the rewards of a victory, which are asked for apart from it.
@@ -113,6 +114,14 @@ struct Req_SetAlienCatalogs : Request<eLocalProtocol::UpdateAlienCatalogs, Res_S
 
     void describe(Fields& fields) { fields("alienSpawnDatas", alienSpawnDatas); }
 };
+
+struct Res_GetUnclaimedVictories : Res_GameData {
+    std::vector<UnclaimedVictory> victories;
+
+    void describe(Fields& fields) { fields("victories", victories); }
+};
+/// The battles won whose rewards a game that died before their claim still owes.
+struct Req_GetUnclaimedVictories : Request<eLocalProtocol::GetUnclaimedVictories, Res_GetUnclaimedVictories> {};
 
 struct Res_GetBattleRewardItems : Res_GameData {
     Ptr<LocalBigMoneyItem> gold;

@@ -1,5 +1,6 @@
 #include "ui/battle/result/ResultWindows.h"
 
+#include "app/services/GameMsgHelper.h"
 #include "app/services/device/GameAdHelper.h"
 #include "data/GameTexts.h"
 #include "data/settings/GameSettings.h"
@@ -11,6 +12,7 @@
 #include "server/protocols/MercenaryProtocols.h"
 #include "ui/battle/UINormalPlanetScene.h"
 #include "ui/colony/UIColonyScene.h"
+#include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/UIGameTutorial.h"
@@ -151,6 +153,14 @@ void UINormalPlanetBattleResultVictoryWindow::onShowAd()
 
 void UINormalPlanetBattleResultVictoryWindow::leaveNormalPlanet(const Ptr<BattleResult>& battleResult, bool isShowAd)
 {
+    // Offered again after the game died on it, the reward is taken where the player is.
+    if (!UIScene::instance<UINormalPlanetScene>()) {
+        const Ptr<LocalAddItemResult> reward = battleResult->addItemResult;
+        const auto countUp = [reward] { postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, reward); };
+        if (!isShowAd || !gameUI().openClaimItemResultWindow(reward, true, countUp, eCurrencyValueId::InSide))
+            postMsg<SetAddItemResultCurrencyMsg>(eCurrencyValueId::Main, reward, &node());
+        return;
+    }
     const auto leave = [battleResult] { GameLocalDataHelper::requestLeaveNormalPlanet(battleResult); };
     if (!isShowAd
         || !gameUI().openClaimItemResultWindow(battleResult->addItemResult, true, leave, eCurrencyValueId::InSide))

@@ -8,6 +8,7 @@
 #include "model/GrantResults.h"
 #include "model/colony/Colony.h"
 #include "server/Requests.h"
+#include "server/protocols/BattleProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/IncomeProtocols.h"
 #include "ui/colony/UIColonyScene.h"
@@ -71,6 +72,7 @@ Routine ColonyScene::coShowStartWindows()
 {
     const auto arrival = loadData<ColonySceneLoadData>();
     if (arrival->isAppStart) {
+        co_await coOfferUnclaimedVictories();
         co_await coOpenLoginGiftWindow();
         co_await coRequestCalcOfflineGold();
         requestGetAndResetIsOfflineBattle();
@@ -85,6 +87,24 @@ void ColonyScene::loadInvasionScheduler(bool isDailyLogin)
     GameResourceHelper::instance()
         ->instantiate<InvasionScheduler>(eResource::InvasionScheduler, &node())
         ->start(this, isDailyLogin);
+}
+
+Routine ColonyScene::coOfferUnclaimedVictories()
+{
+    const auto res = tryRequest(Req_GetUnclaimedVictories{});
+    if (!res)
+        co_return;
+    for (const UnclaimedVictory& victory : res->victories) {
+        // A wormhole stage is its own hub, as on its planet.
+        const bool isStage = victory.normalPlanetMode == eNormalPlanetMode::WormHole;
+        if (!gameUI().openNormalPlanetBattleResultVictoryWindow(victory.id, victory.normalPlanetMode, false,
+                                                                isStage ? victory.id : 0))
+            continue;
+        co_await until([] {
+            return !gameUI().existWindow(eResource::UINormalPlanetBattleResultVictoryWindow)
+                && !gameUI().existWindow(eResource::UIClaimItemResultWindow);
+        });
+    }
 }
 
 Routine ColonyScene::coOpenLoginGiftWindow()

@@ -39,6 +39,8 @@ private:
     void buildColony(const Res_GetColony& res);
     void setSpaceBg();
     Routine coShowStartWindows();
+    /// The victories whose rewards the last run did not pay, each in its window as the battle ended.
+    static Routine coOfferUnclaimedVictories();
     static Routine coOpenLoginGiftWindow();
     static Routine coRequestCalcOfflineGold();
     static void requestGetAndResetIsOfflineBattle();
