@@ -50,7 +50,10 @@ Res_ReceiveLoginGift LocalProtocolReceiveLoginGift::answer(const Req_ReceiveLogi
 Res_GetPlayTimeGift LocalProtocolGetPlayTimeGift::answer(const Req_GetPlayTimeGift& req)
 {
     const Ptr<LocalPlayTimeRewardData> gifts = recordOf<LocalPlayTimeRewardData>();
-    if (req.isStartPlayTime && !TutorialStatus::isRunning())
+    // A wait that ended before the game was last left ran in play time: that gift is earned, and waits for its claim.
+    const std::int64_t readyTick = gifts->playTimeRewardTick();
+    const bool isEarned = readyTick != 0 && readyTick <= getGameData()->offlineTick();
+    if (req.isStartPlayTime && !TutorialStatus::isRunning() && !isEarned)
         gifts->startPlayTime();
 
     Res_GetPlayTimeGift res;
