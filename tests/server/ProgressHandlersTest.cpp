@@ -2,6 +2,7 @@
 #include "server/handlers/QuestHandlers.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/ExploreProtocols.h"
+#include "server/protocols/IncomeProtocols.h"
 #include "server/protocols/PlayerProtocols.h"
 #include "support/server/ServerTest.h"
 
@@ -163,6 +164,22 @@ TEST_F(ProgressHandlersTest, PlayTimeGiftsWaitFromTheStartExceptInTheTutorial)
     Clock::advance(301);
     EXPECT_FALSE(succeed(start)->isCanRecieve);
     EXPECT_EQ(errorOf(Req_ReceivePlayTimeGift{}), eError::NoMoreRewardToReceived);
+}
+
+TEST_F(ProgressHandlersTest, AStartKeepsAPlayTimeGiftThatWasReadyBeforeTheGameWasLeft)
+{
+    const Req_GetPlayTimeGift start{.isStartPlayTime = true};
+    succeed(start);
+    Clock::advance(30);
+    succeed(Req_SetOfflineTime{});
+    Clock::advance(3600);
+    EXPECT_FALSE(succeed(start)->isCanRecieve) << "the wait runs in play time";
+    Clock::advance(61);
+    succeed(Req_SetOfflineTime{});
+    Clock::advance(3600);
+    EXPECT_TRUE(succeed(start)->isCanRecieve);
+    succeed(Req_ReceivePlayTimeGift{});
+    EXPECT_EQ(currency(eCurrency::Gem), 105);
 }
 
 TEST_F(ProgressHandlersTest, OptionsAreSavedAlsoWhenTheHeldObjectIsSentBack)
