@@ -44,16 +44,20 @@ TEST_F(ProgressionWindowsTest, ARewardsPercentCountsTheStepsOfThePlayingColony)
     EXPECT_EQ(textsOf(window, "Step"), (std::vector<std::string>{"20%", "40%", "60%", "80%"}));
 }
 
-TEST_F(ProgressionWindowsTest, TheBoostsExpandBarAddsTheBoostsOwnDurationWithoutTheLaboratorysExtra)
+TEST_F(ProgressionWindowsTest, TheBoostWindowShowsWhatTheNextAdvertAddsWithTheLaboratorysExtraTime)
 {
     request(Req_AddCurrency{.currencyType = eCurrency::DNA, .addValue = BigInteger(100'000'000)});
     for (int id = 1; id <= 17; ++id) {
         for (int level = 0; level < getRow<LaboratoryRow>(id)->m_maxLevel; ++level)
             request(Req_UpgradeLaboratoryAbility{.laboratoryId = id});
     }
-    const auto boost = request(Req_ActiveMainBoost{})->boost->mainBoost();
-    const double secondsLeft = static_cast<double>(boost->coolTime - Clock::now()) / Clock::ticksPerSecond;
-    ASSERT_GT(secondsLeft, 1800 + 60) << "the laboratory adds to what an advert gives";
+    const auto secondsLeft = [] {
+        const auto boost = request(Req_GetBoost{})->boost->mainBoost();
+        return static_cast<double>(boost->coolTime - Clock::now()) / Clock::ticksPerSecond;
+    };
+    request(Req_ActiveMainBoost{});
+    const double before = secondsLeft();
+    ASSERT_GT(before, 1800 + 60) << "the laboratory adds to the boost's own half hour";
 
     const Ref<UIWindow> window = gameUI().openGameWindow(
         GameUIHelper::makeWindowData(eResource::UIMainBoostWindow, UIWindowData::eInactiveCurrent::None));
@@ -61,7 +65,15 @@ TEST_F(ProgressionWindowsTest, TheBoostsExpandBarAddsTheBoostsOwnDurationWithout
     const auto gauges = window->node().findAllInChildren<UIGaugeImage>();
     const auto expand = std::ranges::find(gauges, "Expand", [](const auto& gauge) { return gauge->node().name(); });
     ASSERT_NE(expand, gauges.end());
-    EXPECT_NEAR((*expand)->fillAmount(), (secondsLeft + 1800) / 14400, 0.002);
+    const float fill = (*expand)->fillAmount();
+
+    // What the next advert really adds, against what the bar and the line promised.
+    const double left = secondsLeft();
+    request(Req_ActiveMainBoost{});
+    const double added = secondsLeft() - left;
+    EXPECT_NEAR(fill, (left + added) / 14400, 0.002);
+    EXPECT_EQ(textsOf(window, "AddTime"),
+              std::vector<std::string>{formatText("Watch an ad to add {0} min", std::lround(added / 60))});
 }
 
 } // namespace

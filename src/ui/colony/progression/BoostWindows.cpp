@@ -116,8 +116,7 @@ private:
 };
 REGISTER_COMPONENT(UIMainBoost);
 
-/// The main boost's time left, and behind it that time with the boost's own duration added, without the laboratory's
-/// extra.
+/// The main boost's time left, and behind it how far the next advert would extend that.
 class UIMainBoostRemainTimeGauge : public UIGauge {
 public:
     void describe(Fields& fields) override
@@ -130,7 +129,7 @@ public:
     {
         stopAllRoutines();
         setValue(0, static_cast<float>(GameSettings::instance()->booster.maxMainBoosterRemainTime));
-        const auto step = [this, duration = mainBoostRow()->m_duration](bool, double secondsLeft) {
+        const auto step = [this, duration = getAdvertDuration()](bool, double secondsLeft) {
             setValue(static_cast<float>(secondsLeft));
             m_expandBar->setFillAmount(std::min(1.0f, calcFillAmount(static_cast<float>(secondsLeft + duration))));
         };
