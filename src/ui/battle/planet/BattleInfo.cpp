@@ -22,11 +22,14 @@ NormalPlanetEntityManager& registry()
     return *NormalPlanetEntityManager::instance();
 }
 
-/// The percent of health left, which reads 0 only once nobody on that side has any.
-std::string healthPercent(float fill, float, float)
+/// The percent of a side's health left, which reads 0 only once nobody on that side has any. The bar sums every
+/// hit, and what is left of such a sum once all have fallen is rounding, not health: the side's own health decides.
+UIGauge::ValueFunc healthPercent(eTeam team)
 {
-    const int percent = static_cast<int>(fill * 100);
-    return formatText("{0}%", fill > 0 ? std::max(percent, 1) : 0);
+    return [team](float fill, float, float) {
+        const int percent = static_cast<int>(fill * 100);
+        return formatText("{0}%", percent > 0 ? percent : registry().getTotalAliveHealth(team) > 0 ? 1 : 0);
+    };
 }
 
 std::string placeName(int id, eNormalPlanetMode mode)
@@ -54,7 +57,7 @@ void UINormalPlanetBattleInfo::BattleInfo::initialize(eTeam team)
     gameObject->setActive(true);
     setBattlePower(registry().getTotalAliveBattlePower(team));
     health = registry().getTotalAliveHealth(team);
-    healthGauge->setCustomValueFunc(healthPercent);
+    healthGauge->setCustomValueFunc(healthPercent(team));
     healthGauge->initialize(health);
 }
 
