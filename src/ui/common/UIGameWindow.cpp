@@ -54,12 +54,17 @@ void UIGameSubCurrencyWindow::expose(Methods& methods)
 void UIGameSubCurrencyWindow::onEnable()
 {
     UIGameWindow::onEnable();
-    sendMessage(eUIMessage::OpenSubCurrencyUI, m_currencyFlag);
+    showCurrencies();
 }
 
 void UIGameSubCurrencyWindow::resume(const Ptr<UIWindowData>& data)
 {
     UIGameWindow::resume(data);
+    showCurrencies();
+}
+
+void UIGameSubCurrencyWindow::showCurrencies()
+{
     sendMessage(eUIMessage::OpenSubCurrencyUI, m_currencyFlag);
 }
 

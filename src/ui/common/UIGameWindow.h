@@ -46,6 +46,8 @@ public:
     static void askNeedCurrency(eCurrency currencyType, bool isToast);
     void onAskNeedGold(bool isToast) { askNeedCurrency(eCurrency::Gold, isToast); }
     void onAskNeedGem(bool isToast) { askNeedCurrency(eCurrency::Gem, isToast); }
+    /// Brings its counters back, for a window opened over it that does not show them itself.
+    void showCurrencies();
     /// Over the shop itself, a toast takes the box's place.
     static void openNotEnoughCurrencyMsgBox(eCurrency currencyType);
 

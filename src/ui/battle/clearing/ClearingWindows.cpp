@@ -126,6 +126,12 @@ public:
             m_rewardItems = items->rewardItems;
             m_rewardItemsCallback = items->rewardItemsCallback;
         }
+        // A swept stage keeps its window open below, and with it the counters that the reward flies into, which
+        // the sweep's own window took away as it closed.
+        if (m_type == eType::BattleMode && m_battleMode == eNormalPlanetMode::WormHole) {
+            if (const auto stage = UIHelper::instance()->getWindow<UIGameSubCurrencyWindow>("UIWormHoleBattleWindow"))
+                stage->showCurrencies();
+        }
         // A list of items is earned already, and closing would forfeit it.
         m_close->setActive(m_type == eType::BattleMode);
         for (const IdCount& reward :
