@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-// At level n, a unit covers 2 to the n pixels.
-constexpr int coarsestDetail = 2;
-constexpr int measuringDetail = 6;
-constexpr int finestDetail = 10;
+// At level n, a unit covers the square root of 2 to the n pixels: a level is a little coarser than its neighbour, so
+// that a mesh that changes level as the camera moves barely changes its outline.
+constexpr int coarsestDetail = 4;
+constexpr int measuringDetail = 12;
+constexpr int finestDetail = 20;
 
 bool isBuildingAside = false;
 
@@ -22,7 +23,7 @@ constexpr float patchSize = 24;
 
 MeshData buildLevel(const Part& root, const std::optional<Rect>& area, int detail)
 {
-    return buildMesh(root, std::ldexp(1.0f, -detail), area ? &*area : nullptr);
+    return buildMesh(root, std::exp2(static_cast<float>(-detail) / 2), area ? &*area : nullptr);
 }
 
 } // namespace
@@ -53,12 +54,14 @@ void Mesh::setBuildingAside(bool isAside)
 
 int Mesh::detailFor(float pixelsPerUnit, float shareOfHeight)
 {
-    // A pixel of the finest quality's build is a third of the screen's, and the lowest's is as wide as the screen's.
-    static constexpr std::array generosities{1.0f, 1.5f, 3.0f};
-    // Smaller than this, a mesh is one of a crowd, and takes the quality below.
+    // A round part strays from round by half a pixel of its level's build at most: at the middle quality that is up to
+    // one pixel of the screen's, at the lowest up to 1.4, and at the finest a quarter to a third.
+    static constexpr std::array generosities{0.5f, 0.71f, 2.0f};
+    // Smaller than this, a mesh is one of a crowd, and takes the level below.
     constexpr float smallShare = 1 / 12.0f;
-    const int quality = toInt(Screen::quality()) - (shareOfHeight < smallShare);
-    return std::clamp(std::ilogb(pixelsPerUnit * generosities[std::max(quality, 0)]), coarsestDetail, finestDetail);
+    const float levels = 2 * std::log2(pixelsPerUnit * generosities[toInt(Screen::quality())]);
+    return std::clamp(static_cast<int>(std::floor(levels)) - (shareOfHeight < smallShare), coarsestDetail,
+                      finestDetail);
 }
 
 Mesh::Level& Mesh::level(int detail) const

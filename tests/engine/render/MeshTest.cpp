@@ -12,7 +12,7 @@ namespace {
 
 using MeshTest = EngineTest;
 
-constexpr int fineDetail = 10;
+constexpr int fineDetail = 20;
 
 Ptr<Mesh> meshOf(const std::string& part)
 {
@@ -71,7 +71,7 @@ TEST_F(MeshTest, TerrainIsLevelInItsClearingAndRisesBeyond)
 TEST_F(MeshTest, ADistantMeshHasFewerTriangles)
 {
     EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(fineDetail).indices.size(), 44u * 3);
-    EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(3).indices.size(), 12u * 3);
+    EXPECT_EQ(meshOf("{box: 1, bevel: 0.05}")->data(6).indices.size(), 12u * 3);
 }
 
 TEST_F(MeshTest, AWideFieldOfCopiesIsCutIntoPatchesThatTogetherMakeItWhole)
@@ -98,18 +98,46 @@ TEST_F(MeshTest, AWideFieldOfCopiesIsCutIntoPatchesThatTogetherMakeItWhole)
     EXPECT_EQ(patched, whole);
 }
 
-TEST_F(MeshTest, AMeshSmallOnTheScreenIsDetailedAsAtTheQualityBelow)
+/// How far, in pixels, the middles of the edges of a ball of radius 1 fall inside it at most. The longest edge of each
+/// triangle, across a quad, is left out: an outline runs along the others.
+float strayInPixels(const MeshData& mesh, float pixelsPerUnit)
 {
-    // At 100 pixels to a unit, the lowest quality's level is 6; the others are more generous.
+    float stray = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::array corners{mesh.vertices[mesh.indices[i]].position, mesh.vertices[mesh.indices[i + 1]].position,
+                                 mesh.vertices[mesh.indices[i + 2]].position};
+        std::array<std::pair<float, float>, 3> edges;
+        for (int edge = 0; edge < 3; ++edge) {
+            const Vec3 from = corners[edge], to = corners[(edge + 1) % 3];
+            edges[edge] = {glm::distance(from, to), 1 - glm::length((from + to) / 2.0f)};
+        }
+        std::ranges::sort(edges);
+        stray = std::max({stray, edges[0].second, edges[1].second});
+    }
+    return stray * pixelsPerUnit;
+}
+
+TEST_F(MeshTest, ABallStraysFromRoundByAboutAPixelAtTheMiddleQualityAndAMeshSmallOnTheScreenByALevelMore)
+{
     const struct {
         eQuality quality;
-        int large, small;
-    } cases[]{{eQuality::Low, 6, 6}, {eQuality::Medium, 7, 6}, {eQuality::High, 8, 7}};
-    for (const auto& expected : cases) {
-        Screen::setQuality(expected.quality);
-        EXPECT_EQ(Mesh::detailFor(100, 0.2f), expected.large) << enumName(expected.quality);
-        EXPECT_EQ(Mesh::detailFor(100, 0.05f), expected.small) << enumName(expected.quality);
+        float large, small;
+    } cases[]{{eQuality::Low, 1.42f, 2}, {eQuality::Medium, 1, 1.42f}, {eQuality::High, 0.36f, 0.5f}};
+    const Ptr<Mesh> ball = meshOf("{sphere: 1}");
+    std::vector<std::size_t> triangles;
+    for (const auto& bound : cases) {
+        Screen::setQuality(bound.quality);
+        for (const float pixelsPerUnit : {25.0f, 37.0f, 60.0f, 140.0f}) {
+            for (const auto [share, most] : {std::pair(0.2f, bound.large), std::pair(0.05f, bound.small)}) {
+                const float stray = strayInPixels(ball->data(Mesh::detailFor(pixelsPerUnit, share)), pixelsPerUnit);
+                EXPECT_LE(stray, most) << enumName(bound.quality) << " " << pixelsPerUnit << " " << share;
+                EXPECT_GE(stray, most / 2) << enumName(bound.quality) << " " << pixelsPerUnit << " " << share;
+            }
+        }
+        triangles.push_back(ball->data(Mesh::detailFor(60, 0.2f)).indices.size());
     }
+    EXPECT_LT(triangles[0], triangles[1]);
+    EXPECT_LT(triangles[1], triangles[2]);
 }
 
 TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)

@@ -22,8 +22,7 @@ int sidesFor(int sides, float radius, float pixel)
 {
     if (sides > 0)
         return std::max(sides, 3);
-    return std::clamp(2 * static_cast<int>(std::ceil(glm::half_pi<float>() * std::sqrt(std::abs(radius) / pixel))), 6,
-                      64);
+    return std::clamp(static_cast<int>(std::ceil(glm::pi<float>() * std::sqrt(std::abs(radius) / pixel))), 6, 64);
 }
 
 float visibleBevel(float bevel, float pixel)
@@ -74,6 +73,23 @@ std::vector<Vec3> curveThrough(const std::vector<Vec3>& points, int steps)
     }
     curve.push_back(points.back());
     return curve;
+}
+
+/// The steps between neighbouring corners that keep a curve through them within half a pixel of its outline, on the
+/// outside of its sharpest bend.
+int stepsToBend(const std::vector<Vec3>& corners, const std::vector<float>& radii, float pixel, int most)
+{
+    const auto at = [&](std::size_t i) { return corners[std::min(i, corners.size() - 1)]; };
+    const auto tangent = [&](std::size_t i) { return at(i + 1) - at(i == 0 ? 0 : i - 1); };
+    int steps = 1;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const float turn = glm::radians(angleBetween(tangent(i), tangent(i + 1)));
+        // A bend of that angle over the span has a radius of span / turn; each step's chord strays by a fraction of
+        // its angle squared.
+        const float outside = glm::distance(at(i), at(i + 1)) + std::ranges::max(radii) * turn;
+        steps = std::max(steps, static_cast<int>(std::ceil(std::sqrt(turn * outside / (4 * pixel)))));
+    }
+    return std::min(steps, most);
 }
 
 /// Copies strewn by chance.
@@ -280,8 +296,10 @@ private:
         return [corners = points<Vec3>(value, 2), radii, isCurved = option("curved", true),
                 wanted = sides()](float pixel, int) {
             const int sides = std::min(sidesFor(wanted, std::ranges::max(radii), pixel), 20);
-            const bool needsSteps = isCurved && (corners.size() > 2 || radii.size() > 2);
-            const std::vector<Vec3> path = curveThrough(corners, needsSteps ? std::max(sides / 3, 2) : 1);
+            const int most = std::max(sides / 3, 2);
+            // A radius that changes more than once takes the most steps, which follow it along.
+            const int steps = !isCurved ? 1 : radii.size() > 2 ? most : stepsToBend(corners, radii, pixel, most);
+            const std::vector<Vec3> path = curveThrough(corners, steps);
             std::vector<float> along;
             for (std::size_t i = 0; i < path.size(); ++i) {
                 const float at = static_cast<float>(i * (radii.size() - 1)) / static_cast<float>(path.size() - 1);
