@@ -49,21 +49,22 @@ void spreadFingers(Player& player, float factor)
     stroke(player, {{middle - reach, middle - reach * factor}, {middle + reach, middle + reach * factor}});
 }
 
-void scrollTo(Player& player, const Target& target)
+/// Each time with the node that `find` gives, which may be another one after a stroke.
+void scrollTo(Player& player, const std::function<Ref<Node>()>& find)
 {
     for (int i = 0; i < maxScrollStrokes; ++i) {
-        const std::vector<Ref<Node>> nodes = target.matches();
-        const Ref<ScrollRect> list = nodes.empty() ? nullptr : nodes.front()->findInParents<ScrollRect>();
+        const Ref<Node> node = find();
+        const Ref<ScrollRect> list = node ? node->findInParents<ScrollRect>() : nullptr;
         if (!list)
             throw Failure("it is in no list that scrolls");
         const Rect view = list->viewport().screenRect();
-        const Vec2 before = RectNode::of(*nodes.front()).screenRect().center();
+        const Vec2 before = RectNode::of(*node).screenRect().center();
         const Vec2 way = glm::clamp(view.center() - before, -view.size() * 0.6f, view.size() * 0.6f)
                        * Vec2(list->scrolls(0), list->scrolls(1));
         if (glm::length(way) < glm::length(view.size()) / 8)
             return;
         stroke(player, {{view.center() - way / 2.0f, view.center() + way / 2.0f}});
-        if (!nodes.front() || glm::distance(RectNode::of(*nodes.front()).screenRect().center(), before) < 1)
+        if (!node || glm::distance(RectNode::of(*node).screenRect().center(), before) < 1)
             return;
     }
 }
@@ -110,7 +111,11 @@ const Command drag("drag TARGET TARGET", "Moves a finger from one to the other",
 
 const Command scroll("scroll TARGET", "Drags its list until it is in view", [](Player& player, Words& words) {
     player.step();
-    scrollTo(player, Target(words));
+    const Target target(words);
+    scrollTo(player, [&] {
+        const std::vector<Ref<Node>> nodes = target.matches();
+        return nodes.empty() ? nullptr : nodes.front();
+    });
 });
 
 const Command pinch("pinch FACTOR", "Moves two fingers apart (above 1) or together",
@@ -153,4 +158,20 @@ const Command monkey("monkey TAPS", "Plays at random, by the seed; fails where n
                      });
 
 } // namespace
+
+void scrollIntoView(Player& player, const Ref<Node>& node)
+{
+    scrollTo(player, [&] { return node; });
+}
+
+void tapAt(Player& player, Vec2 point)
+{
+    press(player, point, Player::frameSeconds);
+}
+
+void dragAt(Player& player, Vec2 from, Vec2 to)
+{
+    stroke(player, {{from, to}});
+}
+
 } // namespace playtest

@@ -9,7 +9,9 @@
 #include "framework/ui/UIWindow.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
+#include "server/protocols/QuestProtocols.h"
 #include "ui/common/SmallWidgets.h"
+#include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
@@ -28,15 +30,31 @@ struct Piece {
     /// The bubble's own text, and the arrow that stands with it.
     Ref<Node> ownText;
     Ref<UIQuestGuideArrow> guide;
+    /// The part of an arrow that the screen or a list's edge cuts off; none for a bubble or a hand.
+    bool isClipped = false;
 };
 
-std::optional<Rect> seenImage(const Node& node, std::string_view name)
+Ref<Image> findImage(const Node& node, std::string_view name)
 {
     for (const Ref<Image>& image : node.findAllInChildren<Image>()) {
         if (image->node().name() == name && image->isVisible())
-            return visibleScreenRect(image->rect());
+            return image;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<Rect> seenImage(const Node& node, std::string_view name)
+{
+    const Ref<Image> image = findImage(node, name);
+    return image ? visibleScreenRect(image->rect()) : std::nullopt;
+}
+
+/// Less than this in either direction is the edge of a letter's box, not a letter hidden.
+constexpr float leastOverlap = 4;
+
+bool isCut(const Rect& whole, const Rect& seen)
+{
+    return whole.width() - seen.width() >= leastOverlap || whole.height() - seen.height() >= leastOverlap;
 }
 
 void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
@@ -49,8 +67,11 @@ void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
         return;
     }
     if (node.find<UIQuestGuideArrowImage>()) {
-        if (const std::optional<Rect> seen = seenImage(node, "Arrow"))
-            pieces.push_back({&node, *seen, true, nullptr, node.findInParents<UIQuestGuideArrow>()});
+        const Ref<Image> arrow = findImage(node, "Arrow");
+        if (const std::optional<Rect> seen = arrow ? visibleScreenRect(arrow->rect()) : std::nullopt) {
+            const bool isClipped = isCut(arrow->rect().screenRect(), *seen);
+            pieces.push_back({&node, *seen, true, nullptr, node.findInParents<UIQuestGuideArrow>(), isClipped});
+        }
         return;
     }
     if (withHands && node.find<UIClickHand>()) {
@@ -110,15 +131,60 @@ bool isSeenWith(const Piece& piece, const Node& label, const Ref<Node>& top)
     return windowOf(label) == windowOf(*piece.node) && drawnAt(label) <= drawnAt(*piece.node);
 }
 
+/// The nodes from the root down to this one.
+std::vector<const Node*> lineage(const Node& node)
+{
+    std::vector<const Node*> line;
+    for (const Node* above = &node; above; above = above->parent().get())
+        line.insert(line.begin(), above);
+    return line;
+}
+
+/// Whether the first comes after the second in the order of the tree, as a canvas draws them.
+bool isLaterInTree(const Node& one, const Node& other)
+{
+    const std::vector<const Node*> first = lineage(one), second = lineage(other);
+    for (std::size_t i = 1; i < std::min(first.size(), second.size()); ++i) {
+        if (first[i] != second[i])
+            return first[i]->parent() == second[i]->parent() && first[i]->siblingIndex() > second[i]->siblingIndex();
+    }
+    return first.size() > second.size();
+}
+
+/// Whether a piece is drawn after the window: from a later canvas, later in the tree, or held back to the end of a
+/// group that holds the window, as what is drawn on top is.
+bool isDrawnOver(const Node& piece, const Node& window)
+{
+    if (piece.isBelowOrSame(window))
+        return false;
+    if (Canvas::above(piece) != Canvas::above(window))
+        return drawnAt(piece) > drawnAt(window);
+    for (const Node* onTop = &piece; onTop; onTop = onTop->parent().get()) {
+        if (!onTop->find<DrawnOnTop>())
+            continue;
+        for (const Node* group = onTop->parent().get(); group; group = group->parent().get()) {
+            if (group->find<CanvasGroup>() || group->find<Canvas>())
+                return window.isBelowOrSame(*group) || isLaterInTree(piece, window);
+        }
+    }
+    return isLaterInTree(piece, window);
+}
+
+/// The quest whose guide shows, read as the quest panel reads it.
+std::optional<std::pair<eQuest, int>> currentQuest()
+{
+    if (LocalDataHelper::isNullInstance())
+        return std::nullopt;
+    const auto res = tryRequest(Req_GetQuest{});
+    return res ? std::optional(std::pair(res->quest->questType(), res->quest->typeArg())) : std::nullopt;
+}
+
 /// From the top left, as `ui` prints.
 std::string describe(const Rect& rect)
 {
     return fmt::format("{:.0f} {:.0f} {:.0f}x{:.0f}", rect.min.x, Screen::size().y - rect.max.y, rect.width(),
                        rect.height());
 }
-
-/// Less than this in either direction is the edge of a letter's box, not a letter hidden.
-constexpr float leastOverlap = 4;
 
 bool isCovering(const Rect& one, const Rect& other)
 {
@@ -128,16 +194,46 @@ bool isCovering(const Rect& one, const Rect& other)
 
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands)
+std::vector<Ref<UIQuestGuideArrow>> shownMarks()
+{
+    const Ref<Node> top = topWindow();
+    const bool isTutorialShown = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isRunning();
+    std::vector<Ref<UIQuestGuideArrow>> marks;
+    std::function<void(Node&)> walk = [&](Node& node) {
+        if (!node.isActive() || node.isDoomed())
+            return;
+        if (const Ref<UIQuestGuideArrow> mark = node.find<UIQuestGuideArrow>()) {
+            const bool isInFront = isTutorialShown ? isOnTutorial(node) : windowOf(node) == top;
+            if (isInFront && seenImage(node, "Halo"))
+                marks.push_back(mark);
+            return;
+        }
+        for (const Ref<Node>& child : node.children())
+            walk(*child);
+    };
+    for (Canvas* canvas : Canvas::inOrder())
+        walk(canvas->node());
+    return marks;
+}
+
+std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands, bool withPassing)
 {
     std::vector<Piece> pieces;
     for (Canvas* canvas : Canvas::inOrder())
         collectPieces(canvas->node(), withHands, pieces);
     std::vector<std::pair<std::string, std::string>> faults;
+    const Ref<Node> top = topWindow();
+    // A quest whose guide has no hub marks every hub row, and no two things of one window otherwise.
+    const std::vector<Ref<UIQuestGuideArrow>> marks = shownMarks();
+    const std::optional<std::pair<eQuest, int>> quest = marks.size() > 1 ? currentQuest() : std::nullopt;
+    const bool isEveryRowMarked = !top && quest && quest->first == eQuest::BuyTurret && quest->second == 0;
+    if (marks.size() > 1 && !isEveryRowMarked)
+        faults.emplace_back(fmt::format("{} halos show at once, such as {} and {}", marks.size(),
+                                        marks[0]->node().path(), marks[1]->node().path()),
+                            "");
     if (pieces.empty())
         return faults;
 
-    const Ref<Node> top = topWindow();
     // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
     const auto isPiece = [](const Node& node) {
         return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
@@ -166,8 +262,24 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
                                                 describe(*whole), describe(left)));
         }
     }
+    for (const Piece& piece : pieces) {
+        if (isOnTutorial(*piece.node))
+            continue;
+        const Ref<Node> own = windowOf(*piece.node);
+        if (top && own != top && isDrawnOver(*piece.node, *top)
+            && isCovering(piece.seen, HintPlaces::windowExtent(*top)))
+            faults.emplace_back(piece.node->path() + " shows over " + top->path() + ", which covers its own",
+                                "(at " + describe(piece.seen) + ")");
+        if (own && isCut(piece.seen, intersection(piece.seen, HintPlaces::windowExtent(*own))))
+            faults.emplace_back(piece.node->path() + " leaves " + own->path(),
+                                fmt::format("(at {}, the window at {})", describe(piece.seen),
+                                            describe(HintPlaces::windowExtent(*own))));
+        if (piece.isClipped)
+            faults.emplace_back(piece.node->path() + " is cut off", "(" + describe(piece.seen) + " of it is seen)");
+    }
     for (const auto& [label, ink] : readable) {
-        if (label->node().findInParents<UIHud>())
+        // Labels that ride on ships and docks, which a passing one crosses for a moment.
+        if (!withPassing && label->node().findInParents<UIHud>())
             continue;
         for (const Piece& piece : pieces) {
             const bool isOwn = piece.ownText && label->node().isBelowOrSame(*piece.ownText);
@@ -203,7 +315,7 @@ const Condition hints("hints [hands]",
                       "and one pointer at most shows",
                       [](Words& words) {
                           Verdict verdict{true, "they do:"};
-                          for (const auto& [fault, text] : hintFaults(true, words.accept("hands"))) {
+                          for (const auto& [fault, text] : hintFaults(true, words.accept("hands"), false)) {
                               verdict.holds = false;
                               verdict.found += "\n  " + fault + ' ' + text;
                           }
@@ -218,7 +330,7 @@ void HintWatch::look(int frame)
     constexpr int lasting = 15, gap = 24;
     if (frame % 3 != 0)
         return;
-    for (const auto& [fault, text] : hintFaults(true, true)) {
+    for (const auto& [fault, text] : hintFaults(true, true, true)) {
         auto [seen, isNew] = m_seen.try_emplace(fault, frame, frame);
         if (frame - seen->second.second > gap)
             seen->second.first = frame;

@@ -96,10 +96,15 @@ int Player::run()
     std::vector<ScriptLine> script;
     try {
         script = readScript(m_options.script);
-        // It fills the folder, which the device then holds locked.
-        if (m_options.firstLine == 0 && !script.empty() && script.front().words.front().text == "progress") {
-            perform(script.front());
-            ++m_line;
+        // It fills the folder, which the device then holds locked: at the start, or where a later one began again.
+        const std::size_t first = m_options.firstLine;
+        if (first < script.size() && script[first].words.front().text == "progress") {
+            m_line = first;
+            m_isFillingFolder = true;
+            perform(script[first]);
+            m_isFillingFolder = false;
+            m_filledAt = first;
+            m_line = 0;
         }
         platform::Device::open(m_options.dataFolder);
         restoreClock(m_options.dataFolder);
@@ -118,7 +123,8 @@ void Player::play(const std::vector<ScriptLine>& script)
 {
     for (; m_line < script.size(); ++m_line) {
         // The device stays as it was told to be, across a restart.
-        if (m_line >= m_options.firstLine || script[m_line].words.front().text == "device")
+        const bool isDue = m_line >= m_options.firstLine && m_line != m_filledAt;
+        if (isDue || script[m_line].words.front().text == "device")
             perform(script[m_line]);
     }
     Frame::quit();
@@ -220,7 +226,7 @@ void Player::checkAnnouncedCame() const
     }
 }
 
-void Player::restart(bool isKilled, double absentSeconds)
+void Player::restart(bool isKilled, double absentSeconds, bool isAgain)
 {
     if (!isKilled)
         Frame::quit();
@@ -234,7 +240,7 @@ void Player::restart(bool isKilled, double absentSeconds)
                                        "--data-dir=" + m_options.dataFolder.string(),
                                        fmt::format("--seed={}", m_options.seed),
                                        fmt::format("--size={}x{}", m_options.width, m_options.height),
-                                       fmt::format("--resume={}", m_line + 1)};
+                                       fmt::format("--resume={}", m_line + (isAgain ? 0 : 1))};
     if (m_options.isFolderTemporary)
         arguments.emplace_back("--temporary");
     std::vector<char*> pointers;

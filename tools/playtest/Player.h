@@ -46,11 +46,12 @@ public:
     /// Excuses the error and exception entries that contain the text; at least one must come.
     void announce(std::string text) { m_announced.emplace(std::move(text), 0); }
     const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
-    bool isAtFirstCommand() const { return m_line == 0; }
+    /// Whether the command runs before the device holds the folder, which it may then fill.
+    bool isFillingFolder() const { return m_isFillingFolder; }
     /// Opened at the first use: most scripts draw nothing.
     engine::Display& display();
-    /// Goes on with the next command in a new process.
-    [[noreturn]] void restart(bool isKilled, double absentSeconds);
+    /// Goes on with the next command in a new process; `isAgain`, with this one, before the device holds the folder.
+    [[noreturn]] void restart(bool isKilled, double absentSeconds, bool isAgain = false);
     /// Called at the end of each frame that `step` plays; none when empty.
     void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
     /// While frames are measured, the watch over hints rests, so that its own work is not timed as the game's.
@@ -65,6 +66,9 @@ private:
 
     Options m_options;
     std::size_t m_line = 0;
+    bool m_isFillingFolder = false;
+    /// The `progress` that filled the folder before the device opened it.
+    std::optional<std::size_t> m_filledAt;
     bool m_hasScene = false;
     std::map<std::string, int> m_announced;
     std::string m_unexpectedErrors;

@@ -52,11 +52,16 @@ fs::path getPlayedSave(int hubId)
     return save;
 }
 
-const Command progress("progress HUB|end", "As the first command: starts from autoplay's save as that hub was won",
+const Command progress("progress HUB|end",
+                       "Starts from autoplay's save as that hub was won; later than the first command, starts again",
                        [](Player& player, Words& words) {
-                           if (!player.isAtFirstCommand())
-                               throw Failure("progress must be the first command");
                            const int hubId = words.accept("end") ? 0 : static_cast<int>(words.number());
+                           // Whatever the save was, the folder is filled anew, in a new process.
+                           if (!player.isFillingFolder())
+                               player.restart(true, 0, true);
+                           // What another save left, such as its store's journal, would spoil this one.
+                           for (const fs::directory_entry& left : fs::directory_iterator(player.dataFolder()))
+                               remove_all(left.path());
                            copy(getPlayedSave(hubId), player.dataFolder(),
                                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
                        });

@@ -33,18 +33,41 @@ std::vector<Word> split(std::string_view line, const std::string& place)
     return words;
 }
 
-void append(std::vector<ScriptLine>& script, const std::filesystem::path& file, int depth)
+/// The `NAME=VALUE` words after an included file's name, which stand for `$NAME` in its lines.
+using Arguments = std::vector<std::pair<std::string, std::string>>;
+
+std::string substituted(std::string line, const Arguments& arguments)
+{
+    for (const auto& [name, value] : arguments) {
+        const std::string mark = '$' + name;
+        for (std::size_t at = 0; (at = line.find(mark, at)) != line.npos; at += value.size())
+            line.replace(at, mark.size(), value);
+    }
+    return line;
+}
+
+void append(std::vector<ScriptLine>& script, const std::filesystem::path& file, const Arguments& arguments, int depth)
 {
     std::ifstream stream(file);
     if (!stream || depth > maxIncludeDepth)
         throw Failure(file.string() + (stream ? " includes itself" : " cannot be read"));
     int number = 0;
-    for (std::string source; std::getline(stream, source);) {
+    for (std::string read; std::getline(stream, read);) {
+        const std::string source = substituted(read, arguments);
         const std::string place = fmt::format("{}:{}", file.string(), ++number);
         std::vector<Word> words = split(source, place);
-        if (words.size() == 2 && words[0].text == "include") {
+        if (words.size() >= 2 && words[0].text == "include") {
+            Arguments passed = arguments;
+            for (const Word& word : std::span(words).subspan(2)) {
+                const std::size_t equals = word.text.find('=');
+                if (equals == std::string::npos || equals == 0)
+                    throw Failure(place + ": expected NAME=VALUE after the file, found '" + word.text + "'");
+                // Longer names first, so that $hub is not read as $h followed by "ub".
+                passed.emplace_back(word.text.substr(0, equals), word.text.substr(equals + 1));
+            }
+            std::ranges::stable_sort(passed, std::greater{}, [](const auto& pair) { return pair.first.size(); });
             const auto beside = (file.parent_path() / words[1].text).lexically_normal();
-            append(script, exists(beside) ? beside : std::filesystem::path(words[1].text), depth + 1);
+            append(script, exists(beside) ? beside : std::filesystem::path(words[1].text), passed, depth + 1);
         } else if (!words.empty()) {
             script.push_back({place, source, std::move(words)});
         }
@@ -84,7 +107,7 @@ double Words::number()
 std::vector<ScriptLine> readScript(const std::filesystem::path& file)
 {
     std::vector<ScriptLine> script;
-    append(script, file, 0);
+    append(script, file, {}, 0);
     return script;
 }
 

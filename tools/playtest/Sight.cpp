@@ -44,7 +44,8 @@ bool fitsPath(const Node& node, std::string_view path)
     return slash == path.npos;
 }
 
-/// A finger is on a node when it hits the node, something inside it, or the control that the node is a part of.
+} // namespace
+
 bool isReachedAt(const Node& node, Vec2 point)
 {
     const Ref<Node> hit = Pointers::hitTest(point);
@@ -53,6 +54,8 @@ bool isReachedAt(const Node& node, Vec2 point)
     const Ref<Node> pressed = Pointers::pressTargetAt(point);
     return hit && (hit->isBelowOrSame(node) || node.isBelowOrSame(pressed ? *pressed : *hit));
 }
+
+namespace {
 
 std::pair<float, float> readingOrder(const Ref<Node>& node)
 {

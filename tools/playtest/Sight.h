@@ -6,16 +6,33 @@
 
 #include <map>
 
+namespace orefall {
+class UIQuestGuideArrow;
+}
+
 namespace playtest {
 
 /// The labels with a text that are on the screen, covered or not.
 std::vector<engine::Ref<engine::Label>> visibleLabels();
+/// A finger is on a node when it hits the node, something inside it, or the control that the node is a part of.
+bool isReachedAt(const engine::Node& node, engine::Vec2 point);
 /// The nodes that would answer a finger on their middle.
 std::vector<engine::Ref<engine::Node>> reachableControls();
 
-/// An arrow that crosses its own bubble on the screen just now, with texts a quest's hint or arrow that hides a text,
-/// and with hands also a hand that does and two pointers at once: each fault, and the text that it hides.
-std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands);
+/// What is wrong with the quests' hints on the screen just now, each fault with the text that it hides: an arrow that
+/// crosses its own bubble or is cut off, a hint that leaves its window or shows over a window that covers its own, two
+/// halos at once; with texts, a hint or arrow that hides a text, `withPassing` also one that rides on a ship or a dock;
+/// with hands, also a hand that hides one, and two pointers at once.
+std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands, bool withPassing);
+/// The quest arrows whose halo marks a control in front: in the window on top, or on the screen when none is open, or
+/// on the tutorial while it dims the rest. In reading order.
+std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks();
+/// Drags the node's list until the node is in its view.
+void scrollIntoView(Player& player, const engine::Ref<engine::Node>& node);
+/// A finger's tap at that point.
+void tapAt(Player& player, engine::Vec2 point);
+/// A finger's stroke from one point to the other.
+void dragAt(Player& player, engine::Vec2 from, engine::Vec2 to);
 
 /// Fails a script at a quest's hint or arrow that covers a text, or at an arrow that crosses its own bubble, for
 /// longer than a window takes to slide in. An arrow that bounces over a text now and then counts as covering it.

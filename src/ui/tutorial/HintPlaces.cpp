@@ -194,6 +194,15 @@ Place choose(const Request& request)
     return *best;
 }
 
+Rect windowExtent(const Node& window)
+{
+    for (const std::string_view path : {"Body/Frame", "Body"}) {
+        if (const Ref<Node> part = window.findChild(path); part && part->isActive())
+            return RectNode::of(*part).screenRect();
+    }
+    return RectNode::of(const_cast<Node&>(window)).screenRect();
+}
+
 std::vector<Rect> textsAround(const Node& hint)
 {
     const Node* window = windowOf(hint);

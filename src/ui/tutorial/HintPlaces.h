@@ -46,6 +46,9 @@ float covered(const Rect& piece, const std::vector<Rect>& texts);
 /// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
 Place choose(const Request& request);
 
+/// Where a window's own things stand, in pixels: its frame, or the whole of a window that has none.
+Rect windowExtent(const Node& window);
+
 /// The letters on the screen, in pixels, that a hint below `hint` must leave readable: those of the window that it is
 /// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count.
 std::vector<Rect> textsAround(const Node& hint);

@@ -125,6 +125,7 @@ void UIQuestGuideArrow::describe(Fields& fields)
 void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
 {
     node().setActive(isActive);
+    m_descIndex = descIndex;
     if (!isActive) {
         pushAll();
         return;

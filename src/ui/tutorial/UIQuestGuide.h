@@ -76,6 +76,8 @@ public:
     void describe(Fields& fields) override;
     /// The part of the screen, in pixels, that the bars at its ends leave to the colony.
     std::optional<Rect> uncovered() const;
+    /// Whether its node is out of sight, under a bar or off the screen, so that the mark shows.
+    bool isMarking() const { return m_mark->isActive(); }
 
 private:
     void onLateUpdate() override;
@@ -93,6 +95,8 @@ public:
     void describe(Fields& fields) override;
     /// `descIndex` is one of the hints of the quest's type; -1 for none.
     void setActive(bool isActive, int questId, int descIndex);
+    /// The hint that it was last shown with.
+    int descIndex() const { return m_descIndex; }
 
 protected:
     void onLateUpdate() override;
@@ -112,6 +116,7 @@ private:
     /// arrow rather than beyond it.
     int m_side = 1;
     bool m_isHintBeside = false;
+    int m_descIndex = -1;
     HintPlaces::Request m_lastRequest;
     HintPlaces::Place m_place;
 };

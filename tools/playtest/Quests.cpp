@@ -1,0 +1,124 @@
+// Bringing up any quest of the chain, and going where its guide leads.
+
+#include "data/tables/QuestTables.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/text/Language.h"
+#include "platform/Device.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "server/GameLocalProtocol.h"
+#include "server/Requests.h"
+#include "server/handlers/QuestHandlers.h"
+#include "server/protocols/DockProtocols.h"
+#include "server/protocols/QuestProtocols.h"
+#include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
+
+using namespace engine;
+using namespace orefall;
+
+namespace playtest {
+namespace {
+
+const Command language("language NAME", "Before the first frame: the game starts in that language, such as De",
+                       [](Player&, Words& words) {
+                           const eLanguage chosen = readEnum<eLanguage>(words);
+                           platform::Device::preferences().set(PlayerPrefsKey::Language, toInt(chosen));
+                       });
+
+const Command quest(
+    "quest ID", "Makes that row of the quest table the current quest, counted from the save as a claim would start it",
+    [](Player& player, Words& words) {
+        const int questId = static_cast<int>(words.number());
+        const auto row = tryGetRow<QuestRow>(questId);
+        if (!row)
+            throw Failure(fmt::format("the quest table has no row {}", questId));
+        if (LocalDataHelper::isNullInstance())
+            throw Failure("the game has not started yet");
+        const auto typeRow = getRow<QuestTypeRow>(row->m_questTypeId);
+        LocalDataHelper::instance()->withOneSave([&] {
+            // In the chain an occupation follows the building of its dock, which a save from before it lacks.
+            const auto hub =
+                typeRow->m_type == eQuest::Occupation ? GameLocalProtocol::findTransportHub(row->m_typeArg) : nullptr;
+            if (hub && !hub->isBuilded()
+                && !tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
+                                                         .status = eTransportHubStatus::BuildCompleted}))
+                throw Failure("the dock of the occupation cannot be built");
+            const int start = LocalProtocolReceiveQuestReward::getQuestCurrentValue(typeRow->m_type, row->m_typeArg);
+            GameLocalProtocol::getQuest()->initialize(row, typeRow, start);
+        });
+        gameUI().sendMessage(eUIMessage::UpdateQuest);
+        player.step();
+    });
+
+/// Drags the colony, as a player would, while a control that moves with it is under a bar or off the screen.
+void bringIntoSight(Player& player, const UIQuestGuideArrow& mark)
+{
+    constexpr int strokes = 8;
+    constexpr float longest = 400;
+    const auto beacon = mark.node().findInChildren<UIQuestGuideBeacon>();
+    for (int i = 0; i < strokes && beacon && beacon->isMarking(); ++i) {
+        const Vec2 middle = Screen::size() / 2.0f;
+        const float height = RectNode::of(const_cast<Node&>(mark.node())).screenRect().center().y;
+        dragAt(player, middle, middle + Vec2(0, std::clamp(middle.y - height, -longest, longest)));
+        player.wait(0.5);
+    }
+}
+
+/// Long enough for a window to open and for a hint to find its place.
+constexpr double settleSeconds = 1.2;
+
+std::string describeFaults(const std::vector<std::pair<std::string, std::string>>& faults)
+{
+    std::string told;
+    for (const auto& [fault, text] : faults)
+        told += "\n  " + fault + ' ' + text;
+    return told;
+}
+
+const Command
+    follow("follow [STEPS]",
+           "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
+           "nothing is marked; at each step no hint may hide a text",
+           [](Player& player, Words& words) {
+               const int steps = static_cast<int>(words.numberOr(6));
+               const auto answer = tryRequest(Req_GetQuest{});
+               if (!answer || answer->quest->questId() == 0)
+                   return;
+               const Ptr<LocalQuest> current = answer->quest;
+               const int hints = static_cast<int>(
+                   getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId)->m_descIds.size());
+               Ref<Node> tapped;
+               for (int step = 0; step < steps; ++step) {
+                   std::vector<Ref<UIQuestGuideArrow>> marks;
+                   player.waitFor([&] { return !(marks = shownMarks()).empty(); }, 3);
+                   if (marks.empty())
+                       return;
+                   player.wait(settleSeconds);
+                   if (const auto faults = hintFaults(true, true, false); !faults.empty())
+                       throw Failure("at step " + std::to_string(step + 1)
+                                     + ", the hints are wrong:" + describeFaults(faults));
+                   marks = shownMarks();
+                   if (marks.empty())
+                       return;
+                   const Ref<UIQuestGuideArrow> mark = marks.front();
+                   const Ref<Node> control = mark->node().parent();
+                   // The last hint's control finishes the quest, and the one tapped before led nowhere.
+                   if (mark->descIndex() >= hints - 1 || control == tapped || !control)
+                       return;
+                   if (control->findInParents<ScrollRect>())
+                       scrollIntoView(player, control);
+                   bringIntoSight(player, *mark);
+                   const std::optional<Vec2> point = Target::screenPoint(*control);
+                   if (!point || !isReachedAt(*control, *point))
+                       throw Failure(fmt::format("at step {}, the quest marks {}, which a finger cannot reach",
+                                                 step + 1, control->path()));
+                   tapAt(player, *point);
+                   tapped = control;
+               }
+           });
+
+} // namespace
+} // namespace playtest
