@@ -1,8 +1,10 @@
 #include "ui/tutorial/HintPlaces.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Projection.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIHud.h"
 #include "framework/ui/UIWindow.h"
 #include "ui/common/SmallWidgets.h"
@@ -78,11 +80,13 @@ Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec
 float cost(const Request& request, const Place& place)
 {
     constexpr float cut = 1e7f;
-    float hidden = (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
+    float hidden = 0;
+    if (request.withArrow)
+        hidden += (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
     if (!request.bubble)
         return hidden;
     hidden += isInside(place.bubble, request.area) ? 0 : cut;
-    hidden += place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
+    hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
     return hidden + covered(place.bubble, request.texts);
 }
 
@@ -145,6 +149,11 @@ float covered(const Rect& piece, const std::vector<Rect>& texts)
     return hidden;
 }
 
+bool isArrowInTheWay(const Request& request, const Place& place)
+{
+    return !isInside(place.arrow, request.area) || covered(place.arrow, request.texts) > 0;
+}
+
 Place choose(const Request& request)
 {
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
@@ -203,7 +212,19 @@ Rect windowExtent(const Node& window)
     return RectNode::of(const_cast<Node&>(window)).screenRect();
 }
 
-std::vector<Rect> textsAround(const Node& hint)
+Rect areaAround(const Node& hint)
+{
+    Rect area = Screen::safeArea();
+    if (const Node* window = windowOf(hint))
+        area = intersection(area, windowExtent(*window));
+    for (Ref<Node> above = hint.parent(); above; above = above->parent()) {
+        if (above->find<RectMask>() || above->find<ScrollRect>())
+            area = intersection(area, RectNode::of(*above).screenRect());
+    }
+    return area;
+}
+
+std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
 {
     const Node* window = windowOf(hint);
     const std::vector<Canvas*> canvases = Canvas::inOrder();
@@ -211,11 +232,13 @@ std::vector<Rect> textsAround(const Node& hint)
     std::vector<Rect> texts;
     for (const auto& [label, ink] : readableInk(isSeeThrough)) {
         const Node& node = label->node();
-        // What follows a ship through the world passes by a hint, and a hint that moved aside for it would jump about.
-        if (node.findInParents<UIQuestGuideArrowDialog>() || node.findInParents<UIHud>() || windowOf(node) != window)
+        if (node.findInParents<UIQuestGuideArrowDialog>() || windowOf(node) != window)
+            continue;
+        const bool isRiding = node.findInParents<UIHud>() != nullptr;
+        if (isRiding && !riding)
             continue;
         if (window || drawnAt(node) <= drawnAt(hint))
-            texts.push_back(ink);
+            (isRiding ? *riding : texts).push_back(ink);
     }
     return texts;
 }

@@ -26,6 +26,8 @@ struct Request {
     /// its left and right; the hint beyond the arrow or, first, beside it.
     int side = 1;
     bool isHintBeside = false;
+    /// Without it only the bubble is placed, and the arrow's place counts for nothing.
+    bool withArrow = true;
 
     bool operator==(const Request&) const = default;
 };
@@ -42,6 +44,9 @@ struct Place {
 /// How much of the texts, in area, a piece of that extent covers.
 float covered(const Rect& piece, const std::vector<Rect>& texts);
 
+/// Whether the arrow at that place covers a text or leaves the area.
+bool isArrowInTheWay(const Request& request, const Place& place);
+
 /// The first of the places around the control, in the order of preference, at which neither the arrow nor the hint
 /// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
 Place choose(const Request& request);
@@ -49,8 +54,13 @@ Place choose(const Request& request);
 /// Where a window's own things stand, in pixels: its frame, or the whole of a window that has none.
 Rect windowExtent(const Node& window);
 
+/// Where a hint below `hint` is seen, in pixels: on the screen, within the frame of its window and within the lists
+/// that clip it.
+Rect areaAround(const Node& hint);
+
 /// The letters on the screen, in pixels, that a hint below `hint` must leave readable: those of the window that it is
-/// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count.
-std::vector<Rect> textsAround(const Node& hint);
+/// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count. Those
+/// of labels that ride on ships and docks go to `riding` where it is given, and are left out otherwise.
+std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding = nullptr);
 
 } // namespace orefall::HintPlaces

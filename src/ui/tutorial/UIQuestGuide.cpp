@@ -2,8 +2,10 @@
 
 #include "app/services/GamePoolHelper.h"
 #include "data/tables/QuestTables.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Projection.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "framework/time/TimeHelper.h"
@@ -145,9 +147,31 @@ void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
 
 void UIQuestGuideArrow::onLateUpdate()
 {
+    const auto beacon = node().findInChildren<UIQuestGuideBeacon>();
+    if (const bool isInSight = !beacon || !beacon->isMarking(); isInSight != m_isInSight)
+        setInSight(isInSight);
     // A template may keep the arrow out of sight, leaving only the halo.
-    if ((m_arrowImage && m_arrowImageObject->isActive()) || m_dialog)
+    if (m_isInSight && ((m_arrowImage && m_arrowImageObject->isActive()) || m_dialog))
         place();
+}
+
+void UIQuestGuideArrow::setInSight(bool isInSight)
+{
+    m_isInSight = isInSight;
+    if (const Ref<Node> halo = node().findChild("Halo"))
+        halo->setActive(isInSight);
+    if (m_arrowImage) {
+        m_arrowImage->node().setActive(isInSight);
+        if (isInSight)
+            m_arrowImage->show(m_arrowSeconds, bound([this] { m_arrowImage = nullptr; }));
+    }
+    if (m_dialog) {
+        m_dialog->node().setActive(isInSight);
+        if (isInSight)
+            m_dialog->show(m_dialogSeconds, bound([this] { m_dialog = nullptr; }));
+    }
+    // Placed anew where it comes back into sight.
+    m_lastRequest = {};
 }
 
 void UIQuestGuideArrow::place()
@@ -159,15 +183,19 @@ void UIQuestGuideArrow::place()
             return std::nullopt;
         return Rect{glm::min(*low, *high), glm::max(*low, *high)};
     };
-    std::vector<Rect> texts;
-    for (const Rect& text : HintPlaces::textsAround(node())) {
+    std::vector<Rect> screenRiding, texts, riding;
+    for (const Rect& text : HintPlaces::textsAround(node(), &screenRiding)) {
         if (const std::optional<Rect> local = toLocal(text))
             texts.push_back(*local);
     }
+    for (const Rect& text : screenRiding) {
+        if (const std::optional<Rect> local = toLocal(text))
+            riding.push_back(*local);
+    }
     // On a control that moves with the colony, the bars are in the way as well as the screen's edge.
     const auto beacon = node().findInChildren<UIQuestGuideBeacon>();
-    const std::optional<Rect> area =
-        toLocal(beacon ? beacon->uncovered().value_or(Screen::safeArea()) : Screen::safeArea());
+    const Rect seen = HintPlaces::areaAround(node());
+    const std::optional<Rect> area = toLocal(beacon ? intersection(beacon->uncovered().value_or(seen), seen) : seen);
     if (!area)
         return;
     const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;
@@ -177,10 +205,31 @@ void UIQuestGuideArrow::place()
                                 .texts = std::move(texts),
                                 .side = m_side,
                                 .isHintBeside = m_isHintBeside};
+    // A label on a ship passes by, and a hint that moved aside for each would jump about; one that stays, as on a ship
+    // at its dock, is moved away from.
+    constexpr double restingSeconds = 0.25;
+    const float onRiding =
+        HintPlaces::covered(m_place.arrow, riding) + (m_dialog ? HintPlaces::covered(m_place.bubble, riding) : 0);
+    const double now = Time::unscaledNow();
+    m_ridingSince = onRiding > 0 ? m_ridingSince.value_or(now) : std::optional<double>();
     // Most frames find the screen as it was.
-    if (request != m_lastRequest) {
-        m_place = HintPlaces::choose(request);
+    if (request != m_lastRequest || (m_ridingSince && now - *m_ridingSince >= restingSeconds)) {
+        HintPlaces::Request withRiding = request;
+        withRiding.texts.insert(withRiding.texts.end(), riding.begin(), riding.end());
+        m_place = HintPlaces::choose(withRiding);
+        // Where no place leaves the texts readable with the arrow, the halo alone marks the control.
+        m_isArrowLeftOut = HintPlaces::isArrowInTheWay(withRiding, m_place);
+        if (m_isArrowLeftOut) {
+            withRiding.withArrow = false;
+            m_place = HintPlaces::choose(withRiding);
+        }
         m_lastRequest = std::move(request);
+        m_ridingSince.reset();
+    }
+    // Its image only, so that its time still runs out.
+    if (m_arrowImage) {
+        for (const Ref<Node>& part : m_arrowImage->node().children())
+            part->setActive(!m_isArrowLeftOut);
     }
     const HintPlaces::Place& chosen = m_place;
     m_arrowImageObject->setLocalPosition({chosen.pointer, 0});
@@ -193,9 +242,13 @@ void UIQuestGuideArrow::place()
 
 void UIQuestGuideArrow::popArrowImage(float showTime)
 {
+    m_arrowSeconds = showTime;
     const auto show = [=, this](Ref<UIQuestGuideArrowImage> image) {
         m_arrowImage = image;
         image->node().resetLocalPose();
+        image->node().setActive(m_isInSight);
+        for (const Ref<Node>& part : image->node().children())
+            part->setActive(true);
         image->show(showTime, bound([this] { m_arrowImage = nullptr; }));
     };
     GamePoolHelper::instance()->pop<UIQuestGuideArrowImage>(eResource::UIQuestGuideArrowImage, m_arrowImageObject,
@@ -204,9 +257,11 @@ void UIQuestGuideArrow::popArrowImage(float showTime)
 
 void UIQuestGuideArrow::popDialog(float showTime, int descId)
 {
+    m_dialogSeconds = showTime;
     const auto show = [=, this](Ref<UIQuestGuideArrowDialog> dialog) {
         m_dialog = dialog;
         dialog->node().resetLocalPose();
+        dialog->node().setActive(m_isInSight);
         dialog->setDesc(descId);
         dialog->show(showTime, bound([this] { m_dialog = nullptr; }));
     };

@@ -106,6 +106,9 @@ private:
     void popArrowImage(float showTime);
     void popDialog(float showTime, int descId);
     void pushAll();
+    /// Hides the halo, the arrow and the hint while the control is out of sight, and gives the arrow and the hint
+    /// their whole time again when it comes back.
+    void setInSight(bool isInSight);
     /// Puts the arrow on the side of the control, and the hint at the place beside it, that cover the least text.
     void place();
 
@@ -117,8 +120,13 @@ private:
     int m_side = 1;
     bool m_isHintBeside = false;
     int m_descIndex = -1;
+    bool m_isInSight = true;
+    bool m_isArrowLeftOut = false;
+    float m_arrowSeconds = 0, m_dialogSeconds = 0;
     HintPlaces::Request m_lastRequest;
     HintPlaces::Place m_place;
+    /// Since when the place has covered a label that rides on a ship or a dock.
+    std::optional<double> m_ridingSince;
 };
 
 /// Shows its arrow while the current quest is unfinished and of one of its types. Its template is "Kit/QuestGuide".
