@@ -2,6 +2,7 @@
 
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTable.h"
+#include "framework/ui/UIWindow.h"
 #include "model/colony/NormalPlanet.h"
 #include "model/progress/Progress.h"
 #include "server/protocols/PlanetProtocols.h"
@@ -191,5 +192,23 @@ class UINextColonyQuestGuide : public UIQuestGuide {
     }
 };
 REGISTER_COMPONENT(UINextColonyQuestGuide);
+
+/// On each of several controls of a window that would all serve, such as the cards of a list or the draws of two
+/// chests: it marks only the first of them that shows, so that one halo stands out.
+class UIFirstItemQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto window = node().findInParents<UIWindow>();
+        const Node& root = window ? window->node() : *node().parent();
+        for (const Ref<UIFirstItemQuestGuide>& guide : root.findAllInChildren<UIFirstItemQuestGuide>()) {
+            if (std::ranges::find(guide->datas(), quest.questType(), &Data::questType) != guide->datas().end()) {
+                setActive(guide.get() == this, quest.questId());
+                return;
+            }
+        }
+        setActive(false, quest.questId());
+    }
+};
+REGISTER_COMPONENT(UIFirstItemQuestGuide);
 
 } // namespace orefall
