@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -202,7 +203,7 @@ std::pair<std::string, const Node*> kindOf(const Node* node)
     const Node* copy = node;
     while (copy->parent() && copy->parent()->parent())
         copy = copy->parent().get();
-    const bool isEffect = node->find<ParticleSystem>() || node->find<RibbonRenderer>();
+    const bool isEffect = !node->find<MeshRenderer>() && (node->find<ParticleSystem>() || node->find<RibbonRenderer>());
     return {
         fmt::format("{}{}", isEffect ? "effect " : "", copy == node ? node->name() : copy->name() + "/" + node->name()),
         copy};
@@ -235,7 +236,7 @@ void countTriangles(Player& player, Words& words)
         fmt::print("{:>8} {:>5.1f}% {:>4}x {}\n", kind.triangles, 100.0 * kind.triangles / statistics.triangles,
                    kind.things.size(), name);
     if (counted != statistics.triangles)
-        fmt::print("{:>8} not told apart\n", statistics.triangles - counted);
+        fmt::print("{:>8} not counted by kind\n", statistics.triangles - counted);
 }
 
 const Command

@@ -27,7 +27,7 @@ public:
         /// How often a software driver was given what was drawn so far, to rasterise while the rest is prepared.
         int handOvers = 0;
         /// Only while `setCountingByNode` is on: the triangles of each node's meshes, sprites, particles and lines,
-        /// and of an overlay's quads. What the picture's own passes draw belongs to none.
+        /// and of an overlay's quads. What the picture's own passes draw is counted for no node.
         std::map<const Node*, int> trianglesByNode;
     };
 

@@ -338,6 +338,7 @@ void Framebuffer::cover(const std::string& program)
     glBindVertexArray(noVertices.name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Gl::drew(1);
+    Gl::drewFor(nullptr, 1);
 }
 
 void Framebuffer::copyTo(GLuint from, GLuint to) const
