@@ -10,6 +10,7 @@
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/colony/UIColonyScrollView.h"
 #include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuide.h"
@@ -194,7 +195,7 @@ bool isCovering(const Rect& one, const Rect& other)
 
 } // namespace
 
-std::vector<Ref<UIQuestGuideArrow>> shownMarks()
+std::vector<Ref<UIQuestGuideArrow>> shownMarks(bool withBeacons)
 {
     const Ref<Node> top = topWindow();
     const bool isTutorialShown = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isRunning();
@@ -204,7 +205,8 @@ std::vector<Ref<UIQuestGuideArrow>> shownMarks()
             return;
         if (const Ref<UIQuestGuideArrow> mark = node.find<UIQuestGuideArrow>()) {
             const bool isInFront = isTutorialShown ? isOnTutorial(node) : windowOf(node) == top;
-            if (isInFront && seenImage(node, "Halo"))
+            const auto beacon = withBeacons ? node.findInChildren<UIQuestGuideBeacon>() : nullptr;
+            if (isInFront && (seenImage(node, "Halo") || (beacon && beacon->isMarking())))
                 marks.push_back(mark);
             return;
         }
@@ -223,10 +225,13 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         collectPieces(canvas->node(), withHands, pieces);
     std::vector<std::pair<std::string, std::string>> faults;
     const Ref<Node> top = topWindow();
-    // A quest whose guide has no hub marks every hub row, and no two things of one window otherwise.
+    // A quest whose guide has no hub marks every hub row, and nothing else with them; no two things otherwise.
     const std::vector<Ref<UIQuestGuideArrow>> marks = shownMarks();
     const std::optional<std::pair<eQuest, int>> quest = marks.size() > 1 ? currentQuest() : std::nullopt;
-    const bool isEveryRowMarked = !top && quest && quest->first == eQuest::BuyTurret && quest->second == 0;
+    const bool isEveryRowMarked = !top && quest && quest->first == eQuest::BuyTurret && quest->second == 0
+                               && std::ranges::all_of(marks, [](const Ref<UIQuestGuideArrow>& mark) {
+                                      return mark->node().findInParents<UIColonyScrollView>() != nullptr;
+                                  });
     if (marks.size() > 1 && !isEveryRowMarked)
         faults.emplace_back(fmt::format("{} halos show at once, such as {} and {}", marks.size(),
                                         marks[0]->node().path(), marks[1]->node().path()),

@@ -93,14 +93,14 @@ const Command
                Ref<Node> tapped;
                for (int step = 0; step < steps; ++step) {
                    std::vector<Ref<UIQuestGuideArrow>> marks;
-                   player.waitFor([&] { return !(marks = shownMarks()).empty(); }, 3);
+                   player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
                    if (marks.empty())
                        return;
                    player.wait(settleSeconds);
                    if (const auto faults = hintFaults(true, true, false); !faults.empty())
                        throw Failure("at step " + std::to_string(step + 1)
                                      + ", the hints are wrong:" + describeFaults(faults));
-                   marks = shownMarks();
+                   marks = shownMarks(true);
                    if (marks.empty())
                        return;
                    const Ref<UIQuestGuideArrow> mark = marks.front();

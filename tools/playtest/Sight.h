@@ -25,8 +25,9 @@ std::vector<engine::Ref<engine::Node>> reachableControls();
 /// with hands, also a hand that hides one, and two pointers at once.
 std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands, bool withPassing);
 /// The quest arrows whose halo marks a control in front: in the window on top, or on the screen when none is open, or
-/// on the tutorial while it dims the rest. In reading order.
-std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks();
+/// on the tutorial while it dims the rest. In reading order. `withBeacons` also counts those whose control is under a
+/// bar or off the screen, where the beacon at the edge marks it in place of the halo.
+std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks(bool withBeacons = false);
 /// Drags the node's list until the node is in its view.
 void scrollIntoView(Player& player, const engine::Ref<engine::Node>& node);
 /// A finger's tap at that point.
