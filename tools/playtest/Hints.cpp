@@ -281,6 +281,11 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
                                             describe(HintPlaces::windowExtent(*own))));
         if (piece.isClipped)
             faults.emplace_back(piece.node->path() + " is cut off", "(" + describe(piece.seen) + " of it is seen)");
+        // A list scrolled away from the marked control leaves the bubble pointing at nothing.
+        const Ref<Node> halo = piece.ownText && piece.guide ? piece.guide->node().findChild("Halo") : nullptr;
+        if (halo && halo->isActive() && !seenImage(*halo, "Halo"))
+            faults.emplace_back(piece.node->path() + " shows while what it marks is out of sight",
+                                "(at " + describe(piece.seen) + ")");
     }
     for (const auto& [label, ink] : readable) {
         // Labels that ride on ships and docks, which a passing one crosses for a moment.
