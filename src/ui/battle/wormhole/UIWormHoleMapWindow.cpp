@@ -89,6 +89,7 @@ protected:
     {
         for (const Ref<UIWormHoleScrollItem>& item : m_window->e_scrollItems())
             item->setActiveQuestGuide(item->stageId() == quest.typeArg(), quest.questId());
+        m_window->showQuestStage(quest.typeArg());
     }
 
 private:
@@ -200,9 +201,27 @@ void UIWormHoleMapWindow::initialize(const Ptr<UIWidgetData>& data)
     if (m_battleResult && m_battleResult->addItemResult && m_battleResult->victoryStageDungeonId > 0) {
         const int wonStageId = m_battleResult->victoryStageDungeonId;
         scrollToStage([wonStageId](const LocalWormHole& wormHole) { return wormHole.stageId() > wonStageId; });
+        m_isStretchChosen = true;
     } else if (m_battleResult) {
         // A lost battle's result names no stage: the map comes back at the latest open one, as its button moves it.
         onMoveToLastWormHolePosition();
+        m_isStretchChosen = true;
+    }
+}
+
+void UIWormHoleMapWindow::showQuestStage(int stageId)
+{
+    const bool isOnMap =
+        std::ranges::any_of(m_scrollItems, [stageId](const auto& item) { return item->stageId() == stageId; });
+    if (m_isStretchChosen || !isOnMap)
+        return;
+    m_isStretchChosen = true;
+    scrollToStage([stageId](const LocalWormHole& wormHole) { return wormHole.stageId() > stageId; });
+    // Lifted off the bottom edge of the view, so that its halo, arrow and hint stand clear of it.
+    const RectNode* view = m_scrollContentRect ? m_scrollContentRect->parentRect() : nullptr;
+    if (view) {
+        const Vec2 at = m_scrollContentRect->anchoredPosition();
+        m_scrollContentRect->setAnchoredPosition({at.x, at.y + view->height() / 3});
     }
 }
 

@@ -59,7 +59,7 @@ private:
 };
 
 /// The path of all stages, climbing from the first. After a victory it opens on that stage's stretch, and the stage
-/// gives up its reward.
+/// gives up its reward; otherwise on the stretch of the stage that the current quest marks.
 class UIWormHoleMapWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override;
@@ -70,6 +70,9 @@ public:
     const std::vector<Ref<UIWormHoleScrollItem>>& e_scrollItems() const { return m_scrollItems; }
     void onMoveToLastWormHolePosition();
     void onOpenBarracks();
+    /// Opens on the stretch of the stage that the current quest marks, the first time its guide marks one, unless a
+    /// battle's result has chosen the stretch already; later the player scrolls freely.
+    void showQuestStage(int stageId);
 
 private:
     void buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles);
@@ -83,6 +86,7 @@ private:
     Ptr<BattleResult> m_battleResult;
     std::vector<Ref<UIWormHoleScrollPannel>> m_scrollPannels; ///< In map order.
     std::vector<Ref<UIWormHoleScrollItem>> m_scrollItems;
+    bool m_isStretchChosen = false;
 };
 
 } // namespace orefall
