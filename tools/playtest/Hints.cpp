@@ -271,9 +271,10 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         if (isOnTutorial(*piece.node))
             continue;
         const Ref<Node> own = windowOf(*piece.node);
-        if (top && own != top && isDrawnOver(*piece.node, *top)
-            && isCovering(piece.seen, HintPlaces::windowExtent(*top)))
-            faults.emplace_back(piece.node->path() + " shows over " + top->path() + ", which covers its own",
+        // Over or dimmed under it, a hint of a window that another covers speaks of what the player cannot reach.
+        if (top && own != top && isCovering(piece.seen, HintPlaces::windowExtent(*top)))
+            faults.emplace_back(piece.node->path() + " shows " + (isDrawnOver(*piece.node, *top) ? "over " : "under ")
+                                    + top->path() + ", which covers its own",
                                 "(at " + describe(piece.seen) + ")");
         if (own && isCut(piece.seen, intersection(piece.seen, HintPlaces::windowExtent(*own))))
             faults.emplace_back(piece.node->path() + " leaves " + own->path(),
