@@ -11,6 +11,7 @@
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/TextSelector.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
 
@@ -21,6 +22,24 @@ namespace {
 Ptr<const QuestTypeRow> getQuestTypeRow(int questId)
 {
     return getRow<QuestTypeRow>(getRow<QuestRow>(questId)->m_questTypeId);
+}
+
+/// Where a canvas comes in the drawing, from the back.
+std::ptrdiff_t drawnAt(const Node& node)
+{
+    const std::vector<Canvas*> canvases = Canvas::inOrder();
+    return std::ranges::find(canvases, Canvas::above(node)) - canvases.begin();
+}
+
+/// Whether the window on top of the stack is another than the one that the node is in, drawn over it: a box or a window
+/// opened over the node's window, or any window over the screen.
+bool isUnderAnotherWindow(const Node& node)
+{
+    if (GameUIHelper::isNullInstance())
+        return false;
+    const Ref<UIWindow> current = gameUI().getCurrentWindow();
+    return current && current->node().isActive() && !node.isBelowOrSame(current->node())
+        && drawnAt(current->node()) >= drawnAt(node);
 }
 
 } // namespace
@@ -148,7 +167,8 @@ void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
 void UIQuestGuideArrow::onLateUpdate()
 {
     const auto beacon = node().findInChildren<UIQuestGuideBeacon>();
-    if (const bool isInSight = !beacon || !beacon->isMarking(); isInSight != m_isInSight)
+    const bool isInSight = (!beacon || !beacon->isMarking()) && !isUnderAnotherWindow(node());
+    if (isInSight != m_isInSight)
         setInSight(isInSight);
     // A template may keep the arrow out of sight, leaving only the halo.
     if (m_isInSight && ((m_arrowImage && m_arrowImageObject->isActive()) || m_dialog))
