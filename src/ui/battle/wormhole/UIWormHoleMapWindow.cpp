@@ -211,18 +211,22 @@ void UIWormHoleMapWindow::initialize(const Ptr<UIWidgetData>& data)
 
 void UIWormHoleMapWindow::showQuestStage(int stageId)
 {
-    const bool isOnMap =
-        std::ranges::any_of(m_scrollItems, [stageId](const auto& item) { return item->stageId() == stageId; });
-    if (m_isStretchChosen || !isOnMap)
+    const auto item =
+        std::ranges::find_if(m_scrollItems, [stageId](const auto& one) { return one->stageId() == stageId; });
+    if (m_isStretchChosen || item == m_scrollItems.end())
         return;
     m_isStretchChosen = true;
     scrollToStage([stageId](const LocalWormHole& wormHole) { return wormHole.stageId() > stageId; });
-    // Lifted off the bottom edge of the view, so that its halo, arrow and hint stand clear of it.
+    // The stage itself in the middle of the view, where its halo, arrow and hint stand clear of the edges.
     const RectNode* view = m_scrollContentRect ? m_scrollContentRect->parentRect() : nullptr;
-    if (view) {
-        const Vec2 at = m_scrollContentRect->anchoredPosition();
-        m_scrollContentRect->setAnchoredPosition({at.x, at.y + view->height() / 3});
-    }
+    const Rect seen = view ? view->screenRect() : Rect{};
+    if (!view || seen.height() <= 0)
+        return;
+    Layout::flush();
+    const float unitsPerPixel = view->height() / seen.height();
+    const float away = RectNode::of((*item)->node()).screenRect().center().y - seen.center().y;
+    const Vec2 at = m_scrollContentRect->anchoredPosition();
+    m_scrollContentRect->setAnchoredPosition({at.x, at.y - away * unitsPerPixel});
 }
 
 void UIWormHoleMapWindow::buildMap(const std::vector<Ptr<LocalWormHole>>& wormHoles)
