@@ -96,23 +96,6 @@ bool isOnTutorial(const Node& node)
     return !UITutorialHelper::isInactive() && node.isBelowOrSame(UITutorialHelper::instance()->node());
 }
 
-/// The window that is drawn last, or none.
-Ref<Node> topWindow()
-{
-    Ref<Node> top;
-    std::function<void(const Node&)> walk = [&](const Node& node) {
-        if (!node.isActive())
-            return;
-        if (node.find<UIWindow>())
-            top = Ref<Node>(const_cast<Node*>(&node));
-        for (const Ref<Node>& child : node.children())
-            walk(*child);
-    };
-    for (Canvas* canvas : Canvas::inOrder())
-        walk(canvas->node());
-    return top;
-}
-
 /// From the back to the front; world canvases all come first.
 int drawnAt(const Node& node)
 {
@@ -194,6 +177,22 @@ bool isCovering(const Rect& one, const Rect& other)
 }
 
 } // namespace
+
+Ref<Node> topWindow()
+{
+    Ref<Node> top;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (!node.isActive())
+            return;
+        if (node.find<UIWindow>())
+            top = Ref<Node>(const_cast<Node*>(&node));
+        for (const Ref<Node>& child : node.children())
+            walk(*child);
+    };
+    for (Canvas* canvas : Canvas::inOrder())
+        walk(canvas->node());
+    return top;
+}
 
 std::vector<Ref<UIQuestGuideArrow>> shownMarks(bool withBeacons)
 {

@@ -90,10 +90,13 @@ const Command
                const Ptr<LocalQuest> current = answer->quest;
                const int hints = static_cast<int>(
                    getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId)->m_descIds.size());
-               Ref<Node> tapped;
+               Ref<Node> tapped, opened;
                for (int step = 0; step < steps; ++step) {
                    std::vector<Ref<UIQuestGuideArrow>> marks;
                    player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
+                   if (marks.empty() && opened)
+                       throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked",
+                                                 step + 1, opened->path()));
                    if (marks.empty())
                        return;
                    player.wait(settleSeconds);
@@ -101,12 +104,15 @@ const Command
                        throw Failure("at step " + std::to_string(step + 1)
                                      + ", the hints are wrong:" + describeFaults(faults));
                    marks = shownMarks(true);
-                   if (marks.empty())
+                   if (marks.empty() || opened)
                        return;
                    const Ref<UIQuestGuideArrow> mark = marks.front();
                    const Ref<Node> control = mark->node().parent();
-                   // The last hint's control finishes the quest, and the one tapped before led nowhere.
-                   if (mark->descIndex() >= hints - 1 || control == tapped || !control)
+                   // The last hint's control finishes the quest, unless it is on the screen below all windows and
+                   // opens the window where the quest is finished; the one tapped before led nowhere.
+                   const Ref<Node> before = topWindow();
+                   const bool isLastHint = mark->descIndex() >= hints - 1;
+                   if ((isLastHint && before) || control == tapped || !control)
                        return;
                    if (control->findInParents<ScrollRect>())
                        scrollIntoView(player, control);
@@ -115,8 +121,30 @@ const Command
                    if (!point || !isReachedAt(*control, *point))
                        throw Failure(fmt::format("at step {}, the quest marks {}, which a finger cannot reach",
                                                  step + 1, control->path()));
+                   // The other quests that this control leads on.
+                   std::set<eQuest> kin;
+                   if (const auto guide = control->findInChildren<UIQuestGuide>()) {
+                       for (const UIQuestGuide::Data& data : guide->datas())
+                           kin.insert(data.questType);
+                   }
+                   kin.erase(current->questType());
                    tapAt(player, *point);
                    tapped = control;
+                   if (!isLastHint)
+                       continue;
+                   player.wait(settleSeconds);
+                   // Where the guides of those quests go on in the window that it opens, this quest's must too.
+                   const Ref<Node> after = topWindow();
+                   const auto guides =
+                       after ? after->findAllInChildren<UIQuestGuide>() : std::vector<Ref<UIQuestGuide>>();
+                   const bool isKinGuided = std::ranges::any_of(guides, [&](const Ref<UIQuestGuide>& guide) {
+                       return std::ranges::any_of(guide->datas(), [&](const UIQuestGuide::Data& data) {
+                           return kin.contains(data.questType);
+                       });
+                   });
+                   if (after == before || !isKinGuided)
+                       return;
+                   opened = after;
                }
            });
 

@@ -28,6 +28,8 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
 /// on the tutorial while it dims the rest. In reading order. `withBeacons` also counts those whose control is under a
 /// bar or off the screen, where the beacon at the edge marks it in place of the halo.
 std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks(bool withBeacons = false);
+/// The window that is drawn last, or none.
+engine::Ref<engine::Node> topWindow();
 /// Drags the node's list until the node is in its view.
 void scrollIntoView(Player& player, const engine::Ref<engine::Node>& node);
 /// A finger's tap at that point.
