@@ -11,6 +11,7 @@
 #include "framework/ui/widgets/UIButtons.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
 #include "model/colony/NormalPlanet.h"
+#include "model/progress/Progress.h"
 #include "server/protocols/CurrencyProtocols.h"
 #include "server/protocols/LaboratoryProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
@@ -23,6 +24,7 @@
 #include "ui/mercenary/UIAbilities.h"
 #include "ui/mercenary/UICharacterInfoAbility.h"
 #include "ui/mercenary/facilities/TurretDisplays.h"
+#include "ui/tutorial/UIQuestGuide.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/FighterModels.h"
 
@@ -443,12 +445,50 @@ private:
 
     const TurretSlot& slotAt(int index) const { return m_turretSlots.at(static_cast<std::size_t>(index)); }
 
+public:
+    /// Whether the node is in the slot where the quest goes on: the first that holds a turret it counts, or else the
+    /// first empty one, where such a turret can be bought.
+    bool isInSlotFor(const LocalQuest& quest, const Node& node) const
+    {
+        const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = m_transportHubId, .isMinimumData = true});
+        if (!res || !res->normalPlanet)
+            return false;
+        const bool isUpgrade =
+            quest.questType() == eQuest::UpgradeTurret || quest.questType() == eQuest::UpgradeSpecificTurret;
+        const auto isCounted = [&](const LocalTurret& turret) {
+            return quest.questType() == eQuest::UpgradeTurret || turret.id() == quest.typeArg();
+        };
+        std::optional<int> chosen, firstEmpty;
+        for (int index = 0; index < std::ssize(m_turretSlots) && !chosen; ++index) {
+            const auto turret = res->normalPlanet->turrets()->findTurret(index);
+            if (!turret && !firstEmpty)
+                firstEmpty = index;
+            if (turret && isUpgrade && isCounted(*turret))
+                chosen = index;
+        }
+        if (!chosen)
+            chosen = firstEmpty;
+        return chosen
+            && (node.isBelowOrSame(*slotAt(*chosen).gameObject) || node.isBelowOrSame(*slotAt(*chosen).emptySlot));
+    }
+
+private:
     Ref<Node> m_title;
     Ref<UIObjectUpgradeLaboratoryAbilities> m_laboratoryAbilities;
     std::vector<TurretSlot> m_turretSlots;
     int m_transportHubId = 0;
 };
 REGISTER_COMPONENT(UITurretBuyWindowBuy);
+
+/// On a slot's upgrade or buy button: only one slot is marked, so that one halo stands out.
+class UITurretSlotQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto window = node().findInParents<UITurretBuyWindowBuy>();
+        setActive(window && window->isInSlotFor(quest, node()), quest.questId());
+    }
+};
+REGISTER_COMPONENT(UITurretSlotQuestGuide);
 
 /// The choice of a turret for one pad of the planet, picture by picture.
 class UITurretSelectWindow : public UIGameWindow {
