@@ -446,8 +446,8 @@ private:
     const TurretSlot& slotAt(int index) const { return m_turretSlots.at(static_cast<std::size_t>(index)); }
 
 public:
-    /// Whether the node is in the slot where the quest goes on: the first that holds a turret it counts, or else the
-    /// first empty one, where such a turret can be bought.
+    /// Whether the node is in the slot where the quest goes on: the quest counts the highest level of the turrets it
+    /// names, so the first slot holding the highest of them, or else the first empty one, where one can be bought.
     bool isInSlotFor(const LocalQuest& quest, const Node& node) const
     {
         const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = m_transportHubId, .isMinimumData = true});
@@ -459,12 +459,15 @@ public:
             return quest.questType() == eQuest::UpgradeTurret || turret.id() == quest.typeArg();
         };
         std::optional<int> chosen, firstEmpty;
-        for (int index = 0; index < std::ssize(m_turretSlots) && !chosen; ++index) {
+        int highest = 0;
+        for (int index = 0; index < std::ssize(m_turretSlots); ++index) {
             const auto turret = res->normalPlanet->turrets()->findTurret(index);
             if (!turret && !firstEmpty)
                 firstEmpty = index;
-            if (turret && isUpgrade && isCounted(*turret))
+            if (turret && isUpgrade && isCounted(*turret) && turret->level() > highest) {
+                highest = turret->level();
                 chosen = index;
+            }
         }
         if (!chosen)
             chosen = firstEmpty;
