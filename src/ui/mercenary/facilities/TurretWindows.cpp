@@ -145,6 +145,8 @@ public:
         initBuys(turretIndex, energyCore, laboratory);
     }
 
+    int turretId() const { return m_turretId; }
+
 private:
     void onCreate() override
     {
@@ -224,6 +226,11 @@ public:
         }
     }
 
+    bool isFirstOffer(const UITurretBuyAbilitiesItem& item) const
+    {
+        return !m_turretAbilitiesItem.empty() && m_turretAbilitiesItem.front().get() == &item;
+    }
+
 protected:
     void onEnable() override
     {
@@ -247,6 +254,21 @@ private:
     std::vector<Ref<UITurretBuyAbilitiesItem>> m_turretAbilitiesItem;
 };
 REGISTER_COMPONENT(UITurretBuyWindow);
+
+/// On a turret's Buy in the list: the turret that the quest names, or the first of the list where any will do, so
+/// that one halo stands out.
+class UITurretOfferQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto item = node().findInParents<UITurretBuyAbilitiesItem>();
+        const auto window = node().findInParents<UITurretBuyWindow>();
+        const bool isNamed =
+            quest.questType() == eQuest::BuySpecificTurret || quest.questType() == eQuest::UpgradeSpecificTurret;
+        setActive(item && window && (isNamed ? item->turretId() == quest.typeArg() : window->isFirstOffer(*item)),
+                  quest.questId());
+    }
+};
+REGISTER_COMPONENT(UITurretOfferQuestGuide);
 
 /// The turret facility: each slot is empty, or shows its turret and upgrades it.
 class UITurretBuyWindowBuy : public UIGameWindow {
