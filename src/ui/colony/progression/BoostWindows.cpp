@@ -20,6 +20,7 @@
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/common/UIGameToastMsg.h"
+#include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
 
@@ -325,6 +326,7 @@ public:
         fields("m_empty", m_empty);
     }
     void initialize(const Ptr<BaseData>&) override { requestGetAllItems(); }
+    bool isStockEmpty() const { return m_empty->isActiveSelf(); }
 
     void removeUsed(Ref<UIScrollItem> item)
     {
@@ -437,6 +439,8 @@ public:
         m_ownItemsScrollView->initialize(nullptr);
     }
 
+    bool isStockEmpty() const { return m_ownItemsScrollView->isStockEmpty(); }
+
 private:
     void onShop() { gameUI().openShopWindow(eShopTab::Mercenary); }
 
@@ -444,5 +448,27 @@ private:
     Ref<UIItemBoostOwnItemsScrollView> m_ownItemsScrollView;
 };
 REGISTER_COMPONENT(UIItemBoostWindow);
+
+/// On the way to the shop, while there is no booster in stock to use; boosters drawn there fill the stock.
+class UIBoosterShopQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override { setActive(isStockEmpty(), quest.questId()); }
+
+    void onUpdate() override
+    {
+        if (const bool isEmpty = isStockEmpty(); isEmpty != m_wasEmpty) {
+            m_wasEmpty = isEmpty;
+            checkActive();
+        }
+    }
+
+    bool isStockEmpty() const
+    {
+        const auto window = node().findInParents<UIItemBoostWindow>();
+        return window && window->isStockEmpty();
+    }
+
+    bool m_wasEmpty = false;
+};
+REGISTER_COMPONENT(UIBoosterShopQuestGuide);
 
 } // namespace orefall
