@@ -78,75 +78,97 @@ std::string describeFaults(const std::vector<std::pair<std::string, std::string>
     return told;
 }
 
-const Command
-    follow("follow [STEPS]",
-           "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
-           "nothing is marked; at each step no hint may hide a text",
-           [](Player& player, Words& words) {
-               const int steps = static_cast<int>(words.numberOr(6));
-               const auto answer = tryRequest(Req_GetQuest{});
-               if (!answer || answer->quest->questId() == 0)
-                   return;
-               const Ptr<LocalQuest> current = answer->quest;
-               const int hints = static_cast<int>(
-                   getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId)->m_descIds.size());
-               Ref<Node> tapped, opened;
-               for (int step = 0; step < steps; ++step) {
-                   std::vector<Ref<UIQuestGuideArrow>> marks;
-                   player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
-                   if (marks.empty() && opened)
-                       throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked",
-                                                 step + 1, opened->path()));
-                   if (marks.empty())
-                       return;
-                   player.wait(settleSeconds);
-                   if (const auto faults = hintFaults(true, true, false); !faults.empty())
-                       throw Failure("at step " + std::to_string(step + 1)
-                                     + ", the hints are wrong:" + describeFaults(faults));
-                   marks = shownMarks(true);
-                   if (marks.empty() || opened)
-                       return;
-                   const Ref<UIQuestGuideArrow> mark = marks.front();
-                   const Ref<Node> control = mark->node().parent();
-                   // The last hint's control finishes the quest, unless it is on the screen below all windows and
-                   // opens the window where the quest is finished; the one tapped before led nowhere.
-                   const Ref<Node> before = topWindow();
-                   const bool isLastHint = mark->descIndex() >= hints - 1;
-                   if ((isLastHint && before) || control == tapped || !control)
-                       return;
-                   if (control->findInParents<ScrollRect>())
-                       scrollIntoView(player, control);
-                   bringIntoSight(player, *mark);
-                   const std::optional<Vec2> point = Target::screenPoint(*control);
-                   if (!point || !isReachedAt(*control, *point))
-                       throw Failure(fmt::format("at step {}, the quest marks {}, which a finger cannot reach",
-                                                 step + 1, control->path()));
-                   // The other quests that this control leads on.
-                   std::set<eQuest> kin;
-                   if (const auto guide = control->findInChildren<UIQuestGuide>()) {
-                       for (const UIQuestGuide::Data& data : guide->datas())
-                           kin.insert(data.questType);
-                   }
-                   kin.erase(current->questType());
-                   tapAt(player, *point);
-                   tapped = control;
-                   if (!isLastHint)
-                       continue;
-                   player.wait(settleSeconds);
-                   // Where the guides of those quests go on in the window that it opens, this quest's must too.
-                   const Ref<Node> after = topWindow();
-                   const auto guides =
-                       after ? after->findAllInChildren<UIQuestGuide>() : std::vector<Ref<UIQuestGuide>>();
-                   const bool isKinGuided = std::ranges::any_of(guides, [&](const Ref<UIQuestGuide>& guide) {
-                       return std::ranges::any_of(guide->datas(), [&](const UIQuestGuide::Data& data) {
-                           return kin.contains(data.questType);
-                       });
-                   });
-                   if (after == before || !isKinGuided)
-                       return;
-                   opened = after;
-               }
-           });
+/// How far the current quest has come; none without one.
+std::optional<std::pair<int, int>> questProgress()
+{
+    const auto answer = tryRequest(Req_GetQuest{});
+    if (!answer || answer->quest->questId() == 0)
+        return std::nullopt;
+    return std::pair(answer->quest->questId(), answer->quest->curValue());
+}
+
+/// Whether a guide in the window carries on a quest of one of these types. The way to the next colony does not: it
+/// serves a quest of the colony beyond, which the screen below has already led into that window.
+bool isGuidedIn(const Node& window, const std::set<eQuest>& types)
+{
+    static const engine::ComponentType* const nextColony = engine::ComponentType::find("UINextColonyQuestGuide");
+    return std::ranges::any_of(window.findAllInChildren<UIQuestGuide>(), [&](const Ref<UIQuestGuide>& guide) {
+        return !(nextColony && nextColony->isInstance(*guide))
+            && std::ranges::any_of(guide->datas(),
+                                   [&](const UIQuestGuide::Data& data) { return types.contains(data.questType); });
+    });
+}
+
+const Command follow(
+    "follow [STEPS]",
+    "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
+    "nothing is marked, and on in the windows that this leads into while the quest has not moved; at each step no hint "
+    "may hide a text",
+    [](Player& player, Words& words) {
+        const int steps = static_cast<int>(words.numberOr(6));
+        const auto answer = tryRequest(Req_GetQuest{});
+        if (!answer || answer->quest->questId() == 0)
+            return;
+        const Ptr<LocalQuest> current = answer->quest;
+        const int hints = static_cast<int>(
+            getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId)->m_descIds.size());
+        // Past the last hint, the window that the way goes on in, where something must be marked.
+        Ref<Node> tapped, opened;
+        for (int step = 0; step < steps; ++step) {
+            std::vector<Ref<UIQuestGuideArrow>> marks;
+            player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
+            if (marks.empty() && opened)
+                throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked", step + 1,
+                                          opened->path()));
+            if (marks.empty())
+                return;
+            player.wait(settleSeconds);
+            if (const auto faults = hintFaults(true, true, false); !faults.empty())
+                throw Failure("at step " + std::to_string(step + 1)
+                              + ", the hints are wrong:" + describeFaults(faults));
+            marks = shownMarks(true);
+            if (marks.empty())
+                return;
+            const Ref<UIQuestGuideArrow> mark = marks.front();
+            const Ref<Node> control = mark->node().parent();
+            // The last hint's control finishes the quest, unless it is on the screen below all windows and opens the
+            // window where the quest is finished; the one tapped before led nowhere. In a window past the last hint,
+            // a mark without a hint of its own is a step on the way.
+            const Ref<Node> before = topWindow();
+            const bool isLastHint = mark->descIndex() >= hints - 1;
+            if ((isLastHint && before) || control == tapped || !control)
+                return;
+            if (control->findInParents<ScrollRect>())
+                scrollIntoView(player, control);
+            bringIntoSight(player, *mark);
+            const std::optional<Vec2> point = Target::screenPoint(*control);
+            if (!point || !isReachedAt(*control, *point))
+                throw Failure(fmt::format("at step {}, the quest marks {}, which a finger cannot reach", step + 1,
+                                          control->path()));
+            // This quest and the others that this control leads on.
+            std::set<eQuest> kin{current->questType()};
+            if (const auto guide = control->findInChildren<UIQuestGuide>()) {
+                for (const UIQuestGuide::Data& data : guide->datas())
+                    kin.insert(data.questType);
+            }
+            const auto progress = questProgress();
+            tapAt(player, *point);
+            tapped = control;
+            if (!isLastHint && !opened)
+                continue;
+            player.wait(settleSeconds);
+            // A tap that moved the quest has done what it asks. Otherwise, where the window that the tap opens has
+            // guides for the quest, or for the others that the control leads on, something in it must be marked.
+            if (questProgress() != progress)
+                return;
+            const Ref<Node> after = topWindow();
+            if (after == before)
+                continue;
+            if (!after || !isGuidedIn(*after, kin))
+                return;
+            opened = after;
+        }
+    });
 
 } // namespace
 } // namespace playtest
