@@ -17,6 +17,7 @@ struct Options {
     int untilHubId = 0;
     std::uint64_t seed = 1;
     bool isQuiet = false;
+    bool isNotingOpenQuests = false;
 };
 
 bool play(const Options& options)
@@ -32,7 +33,7 @@ bool play(const Options& options)
         throw std::runtime_error("there is no such hub");
 
     Chronicle chronicle(!options.isQuiet);
-    Autoplayer(chronicle).play(options.untilHubId);
+    Autoplayer(chronicle, options.isNotingOpenQuests).play(options.untilHubId);
     if (!options.dataFolder.empty())
         storeClock(options.dataFolder);
     return options.isQuiet || chronicle.judge();
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     app.add_option("--until", options.untilHubId, "Stop when this hub supplies, not at the end")->option_text("HUB");
     app.add_option("--seed", options.seed, "The same seed gives the same game")->option_text("N");
     app.add_flag("--quiet", options.isQuiet, "Only play: print and judge nothing");
+    app.add_flag("--open-quests", options.isNotingOpenQuests,
+                 "At each hub won, also print the quests to come that a claim there would start below their targets");
     CLI11_PARSE(app, argc, argv);
 
     bool isSound = true;

@@ -8,6 +8,8 @@
 #include "model/GameHelper.h"
 #include "model/battle/AlienSpawnDatas.h"
 #include "model/records/AllRecords.h"
+#include "server/GameLocalProtocol.h"
+#include "server/handlers/QuestHandlers.h"
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/CurrencyProtocols.h"
@@ -63,14 +65,39 @@ void takeRewardAndLeave(eNormalPlanetMode mode, int id)
     demand(Req_LeaveNormalPlanet{});
 }
 
+/// Whether claiming the quest before it would start this one below its target, with what it names at hand: its
+/// colony played, or its hub in that colony with the dock or the planet that the quest raises.
+bool isOpenHere(const QuestRow& row)
+{
+    const eQuest type = getRow<QuestTypeRow>(row.m_questTypeId)->m_type;
+    const int colonyId = playingColonyId();
+    const auto hub = [&] { return GameLocalProtocol::findTransportHub(row.m_typeArg); };
+    const auto isHubHere = [&] { return getRow<TransportHubRow>(row.m_typeArg)->m_colonyId == colonyId; };
+    bool isAtHand = true;
+    switch (type) {
+    case eQuest::UpgradeShaft:
+    case eQuest::UpgradeCargoShip:
+    case eQuest::Purification: isAtHand = row.m_typeArg == colonyId; break;
+    case eQuest::BuildDock:
+    case eQuest::Occupation: isAtHand = isHubHere(); break;
+    case eQuest::UpgradeTransportShip: isAtHand = isHubHere() && hub() && hub()->isBuilded(); break;
+    case eQuest::UpgradeStorageFacility: isAtHand = isHubHere() && hub() && hub()->isOccupied(); break;
+    default: break;
+    }
+    return isAtHand && LocalProtocolReceiveQuestReward::getQuestCurrentValue(type, row.m_typeArg) < row.m_questValue;
+}
+
 } // namespace
 
 void Autoplayer::play(int untilHubId)
 {
     LocalDataHelper::instance()->withOneSave([&] {
         playTutorial();
-        while (!m_isFinished && !hasWon(untilHubId))
+        noteOpenQuests();
+        while (!m_isFinished && !hasWon(untilHubId)) {
             takeTurn();
+            noteOpenQuests();
+        }
         demand(Req_ClearInvasion{});
         demand(Req_SetOfflineTime{});
     });
@@ -91,9 +118,29 @@ void Autoplayer::playTutorial()
     collectRewards(0);
 }
 
+/// As the save of each hub won in this turn has them: `--until` stops at the end of the turn.
+void Autoplayer::noteOpenQuests()
+{
+    if (!m_isNotingOpenQuests)
+        return;
+    std::string open;
+    for (auto row = tryGetRow<QuestRow>(demand(Req_GetQuest{})->quest->questId()); row;
+         row = tryGetRow<QuestRow>(row->m_nextId)) {
+        if (isOpenHere(*row))
+            open += fmt::format(" {}", row->m_id);
+    }
+    for (const int hubId : std::exchange(m_newlyWonHubs, {}))
+        m_chronicle.note(fmt::format("    still to do on the save of hub {}:{}", hubId, open));
+}
+
 void Autoplayer::enterColony()
 {
     m_investor.emplace(m_chain.emplace(playingColonyId()), m_chronicle);
+    // A colony comes with its first hub won.
+    for (const auto& hub : hubsOf(playingColonyId())) {
+        if (hub->isOccupied() && m_wonHubs.insert(hub->id()).second)
+            m_newlyWonHubs.push_back(hub->id());
+    }
 }
 
 void Autoplayer::takeTurn()
@@ -189,6 +236,8 @@ void Autoplayer::attack(int hubId)
         return m_chronicle.noteWaitForPower(hubId, turnSeconds);
     pass(battleSeconds, true);
     occupy(hubId);
+    if (m_wonHubs.insert(hubId).second)
+        m_newlyWonHubs.push_back(hubId);
     m_chronicle.noteOccupation(hubId, power, recommendedPower);
 }
 

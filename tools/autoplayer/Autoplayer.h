@@ -8,7 +8,12 @@ namespace autoplay {
 /// no money and watches no advert. A battle is won by having its recommended power.
 class Autoplayer {
 public:
-    explicit Autoplayer(Chronicle& chronicle) : m_chronicle(chronicle) {}
+    /// With isNotingOpenQuests, the chronicle notes at each hub won which quests to come are not yet done there.
+    explicit Autoplayer(Chronicle& chronicle, bool isNotingOpenQuests = false)
+        : m_chronicle(chronicle)
+        , m_isNotingOpenQuests(isNotingOpenQuests)
+    {
+    }
 
     /// Until that hub supplies or, for 0, until every colony is purified and every quest claimed. Leaves the game
     /// saved as on quitting. Throws when it gets stuck.
@@ -29,8 +34,13 @@ private:
     void occupy(int hubId);
     void defend();
     void raidWormHole();
+    void noteOpenQuests();
 
     Chronicle& m_chronicle;
+    bool m_isNotingOpenQuests = false;
+    std::set<int> m_wonHubs;
+    /// Won for the first time in this turn, or with a colony entered; a retaking does not count.
+    std::vector<int> m_newlyWonHubs;
     std::optional<MineralChain> m_chain;
     std::optional<Investor> m_investor;
     bool m_isFinished = false;

@@ -1,5 +1,6 @@
 // Bringing up any quest of the chain, and going where its guide leads.
 
+#include "data/tables/ColonyTables.h"
 #include "data/tables/QuestTables.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "server/GameLocalProtocol.h"
 #include "server/Requests.h"
 #include "server/handlers/QuestHandlers.h"
+#include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/DockProtocols.h"
 #include "server/protocols/QuestProtocols.h"
 #include "ui/common/GameUIHelper.h"
@@ -28,6 +30,20 @@ const Command language("language NAME", "Before the first frame: the game starts
                            platform::Device::preferences().set(PlayerPrefsKey::Language, toInt(chosen));
                        });
 
+/// The colony's first dock still to build, unless one is built and its planet is still to win.
+Ptr<LocalTransportHub> findDockToWin(int colonyId)
+{
+    Ptr<LocalTransportHub> first;
+    for (const int hubId : getTable<TransportHubTable>().findRowIdsByColony(colonyId)) {
+        const auto hub = GameLocalProtocol::findTransportHub(hubId);
+        if (hub && hub->isBuilded() && !hub->isOccupied())
+            return nullptr;
+        if (hub && !hub->isBuilded() && !first)
+            first = hub;
+    }
+    return first;
+}
+
 const Command quest(
     "quest ID", "Makes that row of the quest table the current quest, counted from the save as a claim would start it",
     [](Player& player, Words& words) {
@@ -39,12 +55,18 @@ const Command quest(
             throw Failure("the game has not started yet");
         const auto typeRow = getRow<QuestTypeRow>(row->m_questTypeId);
         LocalDataHelper::instance()->withOneSave([&] {
-            // In the chain an occupation follows the building of its dock, which a save from before it lacks.
-            const auto hub =
-                typeRow->m_type == eQuest::Occupation ? GameLocalProtocol::findTransportHub(row->m_typeArg) : nullptr;
+            // In the chain an occupation follows the building of its dock, which a save from before it lacks, and so
+            // does a quest to win one, for which the colony's first dock still to build is built and opened.
+            Ptr<LocalTransportHub> hub;
+            if (typeRow->m_type == eQuest::Occupation)
+                hub = GameLocalProtocol::findTransportHub(row->m_typeArg);
+            if (typeRow->m_type == eQuest::VictoryOccupation)
+                hub = findDockToWin(tryRequest(Req_GetPlayingColony{})->playingColonyId);
             if (hub && !hub->isBuilded()
-                && !tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
-                                                         .status = eTransportHubStatus::BuildCompleted}))
+                && (!tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
+                                                          .status = eTransportHubStatus::BuildCompleted})
+                    || (typeRow->m_type == eQuest::VictoryOccupation
+                        && !tryRequest(Req_ReadyForFirstOccupation{.transportHubId = hub->id()}))))
                 throw Failure("the dock of the occupation cannot be built");
             const int start = LocalProtocolReceiveQuestReward::getQuestCurrentValue(typeRow->m_type, row->m_typeArg);
             GameLocalProtocol::getQuest()->initialize(row, typeRow, start);
