@@ -45,7 +45,9 @@ Ptr<LocalTransportHub> findDockToWin(int colonyId)
 }
 
 const Command quest(
-    "quest ID", "Makes that row of the quest table the current quest, counted from the save as a claim would start it",
+    "quest ID",
+    "Makes that row of the quest table the current quest, counted from the save as a claim would start it; fails where "
+    "the save has it done already",
     [](Player& player, Words& words) {
         const int questId = static_cast<int>(words.number());
         const auto row = tryGetRow<QuestRow>(questId);
@@ -69,6 +71,10 @@ const Command quest(
                         && !tryRequest(Req_ReadyForFirstOccupation{.transportHubId = hub->id()}))))
                 throw Failure("the dock of the occupation cannot be built");
             const int start = LocalProtocolReceiveQuestReward::getQuestCurrentValue(typeRow->m_type, row->m_typeArg);
+            // Its guide would show nothing: what it asks for is done on this save.
+            if (start >= row->m_questValue)
+                throw Failure(fmt::format("quest {} is done on this save already, at {} of {}", questId, start,
+                                          row->m_questValue));
             GameLocalProtocol::getQuest()->initialize(row, typeRow, start);
         });
         gameUI().sendMessage(eUIMessage::UpdateQuest);
@@ -125,15 +131,17 @@ const Command follow(
     "follow [STEPS]",
     "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
     "nothing is marked, and on in the windows that this leads into while the quest has not moved; at each step no hint "
-    "may hide a text",
+    "may hide a text. Fails where the quest is done or, for a type with guides, where nothing is marked at the start",
     [](Player& player, Words& words) {
         const int steps = static_cast<int>(words.numberOr(6));
         const auto answer = tryRequest(Req_GetQuest{});
         if (!answer || answer->quest->questId() == 0)
             return;
         const Ptr<LocalQuest> current = answer->quest;
-        const int hints = static_cast<int>(
-            getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId)->m_descIds.size());
+        const auto typeRow = getRow<QuestTypeRow>(getRow<QuestRow>(current->questId())->m_questTypeId);
+        const int hints = static_cast<int>(typeRow->m_descIds.size());
+        if (current->isClear())
+            throw Failure(fmt::format("quest {} is done already, so that no guide shows", current->questId()));
         // Past the last hint, the window that the way goes on in, where something must be marked.
         Ref<Node> tapped, opened;
         for (int step = 0; step < steps; ++step) {
@@ -142,6 +150,9 @@ const Command follow(
             if (marks.empty() && opened)
                 throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked", step + 1,
                                           opened->path()));
+            if (marks.empty() && step == 0 && typeRow->m_isQuestGuide)
+                throw Failure(fmt::format("quest {} ({}) has guides, but nothing is marked for it", current->questId(),
+                                          enumName(current->questType())));
             if (marks.empty())
                 return;
             player.wait(settleSeconds);
