@@ -66,22 +66,28 @@ void takeRewardAndLeave(eNormalPlanetMode mode, int id)
 }
 
 /// Whether claiming the quest before it would start this one below its target, with what it names at hand: its
-/// colony played, or its hub in that colony with the dock or the planet that the quest raises.
+/// colony played, or its hub in that colony with the dock or the planet that the quest raises; or the next colony,
+/// to which the colony's way on leads such a quest.
 bool isOpenHere(const QuestRow& row)
 {
     const eQuest type = getRow<QuestTypeRow>(row.m_questTypeId)->m_type;
     const int colonyId = playingColonyId();
+    const int nextId = getRow<ColonyRow>(colonyId)->m_nextId;
     const auto hub = [&] { return GameLocalProtocol::findTransportHub(row.m_typeArg); };
-    const auto isHubHere = [&] { return getRow<TransportHubRow>(row.m_typeArg)->m_colonyId == colonyId; };
+    const auto hubColony = [&] { return getRow<TransportHubRow>(row.m_typeArg)->m_colonyId; };
     bool isAtHand = true;
     switch (type) {
     case eQuest::UpgradeShaft:
     case eQuest::UpgradeCargoShip:
-    case eQuest::Purification: isAtHand = row.m_typeArg == colonyId; break;
+    case eQuest::Purification: isAtHand = row.m_typeArg == colonyId || row.m_typeArg == nextId; break;
     case eQuest::BuildDock:
-    case eQuest::Occupation: isAtHand = isHubHere(); break;
-    case eQuest::UpgradeTransportShip: isAtHand = isHubHere() && hub() && hub()->isBuilded(); break;
-    case eQuest::UpgradeStorageFacility: isAtHand = isHubHere() && hub() && hub()->isOccupied(); break;
+    case eQuest::Occupation: isAtHand = hubColony() == colonyId || hubColony() == nextId; break;
+    case eQuest::UpgradeTransportShip:
+        isAtHand = (hubColony() == colonyId && hub() && hub()->isBuilded()) || hubColony() == nextId;
+        break;
+    case eQuest::UpgradeStorageFacility:
+        isAtHand = (hubColony() == colonyId && hub() && hub()->isOccupied()) || hubColony() == nextId;
+        break;
     default: break;
     }
     return isAtHand && LocalProtocolReceiveQuestReward::getQuestCurrentValue(type, row.m_typeArg) < row.m_questValue;

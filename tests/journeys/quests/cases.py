@@ -3,10 +3,10 @@
 is not yet done.
 
 Usage: cases.py BUILD_FOLDER. It plays a whole game with autoplay, which claims each quest as soon as it is done, and
-reads from its record which hub was won last when the quest before was claimed, and which quests are still to do on
-the save of each hub, with the colony, dock or planet that they name at hand. A quest that autoplay had done before it
-came up goes back to the latest earlier save that has it to do, or else on to the first save left before its claim
-that has; one that no save has is left out, named in the last piece.
+reads from its record which hub was won last when the quest before was claimed, and which quests are still to do on the
+save of each hub, with the colony, dock or planet that they name at hand (or in the colony before, whose way on leads
+there). A quest that autoplay had done before it came up goes back to the latest earlier save that has it to do, or else
+on to the first save left before its claim that has; one that no save has is left out, named in the last piece.
 """
 import pathlib
 import re
