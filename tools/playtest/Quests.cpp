@@ -58,17 +58,15 @@ const Command quest(
         const auto typeRow = getRow<QuestTypeRow>(row->m_questTypeId);
         LocalDataHelper::instance()->withOneSave([&] {
             // In the chain an occupation follows the building of its dock, which a save from before it lacks, and so
-            // does a quest to win one, for which the colony's first dock still to build is built and opened.
+            // does a quest to win one, for which the colony's first dock still to build is built.
             Ptr<LocalTransportHub> hub;
             if (typeRow->m_type == eQuest::Occupation)
                 hub = GameLocalProtocol::findTransportHub(row->m_typeArg);
             if (typeRow->m_type == eQuest::VictoryOccupation)
                 hub = findDockToWin(tryRequest(Req_GetPlayingColony{})->playingColonyId);
             if (hub && !hub->isBuilded()
-                && (!tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
-                                                          .status = eTransportHubStatus::BuildCompleted})
-                    || (typeRow->m_type == eQuest::VictoryOccupation
-                        && !tryRequest(Req_ReadyForFirstOccupation{.transportHubId = hub->id()}))))
+                && !tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
+                                                         .status = eTransportHubStatus::BuildCompleted}))
                 throw Failure("the dock of the occupation cannot be built");
             const int start = LocalProtocolReceiveQuestReward::getQuestCurrentValue(typeRow->m_type, row->m_typeArg);
             // Its guide would show nothing: what it asks for is done on this save.
