@@ -53,10 +53,14 @@ std::optional<Rect> seenImage(const Node& node, std::string_view name)
 /// Less than this in either direction is the edge of a letter's box, not a letter hidden.
 constexpr float leastOverlap = 4;
 
-bool isCut(const Rect& whole, const Rect& seen)
+bool isCut(const Rect& whole, const Rect& seen, float least = leastOverlap)
 {
-    return whole.width() - seen.width() >= leastOverlap || whole.height() - seen.height() >= leastOverlap;
+    return whole.width() - seen.width() >= least || whole.height() - seen.height() >= least;
 }
+
+/// A bubble or an arrow that sticks out of its window's frame by more than the rounding of a pixel stands on what the
+/// window covers, such as the dimmed screen below it.
+constexpr float leastOut = 1;
 
 void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
 {
@@ -275,7 +279,7 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
             faults.emplace_back(piece.node->path() + " shows " + (isDrawnOver(*piece.node, *top) ? "over " : "under ")
                                     + top->path() + ", which covers its own",
                                 "(at " + describe(piece.seen) + ")");
-        if (own && isCut(piece.seen, intersection(piece.seen, HintPlaces::windowExtent(*own))))
+        if (own && isCut(piece.seen, intersection(piece.seen, HintPlaces::windowExtent(*own)), leastOut))
             faults.emplace_back(piece.node->path() + " leaves " + own->path(),
                                 fmt::format("(at {}, the window at {})", describe(piece.seen),
                                             describe(HintPlaces::windowExtent(*own))));
