@@ -50,6 +50,17 @@ void showPrice(UICurrencyInteractableButton& button, const BigInteger& price, co
     button.setCurrencyAvaliable(price <= energyCore.value(), true);
 }
 
+bool isUpgradeQuest(const LocalQuest& quest)
+{
+    return quest.questType() == eQuest::UpgradeTurret || quest.questType() == eQuest::UpgradeSpecificTurret;
+}
+
+/// Whether a quest to upgrade turrets reads the turret's level: any turret's, or only the named kind's.
+bool isCountedFor(const LocalQuest& quest, const LocalTurret& turret)
+{
+    return quest.questType() == eQuest::UpgradeTurret || turret.id() == quest.typeArg();
+}
+
 } // namespace
 
 /// A row for each of a turret's abilities.
@@ -146,6 +157,7 @@ public:
     }
 
     int turretId() const { return m_turretId; }
+    int transportHubId() const { return m_transportHubId; }
 
 private:
     void onCreate() override
@@ -256,7 +268,8 @@ private:
 REGISTER_COMPONENT(UITurretBuyWindow);
 
 /// On a turret's Buy in the list: the turret that the quest names, or the first of the list where any will do, so
-/// that one halo stands out.
+/// that one halo stands out. A quest to upgrade goes on at a turret that it counts, where the planet holds one; only
+/// without one is a turret bought for it.
 class UITurretOfferQuestGuide : public UIQuestGuide {
     void refresh(const LocalQuest& quest) override
     {
@@ -264,8 +277,17 @@ class UITurretOfferQuestGuide : public UIQuestGuide {
         const auto window = node().findInParents<UITurretBuyWindow>();
         const bool isNamed =
             quest.questType() == eQuest::BuySpecificTurret || quest.questType() == eQuest::UpgradeSpecificTurret;
-        setActive(item && window && (isNamed ? item->turretId() == quest.typeArg() : window->isFirstOffer(*item)),
+        setActive(item && window && (isNamed ? item->turretId() == quest.typeArg() : window->isFirstOffer(*item))
+                      && !(isUpgradeQuest(quest) && holdsCounted(quest, item->transportHubId())),
                   quest.questId());
+    }
+
+    static bool holdsCounted(const LocalQuest& quest, int transportHubId)
+    {
+        const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = transportHubId, .isMinimumData = true});
+        return res && res->normalPlanet
+            && std::ranges::any_of(res->normalPlanet->turrets()->turrets(),
+                                   [&](const Ptr<LocalTurret>& turret) { return isCountedFor(quest, *turret); });
     }
 };
 REGISTER_COMPONENT(UITurretOfferQuestGuide);
@@ -475,18 +497,14 @@ public:
         const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = m_transportHubId, .isMinimumData = true});
         if (!res || !res->normalPlanet)
             return false;
-        const bool isUpgrade =
-            quest.questType() == eQuest::UpgradeTurret || quest.questType() == eQuest::UpgradeSpecificTurret;
-        const auto isCounted = [&](const LocalTurret& turret) {
-            return quest.questType() == eQuest::UpgradeTurret || turret.id() == quest.typeArg();
-        };
+        const bool isUpgrade = isUpgradeQuest(quest);
         std::optional<int> chosen, firstEmpty;
         int highest = 0;
         for (int index = 0; index < std::ssize(m_turretSlots); ++index) {
             const auto turret = res->normalPlanet->turrets()->findTurret(index);
             if (!turret && !firstEmpty)
                 firstEmpty = index;
-            if (turret && isUpgrade && isCounted(*turret) && turret->level() > highest) {
+            if (turret && isUpgrade && isCountedFor(quest, *turret) && turret->level() > highest) {
                 highest = turret->level();
                 chosen = index;
             }
