@@ -10,6 +10,8 @@
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/colony/ColonyBars.h"
+#include "ui/colony/UIColonyScrollStationItem.h"
 #include "ui/colony/UIColonyScrollView.h"
 #include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/HintPlaces.h"
@@ -180,6 +182,37 @@ bool isCovering(const Rect& one, const Rect& other)
     return both.width() >= leastOverlap && both.height() >= leastOverlap;
 }
 
+/// What stays over the colony as it scrolls: its top and bottom bars, the station's tray above the bottom one, and the
+/// quest strip while it is out.
+std::vector<std::pair<Ref<Node>, Rect>> colonyBars()
+{
+    std::vector<std::pair<Ref<Node>, Rect>> bars;
+    const auto add = [&](const Ref<Node>& bar) {
+        if (bar && bar->isActive()) {
+            if (const std::optional<Rect> seen = visibleScreenRect(RectNode::of(*bar)))
+                bars.emplace_back(bar, *seen);
+        }
+    };
+    std::function<void(Node&)> walk = [&](Node& node) {
+        if (!node.isActive())
+            return;
+        if (node.find<UIColonyMainTop>()) {
+            add(&node);
+            if (const Ref<Node> area = node.parent())
+                add(area->findChild("QuestPlace/QuestPanel/Strip"));
+        }
+        if (node.find<UIColonyMainBottom>())
+            add(&node);
+        if (node.find<UIColonyScrollStationItem>())
+            add(node.findChild("Shortcuts"));
+        for (const Ref<Node>& child : node.children())
+            walk(*child);
+    };
+    for (Canvas* canvas : Canvas::inOrder())
+        walk(canvas->node());
+    return bars;
+}
+
 } // namespace
 
 Ref<Node> topWindow()
@@ -239,6 +272,17 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         faults.emplace_back(fmt::format("{} halos show at once, such as {} and {}", marks.size(),
                                         marks[0]->node().path(), marks[1]->node().path()),
                             "");
+    // A control that moves with the colony is marked only while the whole of it shows between the bars.
+    for (const Ref<UIQuestGuideArrow>& mark : marks) {
+        const std::optional<Rect> halo = seenImage(mark->node(), "Halo");
+        if (!halo || !mark->node().findInChildren<UIQuestGuideBeacon>())
+            continue;
+        for (const auto& [bar, seen] : colonyBars()) {
+            if (isCovering(*halo, seen))
+                faults.emplace_back(mark->node().path() + "'s halo is half under " + bar->path(),
+                                    fmt::format("(at {}, the bar at {})", describe(*halo), describe(seen)));
+        }
+    }
     if (pieces.empty())
         return faults;
 

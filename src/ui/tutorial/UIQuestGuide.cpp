@@ -126,7 +126,20 @@ void UIQuestGuideBeacon::onLateUpdate()
         return;
     Vec3 point = area->node().worldToLocal(node().position());
     const float limit = area->rect().height() / 2 - m_coveredEnds;
-    m_mark->setActive(std::abs(point.y) > limit);
+    // The control is in sight only while the whole of what marks it shows between the bars: a halo half under one would
+    // mark half a button.
+    const Ref<Node> halo = node().parent() ? node().parent()->findChild("Halo") : nullptr;
+    float low = point.y, high = point.y;
+    if (halo && halo->parent()) {
+        // At rest: its pulse would have the mark come and go at the edge.
+        const Rect extent = RectNode::of(*halo).localRect();
+        for (const float y : {extent.min.y, extent.max.y}) {
+            const Vec3 at = halo->parent()->localToWorld(halo->localPosition() + Vec3(0, y, 0));
+            low = std::min(low, area->node().worldToLocal(at).y);
+            high = std::max(high, area->node().worldToLocal(at).y);
+        }
+    }
+    m_mark->setActive(high > limit || low < -limit);
     m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
     point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
     point.y = std::copysign(limit - inset, point.y);
