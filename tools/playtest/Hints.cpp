@@ -335,6 +335,22 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
             faults.emplace_back(piece.node->path() + " shows while what it marks is out of sight",
                                 "(at " + describe(piece.seen) + ")");
     }
+    // The bottom bar's buttons are read by their icons as much as by their labels.
+    for (const auto& [bar, barSeen] : withTexts ? colonyBars() : std::vector<std::pair<Ref<Node>, Rect>>()) {
+        if (!bar->find<UIColonyMainBottom>())
+            continue;
+        for (const Ref<Image>& icon : bar->findAllInChildren<Image>()) {
+            const std::optional<Rect> seen =
+                icon->node().name() == "Icon" && icon->isVisible() ? visibleScreenRect(icon->rect()) : std::nullopt;
+            const Ref<Node> button = icon->node().parent();
+            for (const Piece& piece : seen&& button ? pieces : std::vector<Piece>()) {
+                const bool isOwn = piece.guide && piece.guide->node().isBelowOrSame(*button);
+                if (!isOwn && !windowOf(*piece.node) && !isOnTutorial(*piece.node) && isCovering(piece.seen, *seen))
+                    faults.emplace_back(piece.node->path() + " covers " + icon->node().path(),
+                                        "(at " + describe(piece.seen) + " over " + describe(*seen) + ")");
+            }
+        }
+    }
     for (const auto& [label, ink] : readable) {
         // Labels that ride on ships and docks, which a passing one crosses for a moment.
         if (!withPassing && label->node().findInParents<UIHud>())

@@ -2,11 +2,13 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIHud.h"
 #include "framework/ui/UIWindow.h"
+#include "ui/colony/ColonyBars.h"
 #include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
@@ -66,10 +68,11 @@ Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec
     case eHintAt::OtherSide: place.hint = arrowMiddle + beside; break;
     }
     // The screen's edge pushes it in, even onto the arrow, which `cost` then tells.
+    const Rect& area = request.hintArea.value_or(request.area);
     for (int axis : {0, 1}) {
-        const float low = request.area.min[axis] + margin + half[axis];
-        const float high = request.area.max[axis] - margin - half[axis];
-        place.hint[axis] = low <= high ? std::clamp(place.hint[axis], low, high) : request.area.center()[axis];
+        const float low = area.min[axis] + margin + half[axis];
+        const float high = area.max[axis] - margin - half[axis];
+        place.hint[axis] = low <= high ? std::clamp(place.hint[axis], low, high) : area.center()[axis];
     }
     place.bubble = around(place.hint, half);
     return place;
@@ -85,7 +88,7 @@ float cost(const Request& request, const Place& place)
         hidden += (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
     if (!request.bubble)
         return hidden;
-    hidden += isInside(place.bubble, request.area) ? 0 : cut;
+    hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
     hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
     return hidden + covered(place.bubble, request.texts);
 }
@@ -137,6 +140,32 @@ std::vector<Vec2> withSlips(const Request& request, const Place& place)
         }
     }
     return all;
+}
+
+/// The icons of the bottom bar's buttons, by which they are read as much as by their labels, but for that of the button
+/// that holds the hint.
+void addBarIcons(const Node& hint, std::vector<Rect>& texts)
+{
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (!node.isActive())
+            return;
+        if (!node.find<UIColonyMainBottom>()) {
+            for (const Ref<Node>& child : node.children())
+                walk(*child);
+            return;
+        }
+        for (const Ref<Image>& icon : node.findAllInChildren<Image>()) {
+            const Ref<Node> button = icon->node().parent();
+            if (icon->node().name() != "Icon" || !icon->isVisible() || !button || hint.isBelowOrSame(*button))
+                continue;
+            if (const std::optional<Rect> seen = visibleScreenRect(icon->rect()))
+                texts.push_back(*seen);
+        }
+    };
+    for (Canvas* canvas : Canvas::inOrder()) {
+        if (!canvas->isWorld())
+            walk(canvas->node());
+    }
 }
 
 } // namespace
@@ -200,6 +229,29 @@ Place choose(const Request& request)
             }
         }
     }
+    if (!request.bubble)
+        return *best;
+    // Where every place beside the control hides something, as around a button of a bar between others, the hint goes
+    // further out above or below it, nearest first, to the first gap that is its size.
+    constexpr float step = 16;
+    const Rect& hintArea = request.hintArea.value_or(request.area);
+    for (float farther = step; farther < request.area.height(); farther += step) {
+        for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}}) {
+            const float end = request.control.width() / 2.0f;
+            for (const float slide : {0.0f, -end, end, -2 * end, 2 * end}) {
+                for (const Vec2& size : {natural, natural * Vec2{1.35f, 0.7f}}) {
+                    Place place = placeAt(request, outward, 0, eHintAt::Beyond, size);
+                    place.hint += outward * farther + Vec2(slide, 0);
+                    const Vec2 half = size / 2.0f;
+                    if (!isInside(around(place.hint, half + margin), hintArea))
+                        continue;
+                    place.bubble = around(place.hint, half);
+                    if (consider(place))
+                        return *best;
+                }
+            }
+        }
+    }
     return *best;
 }
 
@@ -240,6 +292,8 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
         if (window || drawnAt(node) <= drawnAt(hint))
             (isRiding ? *riding : texts).push_back(ink);
     }
+    if (!window)
+        addBarIcons(hint, texts);
     return texts;
 }
 

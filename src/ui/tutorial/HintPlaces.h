@@ -28,6 +28,8 @@ struct Request {
     bool isHintBeside = false;
     /// Without it only the bubble is placed, and the arrow's place counts for nothing.
     bool withArrow = true;
+    /// Where the bubble may stand, where that is less than the area.
+    std::optional<Rect> hintArea;
 
     bool operator==(const Request&) const = default;
 };
@@ -60,7 +62,8 @@ Rect areaAround(const Node& hint);
 
 /// The letters on the screen, in pixels, that a hint below `hint` must leave readable: those of the window that it is
 /// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count. Those
-/// of labels that ride on ships and docks go to `riding` where it is given, and are left out otherwise.
+/// of labels that ride on ships and docks go to `riding` where it is given, and are left out otherwise. Outside
+/// windows, the icons of the bottom bar's other buttons count as their labels do.
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding = nullptr);
 
 } // namespace orefall::HintPlaces

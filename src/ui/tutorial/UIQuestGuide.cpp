@@ -153,7 +153,7 @@ REGISTER_COMPONENT(UIQuestGuideArrow);
 void UIQuestGuideArrow::describe(Fields& fields)
 {
     fields("m_dialogObject", m_dialogObject)("m_arrowImageObject", m_arrowImageObject);
-    fields("m_side", m_side)("m_isHintBeside", m_isHintBeside);
+    fields("m_side", m_side)("m_isHintBeside", m_isHintBeside)("m_hintAbove", m_hintAbove);
 }
 
 void UIQuestGuideArrow::setActive(bool isActive, int questId, int descIndex)
@@ -232,12 +232,21 @@ void UIQuestGuideArrow::place()
     if (!area)
         return;
     const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;
+    // Over the other buttons of its bar, or their tray, the hint would hide what they are; it stands above them.
+    std::optional<Rect> hintArea;
+    if (const auto safeArea = node().findInParents<SafeArea>(); safeArea && m_hintAbove > 0) {
+        Rect above = seen;
+        const Rect screen = safeArea->rect().screenRect();
+        above.min.y = std::max(above.min.y, screen.min.y + m_hintAbove * screen.height() / safeArea->rect().height());
+        hintArea = toLocal(above);
+    }
     HintPlaces::Request request{.control = own.localRect(),
                                 .bubble = bubble,
                                 .area = *area,
                                 .texts = std::move(texts),
                                 .side = m_side,
-                                .isHintBeside = m_isHintBeside};
+                                .isHintBeside = m_isHintBeside,
+                                .hintArea = hintArea};
     // A label on a ship passes by, and a hint that moved aside for each would jump about; one that stays, as on a ship
     // at its dock, is moved away from.
     constexpr double restingSeconds = 0.25;

@@ -119,6 +119,9 @@ private:
     /// arrow rather than beyond it.
     int m_side = 1;
     bool m_isHintBeside = false;
+    /// How high, in the units of the safe area, the bars at the bottom of the screen reach, above which the hint of a
+    /// control in them stands; 0 for none.
+    float m_hintAbove = 0;
     int m_descIndex = -1;
     bool m_isInSight = true;
     bool m_isArrowLeftOut = false;

@@ -136,6 +136,24 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
         EXPECT_TRUE(isClear(test.request, place)) << test.what;
     }
 
+    // A button of a bar between two others, with the bar's tray above it: every place beside it covers a text, so
+    // the hint stands above the tray, in the first gap between the colony's texts further up.
+    {
+        const Rect shop{{180, -640}, {360, -520}};
+        const std::vector<Rect> texts{{{-360, -640}, {170, -520}},
+                                      {{-360, -510}, {360, -420}},
+                                      {{-360, -410}, {360, -330}},
+                                      {{-360, -250}, {-60, -200}}};
+        // No arrow fits, so only the halo marks it.
+        const Request bar{shop, bubble, screen, texts, 1, false, false, Rect{{-360, -408}, {360, 640}}};
+        const HintPlaces::Place above = HintPlaces::choose(bar);
+        EXPECT_TRUE(std::ranges::none_of(texts, [&](const Rect& text) { return text.overlaps(above.bubble); }));
+        EXPECT_GE(above.bubble.min.y, -330.0f);
+        EXPECT_LE(above.bubble.max.y, -200.0f);
+        EXPECT_GE(above.bubble.min.x, screen.min.x);
+        EXPECT_LE(above.bubble.max.x, screen.max.x);
+    }
+
     // Where every place covers a text, the one that covers least, still on the screen and off the arrow.
     const Request crowded{button, bubble, screen, {{{-360, -640}, {360, -60}}, {{-360, 60}, {360, 640}}}, 1, false};
     const HintPlaces::Place place = HintPlaces::choose(crowded);
