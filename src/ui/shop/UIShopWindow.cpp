@@ -7,6 +7,7 @@
 #include "server/protocols/ShopProtocols.h"
 #include "ui/shop/ShopRows.h"
 #include "ui/shop/ShopWindowData.h"
+#include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
 
@@ -166,6 +167,27 @@ void UIShopWindowScrollView::selectCurrency(eShopRewardType rewardType)
     snapToVerticalItem(index > 1 ? index - 1 : index, false);
 }
 
+void UIShopWindowScrollView::showQuestRow()
+{
+    const Ref<RectNode> view = getViewPortRect();
+    const Ref<UIScrollItem> marked = findItem<UIScrollItem>([](const Ref<UIScrollItem>& row) {
+        const auto arrow = row->node().findInChildren<UIQuestGuideArrow>();
+        return arrow && arrow->node().isActive();
+    });
+    if (!view || !marked)
+        return;
+    const Rect shown = view->screenRect();
+    const Rect control =
+        RectNode::of(*marked->node().findInChildren<UIQuestGuideArrow>()->node().parent()).screenRect();
+    if (control.min.y >= shown.min.y && control.max.y <= shown.max.y)
+        return;
+    // Glides only as far as brings the whole row in, a little above the bottom, so that the section above stays in
+    // view, and its tab lit.
+    constexpr float margin = 16;
+    const RectNode& row = RectNode::of(marked->node());
+    snapToVertical(marked->node().localPosition().y - row.height() - margin + view->height(), false);
+}
+
 /// The shop's tab bar, which opens on the tab that it is asked for.
 class UIShopWindowTab : public UITab {
 public:
@@ -204,7 +226,8 @@ public:
         const UIShopWindowData wish = shopData ? *shopData : UIShopWindowData();
         m_scrollView->initialize(nullptr);
         initTab(wish.tab);
-        if (wish.tab == eShopTab::Currency && wish.rewardType != eShopRewardType::None)
+        m_isSectionWished = wish.tab == eShopTab::Currency && wish.rewardType != eShopRewardType::None;
+        if (m_isSectionWished)
             startRoutine(coSelectCurrencyItem(wish.rewardType));
         sendMessage(eUIMessage::HideMercenaryInfoModel);
     }
@@ -213,6 +236,9 @@ public:
     {
         UIGameSubCurrencyWindow::onAnimationOpenEndEvent();
         m_scrollView->setTabItemIndexes();
+        // A section asked for is shown; otherwise what the current quest marks, once the guides have looked.
+        if (!m_isSectionWished)
+            m_scrollView->showQuestRow();
     }
 
 private:
@@ -240,6 +266,7 @@ private:
     TextSelector m_title;
     Ref<UIShopWindowTab> m_tab;
     Ref<UIShopWindowScrollView> m_scrollView;
+    bool m_isSectionWished = false;
 };
 
 REGISTER_COMPONENT(UIShopWindowTab);
