@@ -44,6 +44,27 @@ Ptr<LocalTransportHub> findDockToWin(int colonyId)
     return first;
 }
 
+/// Fires the colony's cannon at every step still to come, and claims their rewards, as a player would have.
+void purifyToTheEnd(int colonyId)
+{
+    const auto& steps = getTable<PurificationTable>();
+    const auto answer = tryRequest(Req_GetPurification{.colonyId = colonyId});
+    if (!answer || !answer->purification)
+        throw Failure(fmt::format("the save has no purification of the colony {}", colonyId));
+    LocalPurification& purification = *answer->purification;
+    const auto last = steps.findRow(colonyId, steps.getLastStep(colonyId));
+    if (purification.purificationMineral() < last->m_needMineral)
+        purification.purificationMineral() = last->m_needMineral;
+    while (const auto shot = tryRequest(Req_FirePurificationCannon{.colonyId = colonyId})) {
+        const auto row = steps.findRow(colonyId, shot->curFirePurificationStep);
+        tryRequest(Req_ClaimPurificationReward{.rewardItemId = row->m_rewardItemId,
+                                               .rewardItemCount = row->m_rewardItemCount,
+                                               .purificationStep = row->m_purificationStep});
+    }
+    if (!purification.isLastPurificationStep())
+        throw Failure(fmt::format("the colony {} cannot be purified to the end", colonyId));
+}
+
 const Command quest(
     "quest ID",
     "Makes that row of the quest table the current quest, counted from the save as a claim would start it; fails where "
@@ -68,6 +89,10 @@ const Command quest(
                 && !tryRequest(Req_SetTransportHubStatus{.transportHubId = hub->id(),
                                                          .status = eTransportHubStatus::BuildCompleted}))
                 throw Failure("the dock of the occupation cannot be built");
+            // In the chain an exploration follows the first colony's purification to its end, which opens the
+            // station base's way to it, and which a save from before it lacks.
+            if (typeRow->m_type == eQuest::Exploration)
+                purifyToTheEnd(getTable<ColonyTable>().firstRowId());
             const int start = LocalProtocolReceiveQuestReward::getQuestCurrentValue(typeRow->m_type, row->m_typeArg);
             // Its guide would show nothing: what it asks for is done on this save.
             if (start >= row->m_questValue)
