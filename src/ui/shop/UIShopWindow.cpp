@@ -7,6 +7,7 @@
 #include "server/protocols/ShopProtocols.h"
 #include "ui/shop/ShopRows.h"
 #include "ui/shop/ShopWindowData.h"
+#include "ui/tutorial/QuestMarkInView.h"
 #include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
@@ -169,23 +170,12 @@ void UIShopWindowScrollView::selectCurrency(eShopRewardType rewardType)
 
 void UIShopWindowScrollView::showQuestRow()
 {
-    const Ref<RectNode> view = getViewPortRect();
-    const Ref<UIScrollItem> marked = findItem<UIScrollItem>([](const Ref<UIScrollItem>& row) {
-        const auto arrow = row->node().findInChildren<UIQuestGuideArrow>();
-        return arrow && arrow->node().isActive();
-    });
-    if (!view || !marked)
-        return;
-    const Rect shown = view->screenRect();
-    const Rect control =
-        RectNode::of(*marked->node().findInChildren<UIQuestGuideArrow>()->node().parent()).screenRect();
-    if (control.min.y >= shown.min.y && control.max.y <= shown.max.y)
-        return;
-    // Glides only as far as brings the whole row in, a little above the bottom, so that the section above stays in
-    // view, and its tab lit.
-    constexpr float margin = 16;
-    const RectNode& row = RectNode::of(marked->node());
-    snapToVertical(marked->node().localPosition().y - row.height() - margin + view->height(), false);
+    for (const Ref<UIScrollItem>& row : findItems<UIScrollItem>([](const Ref<UIScrollItem>&) { return true; })) {
+        if (const auto arrow = row->node().findInChildren<UIQuestGuideArrow>()) {
+            showQuestMark(*this, *arrow->node().parent());
+            return;
+        }
+    }
 }
 
 /// The shop's tab bar, which opens on the tab that it is asked for.

@@ -5,6 +5,7 @@
 #include "server/protocols/LaboratoryProtocols.h"
 #include "ui/common/UIGameNotification.h"
 #include "ui/mercenary/research/ActiveSkillLab.h"
+#include "ui/tutorial/QuestMarkInView.h"
 #include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
@@ -113,14 +114,20 @@ private:
         pointAt(isShown ? 0 : target, quest.questId());
     }
 
+    /// The first time that it points at a node, the tree glides to bring it into view; later the player scrolls
+    /// freely.
     void pointAt(int abilityId, int questId)
     {
-        for (const auto& item : m_scrollView->e_abilities())
+        for (const auto& item : m_scrollView->e_abilities()) {
             item->setActiveQuestGuide(item->abilityId() == abilityId, questId);
+            if (item->abilityId() == abilityId && !std::exchange(m_isNodeShown, true))
+                showQuestMark(*m_scrollView, item->node());
+        }
     }
 
     Ref<UIAbilityWindowScrollView> m_scrollView;
     std::vector<Ref<UIAbilityWindowSelectInfo>> m_selectInfos;
+    bool m_isNodeShown = false;
 };
 REGISTER_COMPONENT(UIAbilityWindowAbilityQuestGuide);
 
