@@ -153,8 +153,9 @@ bool isGuidedIn(const Node& window, const std::set<eQuest>& types)
 const Command follow(
     "follow [STEPS]",
     "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
-    "nothing is marked, and on in the windows that this leads into while the quest has not moved; at each step no hint "
-    "may hide a text. Fails where the quest is done or, for a type with guides, where nothing is marked at the start",
+    "nothing is marked, and on in the windows that this leads into while the quest has not moved; any window on the "
+    "way with a guide for the quest must mark something in sight, and at each step no hint may hide a text. Fails "
+    "where the quest is done or, for a type with guides, where nothing is marked at the start",
     [](Player& player, Words& words) {
         const int steps = static_cast<int>(words.numberOr(6));
         const auto answer = tryRequest(Req_GetQuest{});
@@ -165,14 +166,16 @@ const Command follow(
         const int hints = static_cast<int>(typeRow->m_descIds.size());
         if (current->isClear())
             throw Failure(fmt::format("quest {} is done already, so that no guide shows", current->questId()));
-        // Past the last hint, the window that the way goes on in, where something must be marked.
-        Ref<Node> tapped, opened;
+        // Past the last hint, the window that the way goes on in, where something must be marked at each step; and a
+        // window that a tap on the way has just opened, where something must be marked when it opens.
+        Ref<Node> tapped, opened, entered;
         for (int step = 0; step < steps; ++step) {
             std::vector<Ref<UIQuestGuideArrow>> marks;
             player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
-            if (marks.empty() && opened)
+            if (const Ref<Node> window = opened ? opened : entered; marks.empty() && window)
                 throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked", step + 1,
-                                          opened->path()));
+                                          window->path()));
+            entered = nullptr;
             if (marks.empty() && step == 0 && typeRow->m_isQuestGuide)
                 throw Failure(fmt::format("quest {} ({}) has guides, but nothing is marked for it", current->questId(),
                                           enumName(current->questType())));
@@ -210,19 +213,20 @@ const Command follow(
             const auto progress = questProgress();
             tapAt(player, *point);
             tapped = control;
-            if (!isLastHint && !opened)
-                continue;
             player.wait(settleSeconds);
-            // A tap that moved the quest has done what it asks. Otherwise, where the window that the tap opens has
+            // A tap that moved the quest has done what it asks. Otherwise, where the window that any tap opens has
             // guides for the quest, or for the others that the control leads on, something in it must be marked.
+            // Past the last hint, a window without such guides ends the way. Before it, a step in the window that
+            // marks nothing more ends it too, such as an ability whose research waits for another.
             if (questProgress() != progress)
                 return;
             const Ref<Node> after = topWindow();
             if (after == before)
                 continue;
-            if (!after || !isGuidedIn(*after, kin))
+            if (after && isGuidedIn(*after, kin))
+                (isLastHint || opened ? opened : entered) = after;
+            else if (isLastHint || opened)
                 return;
-            opened = after;
         }
     });
 
