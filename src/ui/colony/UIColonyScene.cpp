@@ -171,6 +171,17 @@ Ref<Node> UIColonyScene::bottom() const
     return &m_bottom->node();
 }
 
+std::vector<Ref<Node>> UIColonyScene::coversOfList() const
+{
+    std::vector<Ref<Node>> covers{top(), bottom()};
+    for (const char* path : {"QuestPlace/QuestPanel/Strip", "BattleAlarm", "MainBoost"})
+        covers.push_back(node().findChild(path));
+    if (m_colonyScrollView && m_colonyScrollView->stationItem())
+        covers.push_back(m_colonyScrollView->stationItem()->node().findChild("Shortcuts"));
+    std::erase_if(covers, [](const Ref<Node>& cover) { return !cover || !cover->isActive(); });
+    return covers;
+}
+
 Ref<UIColonyScrollTransportHubItem> UIColonyScene::getTransportHubItem(int transportHubId) const
 {
     return m_colonyScrollView->tryGetTransportHubItem(transportHubId);

@@ -44,6 +44,9 @@ public:
     Ref<Node> hudParent() const { return m_hudParent; }
     Ref<Node> top() const;
     Ref<Node> bottom() const;
+    /// What stands over the colony list, which its controls pass under as it scrolls: the bars, the quest strip while
+    /// it is out, the defense reports' button, the main boost and the station's tray.
+    std::vector<Ref<Node>> coversOfList() const;
     /// None for a hub of another colony.
     Ref<UIColonyScrollTransportHubItem> getTransportHubItem(int transportHubId) const;
     Ref<UIColonyScrollStationItem> getStationItem() const;

@@ -11,6 +11,7 @@
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/TextSelector.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
@@ -118,6 +119,40 @@ std::optional<Rect> UIQuestGuideBeacon::uncovered() const
     return screen;
 }
 
+bool UIQuestGuideBeacon::isWhollyInSight(const SafeArea& area) const
+{
+    // The whole of what marks the control: a halo half under a bar would mark half a button. At rest, as its pulse
+    // would have the mark come and go at an edge.
+    const auto toArea = [&](const Node& from, Vec2 at) {
+        return Vec2(area.node().worldToLocal(from.localToWorld(Vec3(at, 0))));
+    };
+    const Vec2 middle = toArea(node(), {0, 0});
+    Rect seen{middle, middle};
+    const Ref<Node> halo = node().parent() ? node().parent()->findChild("Halo") : nullptr;
+    if (halo && halo->parent()) {
+        const Rect extent = RectNode::of(*halo).localRect();
+        for (const Vec2& corner : {extent.min, extent.max}) {
+            const Vec2 at = toArea(*halo->parent(), Vec2(halo->localPosition()) + corner);
+            seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+        }
+    }
+    const Rect screen = area.rect().localRect();
+    if (seen.min.x < screen.min.x || seen.min.y < screen.min.y || seen.max.x > screen.max.x
+        || seen.max.y > screen.max.y)
+        return false;
+    // What the colony screen holds over its list, where the list is on it, and only where it is: the quest strip takes
+    // the left of the top, not its whole width.
+    const auto scene = node().findInParents<UIColonyScene>();
+    for (const Ref<Node>& cover : scene ? scene->coversOfList() : std::vector<Ref<Node>>()) {
+        const Rect pixels = RectNode::of(*cover).screenRect();
+        const std::optional<Vec2> low = area.rect().screenToLocal(pixels.min),
+                                  high = area.rect().screenToLocal(pixels.max);
+        if (low && high && seen.overlaps(Rect{glm::min(*low, *high), glm::max(*low, *high)}))
+            return false;
+    }
+    return true;
+}
+
 void UIQuestGuideBeacon::onLateUpdate()
 {
     constexpr float inset = 50;
@@ -126,20 +161,7 @@ void UIQuestGuideBeacon::onLateUpdate()
         return;
     Vec3 point = area->node().worldToLocal(node().position());
     const float limit = area->rect().height() / 2 - m_coveredEnds;
-    // The control is in sight only while the whole of what marks it shows between the bars: a halo half under one would
-    // mark half a button.
-    const Ref<Node> halo = node().parent() ? node().parent()->findChild("Halo") : nullptr;
-    float low = point.y, high = point.y;
-    if (halo && halo->parent()) {
-        // At rest: its pulse would have the mark come and go at the edge.
-        const Rect extent = RectNode::of(*halo).localRect();
-        for (const float y : {extent.min.y, extent.max.y}) {
-            const Vec3 at = halo->parent()->localToWorld(halo->localPosition() + Vec3(0, y, 0));
-            low = std::min(low, area->node().worldToLocal(at).y);
-            high = std::max(high, area->node().worldToLocal(at).y);
-        }
-    }
-    m_mark->setActive(high > limit || low < -limit);
+    m_mark->setActive(!isWhollyInSight(*area));
     m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
     point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
     point.y = std::copysign(limit - inset, point.y);

@@ -81,9 +81,11 @@ public:
 
 private:
     void onLateUpdate() override;
+    /// Whether the whole of the control's halo shows on the screen, under none of what stays over the colony.
+    bool isWhollyInSight(const SafeArea& area) const;
 
     Ref<Node> m_mark;
-    /// How much the bars take of the top, and of the bottom.
+    /// How much the bars take of the top, and of the bottom, at their highest: the hint and the mark stay clear of it.
     float m_coveredEnds = 220;
 };
 
