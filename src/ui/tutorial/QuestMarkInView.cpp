@@ -18,7 +18,9 @@ void showQuestMark(UIScrollView& list, const Node& control)
         return;
     const Rect shown = view->screenRect();
     const Rect marked = RectNode::of(const_cast<Node&>(control)).screenRect();
-    // How far the content must rise; a list's vertical position is 1 at its start and 0 at its end.
+    // How far the content must rise, in the list's own units, which differ from the screen's where the canvas is
+    // scaled or the window is still opening; a list's vertical position is 1 at its start and 0 at its end.
+    const float pixelsPerUnit = view->height() > 0 ? shown.height() / view->height() : 1;
     float rise = 0;
     if (marked.min.y < shown.min.y)
         rise = shown.min.y + room - marked.min.y;
@@ -26,7 +28,7 @@ void showQuestMark(UIScrollView& list, const Node& control)
         rise = shown.max.y - room - marked.max.y;
     else
         return;
-    list.setVerticalNomalize_n(clamp01(list.scrollRect()->verticalPosition() - rise / extent), false);
+    list.setVerticalNomalize_n(clamp01(list.scrollRect()->verticalPosition() - rise / pixelsPerUnit / extent), false);
 }
 
 } // namespace orefall
