@@ -45,9 +45,9 @@ public:
     void selectTab(int tabId);
     /// Keeps the row above that section in view.
     void selectCurrency(eShopRewardType rewardType);
-    /// Brings into view the row whose control a guide of the current quest marks, when that control is not wholly in
-    /// view, such as a chest below the fold of a shorter screen.
-    void showQuestRow();
+    /// Brings into view the row of that tab's section whose control a guide of the current quest marks, when that
+    /// control is not wholly in view, such as a chest below the fold of a shorter screen.
+    void showQuestRow(eShopTab tab);
 
 protected:
     void onCreate() override;

@@ -168,10 +168,19 @@ void UIShopWindowScrollView::selectCurrency(eShopRewardType rewardType)
     snapToVerticalItem(index > 1 ? index - 1 : index, false);
 }
 
-void UIShopWindowScrollView::showQuestRow()
+void UIShopWindowScrollView::showQuestRow(eShopTab tab)
 {
-    for (const Ref<UIScrollItem>& row : findItems<UIScrollItem>([](const Ref<UIScrollItem>&) { return true; })) {
-        if (const auto arrow = row->node().findInChildren<UIQuestGuideArrow>()) {
+    // Only within the section of the tab that the shop opened on, which a player asked for.
+    const int begin = findAnchorIndex(tab);
+    if (begin < 0)
+        return;
+    int end = itemCount();
+    for (const eShopTab other : enumValues<eShopTab>()) {
+        if (const int index = findAnchorIndex(other); index > begin)
+            end = std::min(end, index);
+    }
+    for (int index = begin; index < end; ++index) {
+        if (const auto arrow = getItem(index)->node().findInChildren<UIQuestGuideArrow>()) {
             showQuestMark(*this, *arrow->node().parent());
             return;
         }
@@ -216,6 +225,7 @@ public:
         const UIShopWindowData wish = shopData ? *shopData : UIShopWindowData();
         m_scrollView->initialize(nullptr);
         initTab(wish.tab);
+        m_tabWished = wish.tab;
         m_isSectionWished = wish.tab == eShopTab::Currency && wish.rewardType != eShopRewardType::None;
         if (m_isSectionWished)
             startRoutine(coSelectCurrencyItem(wish.rewardType));
@@ -226,9 +236,10 @@ public:
     {
         UIGameSubCurrencyWindow::onAnimationOpenEndEvent();
         m_scrollView->setTabItemIndexes();
-        // A section asked for is shown; otherwise what the current quest marks, once the guides have looked.
+        // A section asked for is shown; otherwise what the current quest marks in the section of the tab asked for,
+        // once the guides have looked.
         if (!m_isSectionWished)
-            m_scrollView->showQuestRow();
+            m_scrollView->showQuestRow(m_tabWished);
     }
 
 private:
@@ -256,6 +267,7 @@ private:
     TextSelector m_title;
     Ref<UIShopWindowTab> m_tab;
     Ref<UIShopWindowScrollView> m_scrollView;
+    eShopTab m_tabWished = eShopTab::Mercenary;
     bool m_isSectionWished = false;
 };
 
