@@ -150,6 +150,15 @@ bool isGuidedIn(const Node& window, const std::set<eQuest>& types)
     });
 }
 
+/// Whether a guide in the window marks a control that the window hides for now, such as the button to research an
+/// ability whose research waits for another's: the window shows why the way stops there.
+bool isHeldBackIn(const Node& window)
+{
+    return std::ranges::any_of(
+        window.findAllInChildren<UIQuestGuideArrow>(Node::eSearch::HiddenToo),
+        [](const Ref<UIQuestGuideArrow>& arrow) { return arrow->node().isActiveSelf() && !arrow->node().isActive(); });
+}
+
 const Command follow(
     "follow [STEPS]",
     "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
@@ -168,7 +177,8 @@ const Command follow(
             throw Failure(fmt::format("quest {} is done already, so that no guide shows", current->questId()));
         // Past the last hint, the window that the way goes on in, where something must be marked at each step; and a
         // window that a tap on the way has just opened, where something must be marked when it opens.
-        Ref<Node> tapped, opened, entered;
+        // And the window where the last tap stayed, whose guides must go on marking unless they wait for something.
+        Ref<Node> tapped, opened, entered, stayed;
         for (int step = 0; step < steps; ++step) {
             std::vector<Ref<UIQuestGuideArrow>> marks;
             player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
@@ -176,6 +186,9 @@ const Command follow(
                 throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked", step + 1,
                                           window->path()));
             entered = nullptr;
+            if (marks.empty() && stayed && !isHeldBackIn(*stayed))
+                throw Failure(fmt::format("at step {}, a tap in {} leaves nothing marked", step + 1, stayed->path()));
+            stayed = nullptr;
             if (marks.empty() && step == 0 && typeRow->m_isQuestGuide)
                 throw Failure(fmt::format("quest {} ({}) has guides, but nothing is marked for it", current->questId(),
                                           enumName(current->questType())));
@@ -217,12 +230,16 @@ const Command follow(
             // A tap that moved the quest has done what it asks. Otherwise, where the window that any tap opens has
             // guides for the quest, or for the others that the control leads on, something in it must be marked.
             // Past the last hint, a window without such guides ends the way. Before it, a step in the window that
-            // marks nothing more ends it too, such as an ability whose research waits for another.
+            // marks nothing more ends it too, where a guide there waits, such as for an ability whose research waits
+            // for another.
             if (questProgress() != progress)
                 return;
             const Ref<Node> after = topWindow();
-            if (after == before)
+            if (after == before) {
+                if (before && isGuidedIn(*before, kin))
+                    stayed = before;
                 continue;
+            }
             if (after && isGuidedIn(*after, kin))
                 (isLastHint || opened ? opened : entered) = after;
             else if (isLastHint || opened)
