@@ -6,7 +6,8 @@ Usage: cases.py BUILD_FOLDER. It plays a whole game with autoplay, which claims 
 reads from its record which hub was won last when the quest before was claimed, and which quests are still to do on the
 save of each hub, with the colony, dock or planet that they name at hand (or in the colony before, whose way on leads
 there). A quest that autoplay had done before it came up goes back to the latest earlier save that has it to do, or else
-on to the first save left before its claim that has; one that no save has is left out, named in the last piece.
+on to the first save left before its claim that has; one that no save has stays on the save of the last hub won before
+it came up, where `quest` fails.
 """
 import pathlib
 import re
@@ -28,16 +29,15 @@ for line in record.splitlines():
     elif claimed := re.search(r"quest (\d+): (\S+) (\S+)", line):
         claims[int(claimed[1])] = (won[-1], claimed[2], claimed[3])
 
-cases, done = [], []
+cases = []
 for quest in sorted(claims):
     # Failing that, a save left in the same turn as the quest came up, or later, before it was claimed.
     came_up, claimed = (won.index(claims[quest - 1][0]) if quest > 1 else 0), won.index(claims[quest][0])
     earlier = [hub for hub in won[:came_up + 1] if quest in open_on[hub]]
     later = [hub for hub in won[came_up + 1:claimed + 1] if quest in open_on[hub]]
-    if hubs := earlier[-1:] or later[:1]:
-        cases.append((quest, hubs[0], *claims[quest][1:]))
-    else:
-        done.append((quest, *claims[quest][1:]))
+    # A quest that no save has to do is not left out unseen: its case fails.
+    hubs = earlier[-1:] or later[:1] or [won[came_up]]
+    cases.append((quest, hubs[0], *claims[quest][1:]))
 
 folder = pathlib.Path(__file__).parent
 size = -(-len(cases) // PIECES)
@@ -49,7 +49,4 @@ for piece in range(PIECES):
         "# hint may hide a text or stray.",
     ]
     lines += [f"include guide.inc quest={quest} hub={hub}".ljust(40) + f"# {kind} {arg}" for quest, hub, kind, arg in part]
-    if piece == PIECES - 1 and done:
-        lines += ["# Done on the save of every hub won before they came up, with what they name at hand:"]
-        lines += [f"# quest {quest}: {kind} {arg}" for quest, kind, arg in done]
     (folder / f"guides-{piece + 1}.play").write_text("\n".join(lines) + "\n")
