@@ -67,7 +67,7 @@ void takeRewardAndLeave(eNormalPlanetMode mode, int id)
 
 /// Whether claiming the quest before it would start this one below its target, with what it names at hand: its
 /// colony played, or its hub in that colony with the dock or the planet that the quest raises; or the next colony,
-/// to which the colony's way on leads such a quest.
+/// to which the colony's way on leads such a quest. Expeditions leave once the first colony is purified.
 bool isOpenHere(const QuestRow& row)
 {
     const eQuest type = getRow<QuestTypeRow>(row.m_questTypeId)->m_type;
@@ -88,6 +88,12 @@ bool isOpenHere(const QuestRow& row)
     case eQuest::UpgradeStorageFacility:
         isAtHand = (hubColony() == colonyId && hub() && hub()->isOccupied()) || hubColony() == nextId;
         break;
+    case eQuest::Exploration: {
+        const int firstId = getTable<ColonyTable>().firstRowId();
+        isAtHand =
+            demand(Req_GetPurification{.colonyId = firstId})->purification->getFirePurificationPercent(firstId) >= 100;
+        break;
+    }
     default: break;
     }
     return isAtHand && LocalProtocolReceiveQuestReward::getQuestCurrentValue(type, row.m_typeArg) < row.m_questValue;
