@@ -2,7 +2,6 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Projection.h"
@@ -91,7 +90,7 @@ float cost(const Request& request, const Place& place)
         return hidden;
     hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
     hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
-    return hidden + covered(place.bubble, request.texts) + covered(place.bubble, request.controls);
+    return hidden + covered(place.bubble, request.texts);
 }
 
 /// The parts of hints, and the tutorial's dimming, which hide no text.
@@ -130,9 +129,7 @@ std::vector<Vec2> withSlips(const Request& request, const Place& place)
 {
     constexpr float clear = 1, reach = 48;
     std::vector<Vec2> all = nudges();
-    std::vector<Rect> inTheWay = request.texts;
-    inTheWay.insert(inTheWay.end(), request.controls.begin(), request.controls.end());
-    for (const Rect& text : inTheWay) {
+    for (const Rect& text : request.texts) {
         if (overlap(place.bubble, text) == 0)
             continue;
         for (const Vec2& slip :
@@ -186,10 +183,7 @@ bool isArrowInTheWay(const Request& request, const Place& place)
     return !isInside(place.arrow, request.area) || covered(place.arrow, request.texts) > 0;
 }
 
-namespace {
-
-/// The first place that hides nothing, or the one that hides the least; with `isNear`, only beside the arrow.
-Place search(const Request& request, bool isNear)
+Place choose(const Request& request)
 {
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
                                eHintAt::OtherSide};
@@ -235,7 +229,7 @@ Place search(const Request& request, bool isNear)
             }
         }
     }
-    if (!request.bubble || isNear)
+    if (!request.bubble)
         return *best;
     // Where every place beside the control hides something, as around a button of a bar between others, the hint goes
     // further out above or below it, nearest first, to the first gap that is its size.
@@ -259,21 +253,6 @@ Place search(const Request& request, bool isNear)
         }
     }
     return *best;
-}
-
-} // namespace
-
-Place choose(const Request& request)
-{
-    // Off the other controls where a place beside the arrow leaves them clear; elsewhere as though they were not there.
-    if (request.bubble && !request.controls.empty()) {
-        if (const Place place = search(request, true); cost(request, place) == 0)
-            return place;
-        Request lenient = request;
-        lenient.controls.clear();
-        return search(lenient, false);
-    }
-    return search(request, false);
 }
 
 Rect windowExtent(const Node& window)
@@ -316,27 +295,6 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
     if (!window)
         addBarIcons(hint, texts);
     return texts;
-}
-
-std::vector<Rect> controlsAround(const Node& hint)
-{
-    const Node* window = windowOf(hint);
-    std::vector<Rect> faces;
-    if (!window)
-        return faces;
-    const Rect own = RectNode::of(const_cast<Node&>(hint)).screenRect();
-    for (const Ref<Control>& control : window->findAllInChildren<Control>()) {
-        const Node& node = control->node();
-        const auto isSeen = [](const Ref<Graphic>& graphic) { return graphic->isVisible(); };
-        const std::vector<Ref<Graphic>> drawn = node.findAllInChildren<Graphic>();
-        if (!node.isActive() || std::ranges::none_of(drawn, isSeen) || hint.isBelowOrSame(node) || isSeeThrough(node)
-            || node.findInParents<UIQuestGuideArrowBase>() || windowOf(node) != window)
-            continue;
-        const std::optional<Rect> seen = visibleScreenRect(RectNode::of(const_cast<Node&>(node)));
-        if (seen && !isInside(own, *seen))
-            faces.push_back(*seen);
-    }
-    return faces;
 }
 
 } // namespace orefall::HintPlaces

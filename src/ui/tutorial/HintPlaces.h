@@ -30,8 +30,6 @@ struct Request {
     bool withArrow = true;
     /// Where the bubble may stand, where that is less than the area.
     std::optional<Rect> hintArea;
-    /// The faces of the other controls around, which the bubble stays off where some place lets it.
-    std::vector<Rect> controls;
 
     bool operator==(const Request&) const = default;
 };
@@ -52,9 +50,7 @@ float covered(const Rect& piece, const std::vector<Rect>& texts);
 bool isArrowInTheWay(const Request& request, const Place& place);
 
 /// The first of the places around the control, in the order of preference, at which neither the arrow nor the hint
-/// covers a text, leaves the screen or crosses the other, and the hint, beside its arrow, covers none of the controls;
-/// where each place beside the arrow covers a control, the same without the controls; where every place covers a
-/// text, the one that covers the least.
+/// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
 Place choose(const Request& request);
 
 /// Where a window's own things stand, in pixels: its frame, or the whole of a window that has none.
@@ -69,9 +65,5 @@ Rect areaAround(const Node& hint);
 /// of labels that ride on ships and docks go to `riding` where it is given, and are left out otherwise. Outside
 /// windows, the icons of the bottom bar's other buttons count as their labels do.
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding = nullptr);
-
-/// The faces of the buttons and switches, in pixels, of the window that a hint below `hint` is in, but for those that
-/// hold it or that lie behind its control; none outside windows.
-std::vector<Rect> controlsAround(const Node& hint);
 
 } // namespace orefall::HintPlaces

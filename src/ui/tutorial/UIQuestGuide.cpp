@@ -262,19 +262,13 @@ void UIQuestGuideArrow::place()
         above.min.y = std::max(above.min.y, screen.min.y + m_hintAbove * screen.height() / safeArea->rect().height());
         hintArea = toLocal(above);
     }
-    std::vector<Rect> controls;
-    for (const Rect& face : HintPlaces::controlsAround(node())) {
-        if (const std::optional<Rect> local = toLocal(face))
-            controls.push_back(*local);
-    }
     HintPlaces::Request request{.control = own.localRect(),
                                 .bubble = bubble,
                                 .area = *area,
                                 .texts = std::move(texts),
                                 .side = m_side,
                                 .isHintBeside = m_isHintBeside,
-                                .hintArea = hintArea,
-                                .controls = std::move(controls)};
+                                .hintArea = hintArea};
     // A label on a ship passes by, and a hint that moved aside for each would jump about; one that stays, as on a ship
     // at its dock, is moved away from.
     constexpr double restingSeconds = 0.25;

@@ -154,24 +154,6 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
         EXPECT_LE(above.bubble.max.x, screen.max.x);
     }
 
-    // Another button of the window where the bubble would stand first: it stands off it where there is room, and where
-    // none is left beside the arrow, where it would stand without the buttons.
-    {
-        Request beside{button, bubble, screen, {}, 1, false};
-        beside.controls = {{{-300, 40}, {300, 240}}};
-        const HintPlaces::Place place = HintPlaces::choose(beside);
-        EXPECT_FALSE(place.bubble.overlaps(beside.controls[0]));
-        EXPECT_TRUE(isClear(beside, place));
-
-        Request boxed = beside;
-        boxed.controls = {{{-360, 40}, {360, 640}}, {{-360, -640}, {360, -40}}};
-        Request plain = boxed;
-        plain.controls.clear();
-        const HintPlaces::Place fallen = HintPlaces::choose(boxed), without = HintPlaces::choose(plain);
-        EXPECT_EQ(fallen.bubble, without.bubble);
-        EXPECT_EQ(fallen.arrow, without.arrow);
-    }
-
     // Where every place covers a text, the one that covers least, still on the screen and off the arrow.
     const Request crowded{button, bubble, screen, {{{-360, -640}, {360, -60}}, {{-360, 60}, {360, 640}}}, 1, false};
     const HintPlaces::Place place = HintPlaces::choose(crowded);
