@@ -316,7 +316,7 @@ public:
     }
 
 protected:
-    /// A slot's upgrade button repeats while it is held, until an upgrade is refused.
+    /// A slot's upgrade button repeats while it is held, until an upgrade is refused or the last level is reached.
     void onCreate() override
     {
         UIGameWindow::onCreate();
@@ -459,6 +459,7 @@ private:
         gameUI().openGameWindow(data);
     }
 
+    /// Whether a held button goes on: the upgrade went through, and the turret has a level left.
     bool onUPgrade(int index) { return m_transportHubId != 0 && requestUpgrade(planetOf(m_transportHubId), index); }
 
     bool requestUpgrade(int normalPlanetId, int index)
@@ -473,7 +474,7 @@ private:
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
         updateTurrets(normalPlanetId);
         popUpgradeEffect(index);
-        return true;
+        return res->turret->level() < res->maxTurretLevel;
     }
 
     void popUpgradeEffect(int index)

@@ -134,6 +134,12 @@ void UIAbilityWindowSelectInfo::describe(Fields& fields)
     fields("m_baseContentType", m_baseContentType);
 }
 
+void UIAbilityWindowSelectInfo::expose(Methods& methods)
+{
+    methods("upgrade", &UIAbilityWindowSelectInfo::upgrade);
+    methods("onUpgrade", &UIAbilityWindowSelectInfo::requestUpgrade);
+}
+
 void UIAbilityWindowSelectInfo::onCreate()
 {
     registMessage(eUIMessage::SelectAbilityWindowData, &UIAbilityWindowSelectInfo::selectAbilityWindowDataCallback);
@@ -152,6 +158,13 @@ void UIAbilityWindowSelectInfo::selectAbilityWindowDataCallback(int abilityId, e
         return;
     m_abilityId = abilityId;
     requestGetAbility();
+}
+
+void UIAbilityWindowSelectInfo::upgrade(const UIAutoHoldButton::Completion& done)
+{
+    const int abilityId = m_abilityId;
+    const bool isUpgraded = requestUpgrade();
+    done(isUpgraded && m_abilityId == abilityId && m_upgrade->node().isActive());
 }
 
 void UIAbilityWindowSelectInfo::checkEnoughCurrency(const BigMoney& dna)

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "framework/numbers/BigMoney.h"
 #include "framework/ui/TextSelector.h"
+#include "framework/ui/widgets/UIButtons.h"
 #include "framework/ui/widgets/UIScrollView.h"
 
 namespace engine {
@@ -96,7 +97,7 @@ protected:
 class UIAbilityWindowSelectInfo : public UIComponent {
 public:
     void describe(Fields& fields) override;
-    void expose(Methods& methods) override { methods("onUpgrade", &UIAbilityWindowSelectInfo::requestUpgrade); }
+    void expose(Methods& methods) override;
 
     int abilityId() const { return m_abilityId; }
     bool isShowing(int abilityId) const { return node().isActiveSelf() && m_abilityId == abilityId; }
@@ -120,7 +121,8 @@ protected:
     virtual void selectAbilityWindowDataCallback(int abilityId, eContent content);
     /// Fills the panel for `abilityId()`.
     virtual void requestGetAbility() {}
-    virtual void requestUpgrade() {}
+    /// Buys the next level of `abilityId()`, or unlocks it; false when nothing was bought.
+    virtual bool requestUpgrade() { return false; }
 
     void setHeader(int iconId, int nameId, int descId);
     void setAbilityEffectName(int nameId);
@@ -151,6 +153,9 @@ private:
         void describe(Fields& fields);
     };
 
+    /// The price button's press. Held, it buys level after level of the ability it was pressed for, while that
+    /// ability is shown with a price; the first refusal, the last level or another selection ends it.
+    void upgrade(const UIAutoHoldButton::Completion& done);
     void checkEnoughCurrency(const BigMoney& dna);
 
     TextSelector m_abilityEffectName, m_desc, m_level, m_unlockCondition;

@@ -170,21 +170,22 @@ void UIActiveSkillSelectInfoBase::requestGetAbility()
     }
 }
 
-void UIActiveSkillSelectInfoBase::requestUpgrade()
+bool UIActiveSkillSelectInfoBase::requestUpgrade()
 {
-    doUpgrade();
+    return doUpgrade();
 }
 
-void UIActiveSkillSelectInfoBase::doUpgrade()
+bool UIActiveSkillSelectInfoBase::doUpgrade()
 {
     const auto res = tryRequest(Req_UpgradeActiveSkillAbility{.activeSkillAilityId = abilityId()});
     if (!res)
-        return;
+        return false;
     sendMessage(eUIMessage::CompleteAbilityUpgrade, res->activeSkillAbility->activeSkillType, res->activeSkillAbility,
                 res->unlockActiveSkillAbilities, eContent::ActiveSkill);
     requestGetAbility();
     announceUpgrade(res->dna);
     UIQuestGuideHelper::checkActive();
+    return true;
 }
 
 void UIActiveSkillWindowSelectInfo::ActiveSkillAbilites::describe(Fields& fields)

@@ -41,9 +41,9 @@ private:
 class UIActiveSkillSelectInfoBase : public UIAbilityWindowSelectInfo {
 protected:
     void requestGetAbility() override;
-    void requestUpgrade() override;
+    bool requestUpgrade() override;
     /// Unlocks or raises the selected ability.
-    void doUpgrade();
+    bool doUpgrade();
     /// Fills what lies below the header.
     virtual void setActiveSkillAbility(const ActiveSkillRow& row, const LocalActiveSkills& skills,
                                        const BigMoney& dna) = 0;

@@ -219,25 +219,24 @@ private:
         hideUpgrade(isFull);
     }
 
-    void requestUpgrade() override
+    bool requestUpgrade() override
     {
         const auto arsenal = requestArsenal();
         if (!arsenal)
-            return;
-        if (arsenal->openLock->isLock)
-            doUpgrade();
-        else
-            startManufactureCoolTime();
+            return false;
+        const bool isDone = arsenal->openLock->isLock ? doUpgrade() : startManufactureCoolTime();
         sendMessage(eUIMessage::UpdateManufactureActiveSkillItem);
+        return isDone;
     }
 
-    void startManufactureCoolTime()
+    bool startManufactureCoolTime()
     {
         if (m_coolTime->isCoolTime()
             || !tryRequest(Req_ManufactureActiveSkillItem{.activeSkillType = eActiveSkill::Nuclear}))
-            return;
+            return false;
         GameSoundHelper::instance()->playShare(eSfx::ClickMainButton);
         requestGetAbility();
+        return true;
     }
 
     void onShowAd()

@@ -206,11 +206,11 @@ private:
         m_ability.setValues(row.getValueString(level), row.getValueString(level + 1), row.isMaxLevel(level));
     }
 
-    void requestUpgrade() override
+    bool requestUpgrade() override
     {
         const auto res = tryRequest(Req_UpgradeLaboratoryAbility{.laboratoryId = abilityId()});
         if (!res)
-            return;
+            return false;
         const auto row = getRow<LaboratoryRow>(abilityId());
         setUnlockAbility(*row, res->laboratoryAbility->level(), res->DNA->count());
         sendMessage(eUIMessage::CompleteAbilityUpgrade, res->laboratoryAbility, res->unlockLaboratoryAbilities,
@@ -224,6 +224,7 @@ private:
         if (row->isExistAbility(eLaboratoryAbility::IncMainBoostMultiple)
             || row->isExistAbility(eLaboratoryAbility::IncMainBoostTime))
             sendMessage(eUIMessage::UpdateMainBoost);
+        return true;
     }
 
     Ability m_ability;
