@@ -166,9 +166,9 @@ void checkVariant(Place place, std::string_view field, int id, eAlien type)
         place.expect(alien->m_alienType == type, fmt::format("a {} alien as {}", enumName(type), field));
 }
 
-void checkForce(Place place, const AlienForceRow& row)
+void checkForce(Place place, const AlienForceRow& row, eAlien bossType = eAlien::Boss)
 {
-    checkVariant(place, "m_bossAlienCustomId", row.m_bossAlienCustomId, eAlien::Boss);
+    checkVariant(place, "m_bossAlienCustomId", row.m_bossAlienCustomId, bossType);
     checkVariant(place, "m_normalAlienCustomId", row.m_normalAlienCustomId, eAlien::Normal);
     if (place.expect(row.alienSpawnRegionCount() > 0 && row.isAlienSpawnRegion(0), "aliens in its first region")) {
         const auto spawning = std::ranges::count_if(row.m_alienSpawnRegions, [](int region) { return region > 0; });
@@ -257,7 +257,11 @@ void checkWormHoles(Report& report)
     report.expectIdsFromOne(eTable::WormHole);
     report.expectIdsFromOne(eTable::WormHoleSetting);
     report.eachRow<WormHoleRow>([](Place place, const WormHoleRow& row) {
-        checkForce(place, row);
+        // The stage's window names the boss over the portrait of the alien that leads the stage, so a stage that
+        // sends only the swarm names the alien that it sends.
+        checkForce(place, row, row.m_spawnBossAlienActive ? eAlien::Boss : eAlien::Normal);
+        place.expect(row.m_spawnBossAlienActive || row.m_bossAlienCustomId == row.m_normalAlienCustomId,
+                     "the alien that it sends as its boss, where no boss comes");
         checkStory(place, row, row.m_battlePower);
         place.row<TransportHubRow>("its hub", row.m_id);
         place.row<NormalPlanetEnvironmentRow>("m_normalPlanetEinvironmentId", row.m_normalPlanetEinvironmentId);

@@ -141,7 +141,8 @@ void UINormalPlanetAlienInfo::initialize(int transportHubId, eNormalPlanetMode n
 
 void UINormalPlanetAlienInfo::initForWormHole(int stageId)
 {
-    // A stage's panel is named after its boss, also where only the swarm comes: then it shows a swarm alien.
+    // A stage's panel is named after its boss. A stage that sends only the swarm lists the alien that it sends as
+    // its boss, so that the name is that of the alien in the picture.
     const auto stage = getRow<WormHoleRow>(stageId);
     const bool hasBoss = stage->m_spawnBossAlienActive;
     showAlien(hasBoss ? stage->m_bossAlienCustomId : stage->m_normalAlienCustomId,
