@@ -38,7 +38,8 @@ private:
 };
 REGISTER_COMPONENT(UICatalogScrollItem);
 
-/// The entries of one type under their title, which shows also while the table lists none of that type.
+/// The entries of one type under their title. A type that the table lists none of shows no panel: a title with
+/// nothing under it would read as entries that failed to load.
 class UIObjectCatalogScrollView : public UIScrollView {
 public:
     void describe(Fields& fields) override
@@ -54,6 +55,7 @@ public:
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
             addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
         growPanel();
+        node().setActive(itemCount() > 0);
     }
 
 private:
