@@ -2,6 +2,8 @@
 
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTableHelper.h"
+#include "data/tables/SystemTables.h"
+#include "data/tables/UnitTables.h"
 
 namespace CorvaneHelper::StringHelper {
 
@@ -63,30 +65,81 @@ std::string get(eAttackRangeType rangeType)
     }
 }
 
-std::string get(eCurrency currency)
+namespace {
+
+std::string_view codeOf(eCurrency currency)
 {
     switch (currency) {
-    case eCurrency::Gold: return get("gold");
-    case eCurrency::Gem: return get("gem");
-    case eCurrency::DNA: return get("dna");
-    case eCurrency::EnergyCore: return get("energy_core");
+    case eCurrency::Gold: return "gold";
+    case eCurrency::Gem: return "gem";
+    case eCurrency::DNA: return "dna";
+    case eCurrency::EnergyCore: return "energy_core";
     default: return {};
     }
 }
 
-std::string get(eAbilityOwner owner)
+std::string_view codeOf(eAbilityOwner owner)
 {
     switch (owner) {
-    case eAbilityOwner::CargoShip: return get("cargoship_name_01");
-    case eAbilityOwner::TransportShip: return get("transportship");
-    case eAbilityOwner::StorageFacility: return get("storage_facility");
-    case eAbilityOwner::Cannon: return get("cannon");
-    case eAbilityOwner::Miner: return get("miner_name");
-    case eAbilityOwner::Drone: return get("drone");
-    case eAbilityOwner::Mercenary: return get("mercenary");
-    case eAbilityOwner::Alien: return get("catalog_normalAlien");
+    case eAbilityOwner::CargoShip: return "cargoship_name_01";
+    case eAbilityOwner::TransportShip: return "transportship";
+    case eAbilityOwner::StorageFacility: return "storage_facility";
+    case eAbilityOwner::Cannon: return "cannon";
+    case eAbilityOwner::Miner: return "miner_name";
+    case eAbilityOwner::Drone: return "drone";
+    case eAbilityOwner::Mercenary: return "mercenary";
+    case eAbilityOwner::Alien: return "catalog_normalAlien";
     default: return {};
     }
+}
+
+/// A name by its code, or the empty text where a value has none.
+std::string nameOf(std::string_view code, bool isDeclined)
+{
+    return code.empty() ? std::string() : isDeclined ? getOf(code) : get(code);
+}
+
+} // namespace
+
+std::string get(eCurrency currency)
+{
+    return nameOf(codeOf(currency), false);
+}
+
+std::string get(eAbilityOwner owner)
+{
+    return nameOf(codeOf(owner), false);
+}
+
+std::string getOf(std::string_view code)
+{
+    const auto form = getTable<StringTable>().findRowByCode(std::string(code) + "_of");
+    return form ? formatText(form->m_text, get(code)) : get(code);
+}
+
+std::string getOf(int id)
+{
+    const auto name = tryGetRow<StringRow>(id);
+    return name ? getOf(name->m_code) : get(id);
+}
+
+std::string getOf(eCurrency currency)
+{
+    return nameOf(codeOf(currency), true);
+}
+
+std::string getOf(eAbilityOwner owner)
+{
+    return nameOf(codeOf(owner), true);
+}
+
+std::string toAbilityValue(eAbility type, const std::string& value)
+{
+    const auto row = tables().findAbilityRow(type);
+    if (!row || !row->m_isPercent)
+        return value;
+    const std::string percent = formatText("{0:0.00}%", toSingle(value) * 100);
+    return value.starts_with('+') ? "+" + percent : percent;
 }
 
 Color getCatalogTitleColor(eCatalog catalog)
@@ -103,12 +156,17 @@ Color getCatalogTitleColor(eCatalog catalog)
 
 std::string toNotEnoughCurrency(eCurrency currency)
 {
-    return get(currency == eCurrency::Gem ? "not_enough_currency02" : "not_enough_currency", get(currency));
+    return get(currency == eCurrency::Gem ? "not_enough_currency02" : "not_enough_currency", getOf(currency));
 }
 
 std::string toNotEnoughCurrencyDesc(eCurrency currency)
 {
     return toNotEnoughCurrency(currency) + "\n" + get("move_to_shop");
+}
+
+std::string toNotEnoughTicketDesc(int nameId)
+{
+    return get("not_enough_currency02", getOf(nameId)) + "\n" + get("move_to_shop");
 }
 
 std::string getNormalPlanetName(int transportHubId)

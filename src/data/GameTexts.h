@@ -17,9 +17,22 @@ std::string get(orefall::eCurrency currency);
 std::string get(orefall::eAbilityOwner owner);
 Color getCatalogTitleColor(orefall::eCatalog catalog);
 
+/// A name as the texts that speak of something of it or of a lack of it decline it ("Здоровье склада",
+/// "Не хватает энергоядер"): the text of its code followed by "_of", which is given the name itself. A name without
+/// such a text stands as it is.
+std::string getOf(std::string_view code);
+std::string getOf(int id);
+std::string getOf(orefall::eCurrency currency);
+std::string getOf(orefall::eAbilityOwner owner);
+
+/// An ability's value as the lists show it: a fraction as a percent with two decimals, a signed gain with its sign.
+std::string toAbilityValue(orefall::eAbility type, const std::string& value);
+
+// Each text of a lack names what lacks in its declined form.
 std::string toNotEnoughCurrency(orefall::eCurrency currency);
 /// With a second line that offers the shop.
 std::string toNotEnoughCurrencyDesc(orefall::eCurrency currency);
+std::string toNotEnoughTicketDesc(int nameId);
 
 std::string getNormalPlanetName(int transportHubId);
 std::string getCorePlanetName(int colonyId);

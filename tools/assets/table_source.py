@@ -185,8 +185,10 @@ class Strings:
                     raise SourceError(place, f"'{code}' already has a text")
                 if english is not None and code not in english:
                     raise SourceError(place, f"'{code}' has no English text")
+                # A declined form may leave out the name that it is given.
                 if english is not None and placeholders(text) != placeholders(english[code]):
-                    raise SourceError(place, f"'{code}' must have the placeholders of its English text")
+                    if not (code.endswith("_of") and not placeholders(text)):
+                        raise SourceError(place, f"'{code}' must have the placeholders of its English text")
                 texts[code] = text
         return texts
 

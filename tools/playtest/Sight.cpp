@@ -69,12 +69,21 @@ std::string describe(Vec2 point)
     return fmt::format("{:.0f} {:.0f}", point.x, Screen::size().y - point.y);
 }
 
+/// As a player reads it: a space that keeps a number on its word's line is a space.
+std::string readText(const Label& label)
+{
+    std::string text = label.plainText();
+    for (std::size_t at = 0; (at = text.find("\u00a0", at)) != text.npos;)
+        text.replace(at, std::string_view("\u00a0").size(), " ");
+    return text;
+}
+
 const Condition text("text TEXT", "A label on the screen contains the text", [](Words& words) {
     const std::string& wanted = words.text();
     Verdict verdict{false, "the screen says:"};
     for (const Ref<Label>& label : visibleLabels()) {
-        verdict.holds |= label->plainText().find(wanted) != std::string::npos;
-        verdict.found += " \"" + label->plainText() + '"';
+        verdict.holds |= readText(*label).find(wanted) != std::string::npos;
+        verdict.found += " \"" + readText(*label) + '"';
     }
     return verdict;
 });
@@ -85,8 +94,8 @@ const Condition says("says NODE TEXT", "A label on or below that node has exactl
     Verdict verdict{false, "it says:"};
     for (const Ref<Node>& node : target.matches()) {
         for (const Ref<Label>& label : node->findAllInChildren<Label>()) {
-            verdict.holds |= label->isVisible() && label->plainText() == wanted;
-            verdict.found += " \"" + label->plainText() + '"';
+            verdict.holds |= label->isVisible() && readText(*label) == wanted;
+            verdict.found += " \"" + readText(*label) + '"';
         }
     }
     return verdict;

@@ -148,11 +148,6 @@ std::string toLevel(int level)
     return get("level", level);
 }
 
-std::string toNotEnoughTicketDesc(int nameId)
-{
-    return get("not_enough_currency02", get(nameId)) + "\n" + get("move_to_shop");
-}
-
 std::string getMsCoolTime(int d, int h, int m, int s)
 {
     return get("cooltime_ms", d * 1440 + h * 60 + m, s);

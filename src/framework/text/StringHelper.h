@@ -42,7 +42,6 @@ Color getStringColor(eColor color);
 /// "Ver.1.0.0".
 std::string getVersion();
 std::string toLevel(int level);
-std::string toNotEnoughTicketDesc(int nameId);
 
 // Each takes a remaining time as `TimeHelper::secondToTime` splits it.
 std::string getMsCoolTime(int d, int h, int m, int s);

@@ -81,7 +81,7 @@ private:
 
     static void offerShop()
     {
-        gameUI().openOkCancelMsgBox(StringHelper::get("not_enough_value", StringHelper::get(eCurrency::Gold)),
+        gameUI().openOkCancelMsgBox(StringHelper::get("not_enough_value", StringHelper::getOf(eCurrency::Gold)),
                                     StringHelper::toNotEnoughCurrencyDesc(eCurrency::Gold),
                                     [] { gameUI().openShopWindow(eShopTab::Currency); });
         GameSoundHelper::instance()->playShare(eSfx::not_engough_currency);

@@ -88,7 +88,7 @@ void UIGameSubCurrencyWindow::openNotEnoughCurrencyMsgBox(eCurrency currencyType
         UIGameToastMsg::createNotEnoughCurrency(currencyType);
         return;
     }
-    gameUI().openOkCancelMsgBox(StringHelper::get("not_enough_value", StringHelper::get(currencyType)),
+    gameUI().openOkCancelMsgBox(StringHelper::get("not_enough_value", StringHelper::getOf(currencyType)),
                                 StringHelper::toNotEnoughCurrencyDesc(currencyType),
                                 [] { gameUI().openShopWindow(eShopTab::Currency); });
 }

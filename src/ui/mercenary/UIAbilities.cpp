@@ -41,17 +41,17 @@ bool isNamedWithOwner(eAbility type)
     return type == LoadSpeed || type == ShaftMoveSpeed || type == PayLoad || type == Health;
 }
 
-/// Ships go by the name of their present model.
+/// As the label declines it. Ships go by the name of their present model.
 std::string getOwnerName(eAbilityOwner owner)
 {
     if (owner == eAbilityOwner::TransportShip) {
         if (const auto res = tryRequest(Req_GetTransportShipId{}))
-            return StringHelper::get(getRow<TransportShipRow>(res->transportShipId)->m_nameId);
+            return StringHelper::getOf(getRow<TransportShipRow>(res->transportShipId)->m_nameId);
     } else if (owner == eAbilityOwner::CargoShip) {
         if (const auto res = tryRequest(Req_GetCargoShipId{}))
-            return StringHelper::get(getRow<CargoShipRow>(res->cargoShipId)->m_nameId);
+            return StringHelper::getOf(getRow<CargoShipRow>(res->cargoShipId)->m_nameId);
     }
-    return StringHelper::get(owner);
+    return StringHelper::getOf(owner);
 }
 
 eLabAppliedEntityType toAppliedEntityType(eAbilityOwner owner)
@@ -119,14 +119,14 @@ void UIAbilityItem::setIncValue(const std::string& value)
 std::string UIAbilityItem::getUIValue(const std::string& value) const
 {
     const bool isRate = m_abilityType == eAbility::TotalLoadCapacity || m_abilityType == eAbility::LoadSpeed;
-    return isRate ? StringHelper::get("per_seconds", value) : value;
+    return isRate ? StringHelper::get("per_seconds", value) : StringHelper::toAbilityValue(m_abilityType, value);
 }
 
 void UIAbilityItem::setName(int nameId)
 {
     const std::string owner = isNamedWithOwner(m_abilityType) ? getOwnerName(m_owner) : "";
     const std::string name = StringHelper::get(nameId);
-    m_name.setText(owner.empty() ? name : formatText("{0} {1}", owner, name));
+    m_name.setText(owner.empty() ? name : StringHelper::get("ability_of_owner", owner, name));
 }
 
 void UIAbilityItem::setLaboratoryStatus(bool isLearn)

@@ -1,6 +1,7 @@
 #include "ui/mercenary/UICharacterInfoAbility.h"
 
 #include "app/services/GameResourceHelper.h"
+#include "data/GameTexts.h"
 #include "data/tables/GameTableHelper.h"
 #include "data/tables/UnitTables.h"
 #include "engine/ui/Image.h"
@@ -14,8 +15,7 @@ namespace {
 
 std::string valueText(const AbilityRow& row, const LocalAbilities& abilities)
 {
-    const std::string value = abilities.getValue(row.m_type).value_or("0");
-    return row.m_isPercent ? formatText("{0:0.00}%", StringHelper::toSingle(value) * 100) : value;
+    return StringHelper::toAbilityValue(row.m_type, abilities.getValue(row.m_type).value_or("0"));
 }
 
 } // namespace

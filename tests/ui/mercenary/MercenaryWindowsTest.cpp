@@ -108,7 +108,7 @@ TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhatever
                                                                           GameUIHelper::eInactiveCurrent::Lazy))
                              ->node();
     std::vector<float> heights, expected;
-    // Every type shows its panel, also one without entries.
+    // A type without entries shows no panel.
     for (const Ref<Node>& panel : window.findChild("Pages/Items")->children()) {
         if (panel->isActiveSelf())
             heights.push_back(RectNode::of(*panel).height());
@@ -116,7 +116,8 @@ TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhatever
     for (const eCatalog catalog :
          {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Doctor, eCatalog::LastBossAlien, eCatalog::Alien}) {
         const auto entries = static_cast<float>(getTable<CatalogTable>().sortById(catalog).size());
-        expected.push_back(30 + 100 * std::ceil(entries / 4));
+        if (entries > 0)
+            expected.push_back(30 + 100 * std::ceil(entries / 4));
     }
     EXPECT_EQ(heights, expected);
 }

@@ -36,7 +36,7 @@ TEST_F(QuestTest, EveryQuestsTextGetsItsArguments)
         EXPECT_EQ(goal->text().find('{'), std::string::npos) << goal->text();
         texts.insert(goal->text());
     }
-    EXPECT_TRUE(texts.contains("Get a mercenary of grade C")) << "the grade is the argument, not the count";
+    EXPECT_TRUE(texts.contains("Get a mercenary of grade\u00a0C")) << "the grade is the argument, not the count";
 }
 
 TEST_F(QuestTest, AnArrowHintsOnceEvenIfItWasHiddenMeanwhile)

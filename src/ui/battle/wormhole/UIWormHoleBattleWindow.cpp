@@ -1,3 +1,4 @@
+#include "data/GameTexts.h"
 #include "data/tables/ItemTables.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
@@ -155,7 +156,7 @@ private:
         if (!needsCharge)
             return hasLivingSquad() ? "" : StringHelper::get("deploy_mercenary_msg");
         const auto ticket = getRow<ItemRow>(Tickets::itemId(eTicket::WormHole));
-        return StringHelper::get("not_enough_value", StringHelper::get(ticket->m_nameId));
+        return StringHelper::get("not_enough_value", StringHelper::getOf(ticket->m_nameId));
     }
 
     void onOpenBAttleClearingWindow() { Tickets::clearOrOfferShop(eNormalPlanetMode::WormHole, m_stageId); }
