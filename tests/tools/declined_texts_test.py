@@ -1,6 +1,6 @@
 """Texts that put a number or a name into a sentence read as that language writes it, in every language.
 
-A quest's number stays on the line of the word that it counts, and a language that declines a name where another text
+A quest's or a mission's number stays on the line of the word before it, and a language that declines a name where another text
 puts it (Russian "Здоровье склада", German "Leben des Lagers") has the form of every name of that kind.
 """
 
@@ -14,13 +14,14 @@ from table_source import LANGUAGES, Strings
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets" / "strings"
 
-# The placeholders that the quest panel fills with a number: a sector's number, a level, a count, a stage or a grade.
-QUEST_NUMBERS = {
+# The placeholders that the quest panel and the wormhole's missions fill with a number: a sector's number, a level, a
+# count, a stage, a grade or a time.
+NUMBERS = {
     "quest_build_dock": [1], "quest_occupy": [1], "quest_transport": [1, 2], "quest_storage": [1, 2],
     "quest_shaft": [1], "quest_cargo": [1], "quest_purify": [1], "quest_upgrade_this_turret": [1],
     "quest_research_level": [1], "quest_upgrade_skill": [1], "quest_upgrade_turret": [0],
     "quest_win_occupations": [0], "quest_win_defenses": [0], "quest_hire_grade": [0], "quest_train": [0],
-    "quest_synthesize": [0], "quest_wormhole": [0],
+    "quest_synthesize": [0], "quest_wormhole": [0], "mission_time_limit": [0], "mission_destroyed_count": [0],
 }
 
 
@@ -38,9 +39,9 @@ class DeclinedTextsTest(unittest.TestCase):
     def setUp(self):
         self.strings = Strings(STRINGS)
 
-    def test_a_quests_number_never_starts_a_line_alone(self):
+    def test_a_number_never_starts_a_line_alone(self):
         for language, texts in zip(LANGUAGES, self.strings.languages):
-            for code, numbers in QUEST_NUMBERS.items():
+            for code, numbers in NUMBERS.items():
                 text = texts.get(code, self.strings.english[code])
                 for number in numbers:
                     with self.subTest(language=language, code=code):
