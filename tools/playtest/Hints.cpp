@@ -25,7 +25,7 @@ namespace playtest {
 
 namespace {
 
-/// A quest's bubble or arrow, or a hand, as it is on the screen.
+/// A quest's bubble, arrow or beacon, or a hand, as it is on the screen.
 struct Piece {
     Ref<Node> node;
     Rect seen;
@@ -79,6 +79,12 @@ void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
             const bool isClipped = isCut(arrow->rect().screenRect(), *seen);
             pieces.push_back({&node, *seen, true, nullptr, node.findInParents<UIQuestGuideArrow>(), isClipped});
         }
+        return;
+    }
+    if (const Ref<UIQuestGuideBeacon> beacon = node.find<UIQuestGuideBeacon>()) {
+        const Ref<Image> mark = beacon->mark()->isActive() ? beacon->mark()->find<Image>() : nullptr;
+        if (const std::optional<Rect> seen = mark ? visibleScreenRect(mark->rect()) : std::nullopt)
+            pieces.push_back({beacon->mark(), *seen, true, nullptr, node.findInParents<UIQuestGuideArrow>()});
         return;
     }
     if (withHands && node.find<UIClickHand>()) {
@@ -288,7 +294,7 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
 
     // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
     const auto isPiece = [](const Node& node) {
-        return node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
+        return node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>() || node.find<UIClickHand>();
     };
     const std::vector<std::pair<Ref<Label>, Rect>> readable =
         withTexts ? readableInk(isPiece) : std::vector<std::pair<Ref<Label>, Rect>>();
@@ -363,11 +369,14 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
                     fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(ink)));
         }
     }
-    // A pointer below a window, or below the tutorial's dimming, is out of sight.
+    // A pointer below a window, or below the tutorial's dimming, is out of sight; the beacon stands over the colony,
+    // which the tutorial's dimming leaves in sight.
     const bool isTutorialShown = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isRunning();
     std::vector<const Piece*> pointers;
     for (const Piece& piece : pieces) {
-        if (piece.isPointer && (isTutorialShown ? isOnTutorial(*piece.node) : windowOf(*piece.node) == top))
+        const bool isBeacon = piece.node->findInParents<UIQuestGuideBeacon>() != nullptr;
+        const bool isInSight = isTutorialShown && !isBeacon ? isOnTutorial(*piece.node) : windowOf(*piece.node) == top;
+        if (piece.isPointer && isInSight)
             pointers.push_back(&piece);
         for (const Piece& other : pieces) {
             if (!piece.isPointer && other.isPointer && piece.guide && piece.guide == other.guide

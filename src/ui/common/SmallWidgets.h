@@ -50,7 +50,18 @@ private:
 };
 
 /// A hand that taps at its origin for as long as it is shown.
-class UIClickHand : public Component {};
+class UIClickHand : public Component {
+public:
+    /// How many are out just now, also those that wait for a quest's arrow to go.
+    static int outCount() { return s_outCount; }
+
+protected:
+    void onEnable() override { ++s_outCount; }
+    void onDisable() override { --s_outCount; }
+
+private:
+    static inline int s_outCount = 0;
+};
 
 /// Marks the arrow that tells that an upgrade is affordable.
 class UILevelUpArrow : public Component {};

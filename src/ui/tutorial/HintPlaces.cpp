@@ -93,11 +93,12 @@ float cost(const Request& request, const Place& place)
     return hidden + covered(place.bubble, request.texts);
 }
 
-/// The parts of hints, and the tutorial's dimming, which hide no text.
+/// The parts of hints, beacons and hands, and the tutorial's dimming, which hide no text.
 bool isSeeThrough(const Node& node)
 {
     const bool isDimming = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isDimming(node);
-    return isDimming || node.find<UIQuestGuideArrowBase>() || node.find<UIClickHand>();
+    return isDimming || node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>()
+        || node.find<UIClickHand>();
 }
 
 /// The window that a node is drawn in; none below all windows.

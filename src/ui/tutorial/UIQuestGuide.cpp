@@ -1,10 +1,12 @@
 #include "ui/tutorial/UIQuestGuide.h"
 
 #include "app/services/GamePoolHelper.h"
+#include "app/services/scenes/SceneMsgs.h"
 #include "data/tables/QuestTables.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Projection.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
@@ -13,8 +15,10 @@
 #include "server/protocols/QuestProtocols.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/common/SmallWidgets.h"
 #include "ui/tutorial/HintPlaces.h"
 #include "ui/tutorial/UIQuestGuideHelper.h"
+#include "ui/tutorial/UITutorialHelper.h"
 
 namespace orefall {
 
@@ -153,19 +157,98 @@ bool UIQuestGuideBeacon::isWhollyInSight(const SafeArea& area) const
     return true;
 }
 
+void UIQuestGuideBeacon::expose(Methods& methods)
+{
+    methods("onTap", &UIQuestGuideBeacon::onTap);
+}
+
 void UIQuestGuideBeacon::onLateUpdate()
 {
-    constexpr float inset = 50;
     const auto area = node().findInParents<SafeArea>();
     if (!area)
         return;
-    Vec3 point = area->node().worldToLocal(node().position());
-    const float limit = area->rect().height() / 2 - m_coveredEnds;
-    m_mark->setActive(!isWhollyInSight(*area));
-    m_mark->setLocalEulerAngles({0, 0, point.y > 0 ? 180 : 0});
-    point.x = area->rect().width() / 2 - inset; // clear of the rows' buttons
-    point.y = std::copysign(limit - inset, point.y);
-    m_mark->setPosition(area->node().localToWorld(point));
+    m_isMarking = !isWhollyInSight(*area);
+    // One pointer at a time: an arrow, a tapping hand and the tutorial come first, and the first beacon of those
+    // that mark; none shows under a window.
+    const bool isPointerShown = UIClickHand::outCount() > 0 || UIQuestGuideArrowImage::shownCount() > 0
+                             || (!UITutorialHelper::isInactive() && UITutorialHelper::instance()->isRunning());
+    if (s_shownFrame != Time::frame()) {
+        s_shownFrame = Time::frame();
+        s_shown = nullptr;
+    }
+    const bool isShown = m_isMarking && !isPointerShown && !s_shown && !isUnderAnotherWindow(node());
+    if (isShown)
+        s_shown = this;
+    m_mark->setActive(isShown);
+    if (!m_mark->isActive()) {
+        m_inward.reset();
+        return;
+    }
+    const bool isAtTop = area->node().worldToLocal(node().position()).y > 0;
+    m_mark->setLocalEulerAngles({0, 0, isAtTop ? 180.0f : 0.0f});
+    place(*area, isAtTop);
+}
+
+void UIQuestGuideBeacon::place(const SafeArea& area, bool isAtTop)
+{
+    constexpr float inset = 50, gap = 8, step = 16;
+    constexpr int steps = 8;
+    const RectNode& areaRect = area.rect();
+    const Rect local = areaRect.localRect();
+    const auto toLocal = [&](const Rect& screen) -> std::optional<Rect> {
+        const std::optional<Vec2> low = areaRect.screenToLocal(screen.min), high = areaRect.screenToLocal(screen.max);
+        if (!low || !high)
+            return std::nullopt;
+        return Rect{glm::min(*low, *high), glm::max(*low, *high)};
+    };
+    // Clear of the rows' buttons, at the right.
+    const Vec2 half = RectNode::of(*m_mark).localRect().size() / 2.0f;
+    const float x = local.max.x - inset;
+    // Past what covers the colony at that end in its column, such as a bar, a boost and the countdown above it.
+    const float end = isAtTop ? local.max.y : local.min.y, inward = isAtTop ? -1.0f : 1.0f;
+    float clear = 0;
+    const auto scene = node().findInParents<UIColonyScene>();
+    for (const Ref<Node>& cover : scene ? scene->coversOfList() : std::vector<Ref<Node>>()) {
+        for (const Ref<Graphic>& part : cover->findAllInChildren<Graphic>()) {
+            const std::optional<Rect> seen = part->isVisible() ? toLocal(part->rect().screenRect()) : std::nullopt;
+            if (!seen || seen->max.x < x - half.x || seen->min.x > x + half.x)
+                continue;
+            const float reach = isAtTop ? end - seen->min.y : seen->max.y - end;
+            if (reach < local.height() / 2)
+                clear = std::max(clear, reach);
+        }
+    }
+    std::vector<Rect> texts;
+    for (const Rect& text : HintPlaces::textsAround(*m_mark)) {
+        if (const std::optional<Rect> seen = toLocal(text))
+            texts.push_back(*seen);
+    }
+    const auto markAt = [&](float in) {
+        const Vec2 middle(x, end + inward * in);
+        return Rect{middle - half, middle + half};
+    };
+    const auto isOnText = [&](float in) { return HintPlaces::covered(markAt(in), texts) > 0; };
+    // It stays where it stands for as long as that leaves the texts readable, so as not to wander with the colony.
+    const float nearest = clear + gap + half.y;
+    if (!m_inward || *m_inward < nearest || isOnText(*m_inward)) {
+        m_inward = nearest;
+        for (int i = 0; i <= steps; ++i) {
+            if (!isOnText(nearest + i * step)) {
+                m_inward = nearest + i * step;
+                break;
+            }
+        }
+    }
+    const Vec2 middle = markAt(*m_inward).center();
+    m_mark->setPosition(area.node().localToWorld(Vec3(middle, 0)));
+}
+
+void UIQuestGuideBeacon::onTap()
+{
+    // To the middle of what the bars leave to the colony.
+    const std::optional<Rect> seen = uncovered();
+    if (seen)
+        postMsg<SnapCameraPositionToScreenHeightMsg>(RectNode::of(node()).screenRect().center().y, seen->center().y);
 }
 
 REGISTER_COMPONENT(UIQuestGuideBeacon);

@@ -70,23 +70,39 @@ private:
     Vec2 m_naturalSize{0};
 };
 
-/// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way.
+/// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way; a tap on the
+/// mark glides the colony to the node.
 class UIQuestGuideBeacon : public Component {
 public:
     void describe(Fields& fields) override;
+    void expose(Methods& methods) override;
     /// The part of the screen, in pixels, that the bars at its ends leave to the colony.
     std::optional<Rect> uncovered() const;
-    /// Whether its node is out of sight, under a bar or off the screen, so that the mark shows.
-    bool isMarking() const { return m_mark->isActive(); }
+    /// Whether its node is out of sight, under a bar or off the screen, so that it points the way: with the mark,
+    /// unless another pointer shows, which goes first.
+    bool isMarking() const { return m_isMarking && node().isActive(); }
+    /// The mark, which shows while it is marking and no hand shows.
+    Ref<Node> mark() const { return m_mark; }
 
 private:
     void onLateUpdate() override;
+    void onDisable() override { m_isMarking = false; }
     /// Whether the whole of the control's halo shows on the screen, under none of what stays over the colony.
     bool isWhollyInSight(const SafeArea& area) const;
+    /// Stands the mark at the screen's edge on the right, just clear of what stays over the colony there, and further
+    /// in where it would stand on a text.
+    void place(const SafeArea& area, bool isAtTop);
+    void onTap();
 
     Ref<Node> m_mark;
-    /// How much the bars take of the top, and of the bottom, at their highest: the hint and the mark stay clear of it.
+    /// How much the bars take of the top, and of the bottom, at their highest: the hint stays clear of it.
     float m_coveredEnds = 220;
+    bool m_isMarking = false;
+    /// The beacon that shows in this frame: one at a time, where a quest marks the controls of several rows.
+    static inline std::int64_t s_shownFrame = -1;
+    static inline const UIQuestGuideBeacon* s_shown = nullptr;
+    /// How far in from its end of the screen the mark stands, in the units of the safe area; none before it is placed.
+    std::optional<float> m_inward;
 };
 
 /// Marks a control for as long as it is active. The first time for each hint of a quest, it also shows a bouncing arrow

@@ -17,6 +17,7 @@ public:
     }
     void snapCameraPositionToShaft() override {}
     void snapCameraPositionToCargoShip() override {}
+    void snapCameraPositionToScreenHeight(float, float) override {}
     void checkPanPositionBounary() override {}
 
     std::vector<int> snaps;

@@ -62,6 +62,12 @@ void SnapCameraPositionToCargoShipMsg::action()
         colony->snapCameraPositionToCargoShip();
 }
 
+void SnapCameraPositionToScreenHeightMsg::action()
+{
+    if (auto* colony = currentScene<ColonyCommandTarget>())
+        colony->snapCameraPositionToScreenHeight(m_from, m_to);
+}
+
 void CheckPanPositionBounaryMsg::action()
 {
     if (auto* colony = currentScene<ColonyCommandTarget>())

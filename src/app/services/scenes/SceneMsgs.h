@@ -17,6 +17,8 @@ public:
     virtual void snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback) = 0;
     virtual void snapCameraPositionToShaft() = 0;
     virtual void snapCameraPositionToCargoShip() = 0;
+    /// Glides it so that what shows at the one height of the screen, in pixels, comes to the other, as a drag would.
+    virtual void snapCameraPositionToScreenHeight(float from, float to) = 0;
     virtual void checkPanPositionBounary() = 0;
 };
 
@@ -83,6 +85,16 @@ public:
 class SnapCameraPositionToCargoShipMsg : public Msg {
 public:
     void action() override;
+};
+
+/// Glides the colony's camera so that what shows at one height of the screen, in pixels, comes to another.
+class SnapCameraPositionToScreenHeightMsg : public Msg {
+public:
+    SnapCameraPositionToScreenHeightMsg(float from, float to) : m_from(from), m_to(to) {}
+    void action() override;
+
+private:
+    float m_from, m_to;
 };
 
 /// Brings the colony's camera back between the lowest dock and the top of the station.

@@ -32,6 +32,8 @@ public:
     /// A snap that is cut short by another never calls back.
     void startSnap(Component& host, Vec3 position, std::function<void()> callback = {});
     void stopSnap() { m_coSnap.stop(); }
+    /// Snaps to where the rig is now, risen by so many world units.
+    void glideBy(Component& host, float rise) { startSnap(host, m_panTransform->position() + Vec3(0, rise, 0)); }
 
 private:
     static bool isEmptyWindow();

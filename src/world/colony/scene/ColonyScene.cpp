@@ -152,6 +152,19 @@ void ColonyScene::snapCameraPositionToCargoShip()
     m_panningCamera.startSnap(*this, ColonyManager::instance()->station()->snapPosition());
 }
 
+void ColonyScene::snapCameraPositionToScreenHeight(float from, float to)
+{
+    // The column stands at one depth: how far a point of it moves on the screen as the camera rises by one.
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Station> station = ColonyManager::instance()->station();
+    if (!camera || !station)
+        return;
+    const Vec3 column = station->node().position();
+    const float pixels = camera->worldToScreen(column + Vec3(0, 1, 0)).y - camera->worldToScreen(column).y;
+    if (std::abs(pixels) > 0.001f)
+        m_panningCamera.glideBy(*this, (from - to) / pixels);
+}
+
 void ColonyScene::onDispose()
 {
     // The scene stays until the next one has loaded, and must open and move nothing meanwhile.

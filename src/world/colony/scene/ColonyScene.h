@@ -29,6 +29,7 @@ public:
     void snapCameraPositionToTransportHub(int transportHubId, std::function<void()> callback) override;
     void snapCameraPositionToShaft() override;
     void snapCameraPositionToCargoShip() override;
+    void snapCameraPositionToScreenHeight(float from, float to) override;
     void checkPanPositionBounary() override { m_panningCamera.checkDestPanPositionBounary(); }
 
 protected:
