@@ -82,8 +82,9 @@ void CameraPass::addMesh(const Mesh& mesh, const Material& material, const Mat4&
         return;
     m_meshBounds.include(center, radius);
     const float pixelsPerUnit = pixelsPerUnitAt(center, radius);
-    const MeshDraw draw(mesh, Mesh::detailFor(pixelsPerUnit * scale, pixelsPerUnit * radius / m_pixelSize.y), material,
-                        world, tint, &source);
+    const int detail = m_isClose ? Mesh::closeDetailFor(pixelsPerUnit * scale)
+                                 : Mesh::detailFor(pixelsPerUnit * scale, pixelsPerUnit * radius / m_pixelSize.y);
+    const MeshDraw draw(mesh, detail, material, world, tint, &source);
     if (draw.isOpaque()) {
         m_meshes->add(draw);
         m_hasOpaqueMeshes = true;
@@ -137,6 +138,7 @@ void CameraPass::drawOnly(const Node& root)
 void CameraPass::drawSubtree(const Node& root)
 {
     CameraPass inner(m_camera, Lighting::studio(m_camera.node().rotation()));
+    inner.m_isClose = true;
     inner.submitSubtree(root);
     if (!inner.m_hasOpaqueMeshes && inner.m_turns.empty())
         return;

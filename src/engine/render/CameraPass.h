@@ -29,7 +29,8 @@ public:
     Vec2 toPixels(Vec3 point) const;
 
     /// For an overlay, during its turn: draws the meshes, sprites and particles of `root` and its active descendants
-    /// on every layer, over all that came before, with a fresh depth buffer, studio light and the current clip.
+    /// on every layer, over all that came before, with a fresh depth buffer, studio light and the current clip, and as
+    /// finely as a model shown large and by itself needs (`Mesh::closeDetailFor`).
     void drawSubtree(const Node& root);
     /// Draws that subtree alone. `root` counts as active, so a hidden model can be drawn.
     void drawOnly(const Node& root);
@@ -78,6 +79,8 @@ private:
     std::vector<Turn> m_turns;
     /// Of the meshes submitted, in the world.
     Bounds m_meshBounds;
+    /// Whether it draws a window's model, whose meshes take `Mesh::closeDetailFor`.
+    bool m_isClose = false;
 };
 
 } // namespace engine

@@ -26,6 +26,17 @@ MeshData buildLevel(const Part& root, const std::optional<Rect>& area, int detai
     return buildMesh(root, std::exp2(static_cast<float>(-detail) / 2), area ? &*area : nullptr);
 }
 
+// A round part strays from round by half a pixel of its level's build at most: at the middle quality that is up to one
+// pixel of the screen's, at the lowest up to 1.4, and at the finest a quarter to a third.
+constexpr std::array generosities{0.5f, 0.71f, 2.0f};
+
+/// The finest level whose build pixel is at least the screen's divided by `generosity`, made `coarser` by so many.
+int levelFor(float pixelsPerUnit, float generosity, int coarser)
+{
+    const float levels = 2 * std::log2(pixelsPerUnit * generosity);
+    return std::clamp(static_cast<int>(std::floor(levels)) - coarser, coarsestDetail, finestDetail);
+}
+
 } // namespace
 
 struct Mesh::Level {
@@ -54,14 +65,14 @@ void Mesh::setBuildingAside(bool isAside)
 
 int Mesh::detailFor(float pixelsPerUnit, float shareOfHeight)
 {
-    // A round part strays from round by half a pixel of its level's build at most: at the middle quality that is up to
-    // one pixel of the screen's, at the lowest up to 1.4, and at the finest a quarter to a third.
-    static constexpr std::array generosities{0.5f, 0.71f, 2.0f};
     // Smaller than this, a mesh is one of a crowd, and takes the level below.
     constexpr float smallShare = 1 / 12.0f;
-    const float levels = 2 * std::log2(pixelsPerUnit * generosities[toInt(Screen::quality())]);
-    return std::clamp(static_cast<int>(std::floor(levels)) - (shareOfHeight < smallShare), coarsestDetail,
-                      finestDetail);
+    return levelFor(pixelsPerUnit, generosities[toInt(Screen::quality())], shareOfHeight < smallShare ? 1 : 0);
+}
+
+int Mesh::closeDetailFor(float pixelsPerUnit)
+{
+    return levelFor(pixelsPerUnit, generosities.back(), 0);
 }
 
 Mesh::Level& Mesh::level(int detail) const

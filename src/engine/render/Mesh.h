@@ -40,6 +40,10 @@ public:
     /// The level of detail for a view in which one unit of the mesh covers that many pixels, and its radius that share
     /// of the screen's height.
     static int detailFor(float pixelsPerUnit, float shareOfHeight);
+    /// The level of detail for a model shown large and by itself, as a window shows one, in a view in which one unit of
+    /// the mesh covers that many pixels: at every quality, and however small the mesh is beside its model, a round part
+    /// strays from round by a third of a pixel at most, so that no corner shows on its outline.
+    static int closeDetailFor(float pixelsPerUnit);
     /// Whether a mesh that is drawn at a level it has not built yet goes on showing its nearest level for the few
     /// frames that building the new one takes on another thread; otherwise the frame waits for it. Off at first, so
     /// that a picture does not depend on the time taken; a game in real time turns it on.

@@ -253,6 +253,33 @@ TEST_F(DrawingTest, CountedByNodeEachTriangleBelongsToTheNodeThatDrewIt)
         statistics.triangles);
 }
 
+TEST_F(DrawingTest, AWindowsModelIsAsFineAtEveryQualityAsTheWorldAtTheFinestAndItsSmallPiecesNoCoarser)
+{
+    // As large on the screen as each other: a ball a third of the screen's height across, and a knob whose bounding
+    // sphere is smaller than a twelfth.
+    const Ref<Node> ball = instantiate("{parts: [{sphere: 1.6, color: '#f00'}], position: [-2.5, 2.5, 0]}");
+    const Ref<Node> knob = instantiate("{parts: [{sphere: 0.45, color: '#f00'}], position: [-2.5, -2.5, 0]}");
+    const Ref<Node> window = windowWithModels();
+    const Ref<Node> shownBall = instantiate("{parts: [{sphere: 1.6, color: '#0f0'}], position: [2.5, 2.5, 0]}", window);
+    const Ref<Node> shownKnob =
+        instantiate("{parts: [{sphere: 0.45, color: '#0f0'}], position: [2.5, -2.5, 0]}", window);
+    const auto triangles = [&](eQuality quality) {
+        Screen::setQuality(quality);
+        Display::setCountingByNode(true);
+        m_display.draw();
+        Display::setCountingByNode(false);
+        return m_display.statistics().trianglesByNode;
+    };
+    const std::map<const Node*, int> finest = triangles(eQuality::High);
+    EXPECT_GT(finest.at(shownKnob.get()), finest.at(knob.get()));
+    for (const eQuality quality : {eQuality::Low, eQuality::Medium}) {
+        const std::map<const Node*, int> drawn = triangles(quality);
+        EXPECT_LT(drawn.at(ball.get()), finest.at(ball.get())) << enumName(quality);
+        EXPECT_EQ(drawn.at(shownBall.get()), finest.at(ball.get())) << enumName(quality);
+        EXPECT_EQ(drawn.at(shownKnob.get()), finest.at(shownKnob.get())) << enumName(quality);
+    }
+}
+
 /// Pixels that an edge crosses, so that they are neither red nor black, in the left or right half of the picture.
 int partlyRed(const Bitmap& picture, bool isRight)
 {

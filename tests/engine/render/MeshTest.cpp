@@ -140,6 +140,19 @@ TEST_F(MeshTest, ABallStraysFromRoundByAboutAPixelAtTheMiddleQualityAndAMeshSmal
     EXPECT_LT(triangles[1], triangles[2]);
 }
 
+TEST_F(MeshTest, ABallShownCloseStraysFromRoundByAThirdOfAPixelAtMostAtEveryQuality)
+{
+    const Ptr<Mesh> ball = meshOf("{sphere: 1}");
+    for (const eQuality quality : {eQuality::Low, eQuality::Medium, eQuality::High}) {
+        Screen::setQuality(quality);
+        for (const float pixelsPerUnit : {12.0f, 25.0f, 37.0f, 60.0f, 140.0f}) {
+            const float stray = strayInPixels(ball->data(Mesh::closeDetailFor(pixelsPerUnit)), pixelsPerUnit);
+            EXPECT_LE(stray, 0.36f) << enumName(quality) << " " << pixelsPerUnit;
+            EXPECT_GE(stray, 0.18f) << enumName(quality) << " " << pixelsPerUnit;
+        }
+    }
+}
+
 TEST_F(MeshTest, ABadPartIsReportedWithFileAndLine)
 {
     for (const std::string part : {"{bocks: 1}", "{sphere: 1, bevel: 0.1}", "{extrude: [[0, 0], [1, 1]]}",
