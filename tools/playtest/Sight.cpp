@@ -130,6 +130,34 @@ const Condition apart("apart TARGET TARGET", "Nothing of the first overlaps anyt
                           return verdict;
                       });
 
+const Condition spaced("spaced TARGET...",
+                       "The letters of no two labels on or below them overlap on the screen, but for two of one parent",
+                       [](Words& words) {
+                           std::vector<Ref<Label>> labels;
+                           do {
+                               for (const Ref<Node>& node : Target(words).matches()) {
+                                   for (const Ref<Label>& label : node->findAllInChildren<Label>()) {
+                                       if (!std::ranges::count(labels, label))
+                                           labels.push_back(label);
+                                   }
+                               }
+                           } while (!words.isEmpty());
+                           Verdict verdict{true, "their letters are apart"};
+                           for (std::size_t i = 0; i < labels.size(); ++i) {
+                               for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                                   const std::optional<Rect> one = visibleInkRect(*labels[i]),
+                                                             other = visibleInkRect(*labels[j]);
+                                   const bool isLaidOutTogether =
+                                       labels[i]->node().parent() == labels[j]->node().parent();
+                                   if (one && other && !isLaidOutTogether && one->overlaps(*other))
+                                       verdict = {false, fmt::format("{} \"{}\" overlaps {} \"{}\"",
+                                                                     labels[i]->node().path(), labels[i]->plainText(),
+                                                                     labels[j]->node().path(), labels[j]->plainText())};
+                               }
+                           }
+                           return verdict;
+                       });
+
 const Condition sprite("sprite TARGET NAME",
                        "An image on or below it shows a sprite whose name begins so, such as Kit/Button",
                        [](Words& words) {

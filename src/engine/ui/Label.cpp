@@ -254,16 +254,20 @@ void Label::draw(const Brush& brush) const
         drawStamp(brush, stamp, size, {.isDistanceField = true});
 }
 
+Rect inkScreenRect(const Label& label)
+{
+    // Interface rectangles are not turned, so the letters take the same share of the screen as of the rectangle.
+    const Rect box = label.rect().localRect(), screen = label.rect().screenRect(), ink = label.inkRect();
+    const Vec2 scale = screen.size() / glm::max(box.size(), Vec2(1e-6f));
+    return {screen.min + (ink.min - box.min) * scale, screen.min + (ink.max - box.min) * scale};
+}
+
 std::optional<Rect> visibleInkRect(const Label& label)
 {
     const std::optional<Rect> seen = visibleScreenRect(label.rect());
     if (!seen || label.text().empty())
         return std::nullopt;
-    // Interface rectangles are not turned, so the letters take the same share of the screen as of the rectangle.
-    const Rect box = label.rect().localRect(), screen = label.rect().screenRect(), ink = label.inkRect();
-    const Vec2 scale = screen.size() / glm::max(box.size(), Vec2(1e-6f));
-    const Rect inkOnScreen{screen.min + (ink.min - box.min) * scale, screen.min + (ink.max - box.min) * scale};
-    const Rect visible = intersection(inkOnScreen, *seen);
+    const Rect visible = intersection(inkScreenRect(label), *seen);
     return visible.width() > 0 && visible.height() > 0 ? std::optional(visible) : std::nullopt;
 }
 

@@ -68,6 +68,8 @@ private:
     mutable std::unique_ptr<TextBlock> m_block;
 };
 
+/// The part of the screen that a label's letters take, shown or not.
+Rect inkScreenRect(const Label& label);
 /// The part of the screen that a label's letters take, clipped as `visibleScreenRect` clips; none when it shows none.
 std::optional<Rect> visibleInkRect(const Label& label);
 

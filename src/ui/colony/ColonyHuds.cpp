@@ -77,13 +77,8 @@ void UIMineralHud::standClearOfOlderLabels()
         if (label && label->isShowingMineral() && label->node().parent() == node().parent())
             older.push_back(label->mineralBounds(toParent));
     }
-    // From the lowest up: a rise above one can only meet those above it, which come later.
-    std::ranges::sort(older, {}, [](const Rect& rect) { return rect.min.y; });
-    for (const Rect& other : older) {
-        const Rect mine = mineralBounds(toParent);
-        if (mine.overlaps({other.min - gap, other.max + gap}))
-            node().setLocalPosition(node().localPosition() + Vec3(0, other.max.y + gap - mine.min.y, 0));
-    }
+    const float rise = riseClearOf(mineralBounds(toParent), std::move(older), gap);
+    node().setLocalPosition(node().localPosition() + Vec3(0, rise, 0));
 }
 
 void UIMineralHud::onDispose()

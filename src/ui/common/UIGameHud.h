@@ -22,4 +22,11 @@ private:
     static Ref<Node> createRoot(Ref<Node> parent, eResource resourceId);
 };
 
+/// How far a label that takes `mine` must rise to stand `gap` clear above each of `taken` that it would meet. They are
+/// met from the lowest up: a rise above one can only meet those above it.
+float riseClearOf(Rect mine, std::vector<Rect> taken, float gap);
+/// The shortest move that takes a label at `mine` `gap` clear of all of `taken`: to one side of one of them, above or
+/// below it, or else the rise above all that `riseClearOf` gives.
+Vec2 moveClearOf(const Rect& mine, const std::vector<Rect>& taken, float gap);
+
 } // namespace orefall

@@ -12,6 +12,7 @@
 #include "world/combat/ground/TerrainManager.h"
 #include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/camera/NormalPlanetCamera.h"
+#include "world/planet/entities/FighterModels.h"
 #include "world/planet/entities/Fighters.h"
 #include "world/planet/scene/NormalPlanetScene.h"
 
@@ -61,6 +62,16 @@ void NormalPlanetEntityManager::showLevelHud(Character& character, int level) co
     character.setLevelHud(level);
     character.setNameHud(getName(character.type(), character.id()));
     character.fadeOutHud();
+}
+
+std::vector<Ref<Label>> NormalPlanetEntityManager::turretPadNumbers() const
+{
+    std::vector<Ref<Label>> numbers;
+    for (const Ref<TurretBaseSpot>& pad : m_turretBaseModel) {
+        if (pad && pad->number())
+            numbers.push_back(pad->number());
+    }
+    return numbers;
 }
 
 void NormalPlanetEntityManager::setActiveMercenaryGroundMark(Uuid mercenaryLocalUuid)

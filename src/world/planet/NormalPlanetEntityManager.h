@@ -8,6 +8,10 @@
 
 #include <set>
 
+namespace engine {
+class Label;
+}
+
 namespace orefall {
 
 class Alien;
@@ -186,6 +190,8 @@ public:
     void setLevelHudTurret(eEntity type, int level, int slotIndex) override;
     void setActiveMercenaryGroundMark(Uuid mercenaryLocalUuid);
     void fadeOutHuds();
+    /// The numbers on the pads of the empty turret slots, which the labels over the base keep clear of.
+    std::vector<Ref<Label>> turretPadNumbers() const;
 
     // What the player taps.
     void attackToFocusTarget(Uuid targetUuid);

@@ -12,11 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "ui/battle/UINormalPlanetScene.h"
+#include "ui/battle/planet/PlanetLayout.h"
 #include "world/combat/Damage.h"
+#include "world/planet/NormalPlanetEntityManager.h"
 #include "world/planet/entities/Character.h"
 
 namespace orefall {
@@ -25,6 +28,24 @@ REGISTER_COMPONENT(UIBuffIcon);
 REGISTER_COMPONENT(UICharacterGaugeHud);
 REGISTER_COMPONENT(UIFocusedTargetHealthGauge);
 REGISTER_COMPONENT(UIDamageText);
+
+namespace {
+
+/// The panels of the planet's top bar, which would cover a label that went under them.
+void addTopPanels(std::vector<Rect>& taken)
+{
+    const auto ui = UIScene::instance<UINormalPlanetScene>();
+    const auto layout = ui ? ui->sceneManager() : nullptr;
+    if (!layout || !layout->top())
+        return;
+    for (const Ref<Node>& panel : layout->top()->node().children()) {
+        const RectNode* rect = RectNode::on(*panel);
+        if (const std::optional<Rect> seen = rect ? visibleScreenRect(*rect) : std::nullopt)
+            taken.push_back(*seen);
+    }
+}
+
+} // namespace
 
 void UIBuffIcon::initialize(int buffId, Uuid buffUuid)
 {
@@ -70,6 +91,7 @@ void UICharacterGaugeHud::initialize(Ref<Node> positionObject, Uuid entityUuid, 
     registMessage(eUIMessage::AddBuff, &UICharacterGaugeHud::onAddBuff);
     registMessage(eUIMessage::RemoveBuff, &UICharacterGaugeHud::onRemoveBuff);
     m_entityUuid = entityUuid;
+    m_entityType = entityType;
 
     const auto& colors = GameSettings::instance()->battle.gaugeColor;
     m_hpGauge->setValue(curHp, maxHp);
@@ -99,6 +121,72 @@ void UICharacterGaugeHud::setName(std::string_view name)
 {
     m_chracterName.setActive(true);
     m_chracterName.setText(name);
+}
+
+void UICharacterGaugeHud::updateSyncPosition(Ref<Node>)
+{
+    standClearOfEarlierLabels();
+}
+
+std::optional<Rect> UICharacterGaugeHud::labelsOnScreen() const
+{
+    std::optional<Rect> taken;
+    const auto take = [&](const Rect& rect) {
+        taken = taken ? Rect{glm::min(taken->min, rect.min), glm::max(taken->max, rect.max)} : rect;
+    };
+    for (const TextSelector& text : {m_chracterLevel, m_chracterName}) {
+        if (text && text.label()->node().isActiveSelf() && !text.label()->text().empty())
+            take(inkScreenRect(*text.label()));
+    }
+    // The bars under them go where they go.
+    if (taken) {
+        for (const Ref<UIGauge>& gauge : {m_hpGauge, m_skillCoolTimeGauge}) {
+            if (gauge->node().isActiveSelf())
+                take(RectNode::of(gauge->node()).screenRect());
+        }
+    }
+    return taken;
+}
+
+bool UICharacterGaugeHud::standsBefore(const UICharacterGaugeHud& other) const
+{
+    const auto rank = [](eEntity type) {
+        return type == eEntity::StorageFacility ? 0 : type == eEntity::Turret ? 1 : 2;
+    };
+    return std::pair(rank(m_entityType), instanceId()) < std::pair(rank(other.m_entityType), other.instanceId());
+}
+
+/// On a mining visit the base's drones hover close together, beside the numbered pads of the empty turret slots, and
+/// the camera may be pinched out. Each HUD is placed anew every frame, then takes the shortest way clear of the labels
+/// of the HUDs that stand before it and of the pads' numbers, so that every label reads whole beside its own
+/// character. Those before it keep their places.
+void UICharacterGaugeHud::standClearOfEarlierLabels()
+{
+    constexpr float gap = 6;
+    const std::optional<Rect> mine = labelsOnScreen();
+    const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>();
+    if (!mine || !huds)
+        return;
+    std::vector<Rect> taken;
+    addTopPanels(taken);
+    for (const Ref<Label>& number : NormalPlanetEntityManager::instance()->turretPadNumbers()) {
+        if (number->node().isActive())
+            taken.push_back(inkScreenRect(*number));
+    }
+    for (const auto& [instanceId, hud] : huds->getEnumerator()) {
+        const auto earlier = hud.as<UICharacterGaugeHud>();
+        if (earlier && earlier->standsBefore(*this) && earlier->node().parent() == node().parent()) {
+            if (const std::optional<Rect> labels = earlier->labelsOnScreen())
+                taken.push_back(*labels);
+        }
+    }
+    // In screen pixels, which the space of the HUDs' parent may scale.
+    const Vec2 move = moveClearOf(*mine, taken, gap);
+    const RectNode& parent = RectNode::of(*node().parent());
+    if (move != Vec2(0) && parent.localRect().height() > 0) {
+        const float pixelsPerUnit = parent.screenRect().height() / parent.localRect().height();
+        node().setLocalPosition(node().localPosition() + Vec3(move / pixelsPerUnit, 0));
+    }
 }
 
 void UICharacterGaugeHud::initSkillCoolTime(float maxCooltime)

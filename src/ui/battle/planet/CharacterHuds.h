@@ -58,8 +58,15 @@ public:
 
 protected:
     void onDispose() override;
+    void updateSyncPosition(Ref<Node> positionObject) override;
 
 private:
+    /// Where its level and name are on the screen, with its bars; none while it shows neither label.
+    std::optional<Rect> labelsOnScreen() const;
+    /// Whether this one keeps its place where the two meet: a storage facility before a turret, and a turret before
+    /// the rest, which are many and alike; else the older.
+    bool standsBefore(const UICharacterGaugeHud& other) const;
+    void standClearOfEarlierLabels();
     void onAddBuff(Uuid entityUuid, int buffId, Uuid buffUuid);
     void onRemoveBuff(Uuid entityUuid, Uuid buffUuid);
     void setImagesAlpha(float own, float buffs);
@@ -70,6 +77,7 @@ private:
     TextSelector m_chracterLevel, m_chracterName;
     Ref<CanvasGroup> m_canvasGroup;
     Uuid m_entityUuid;
+    eEntity m_entityType = eEntity::None;
     std::vector<Ref<UIBuffIcon>> m_buffIcons;
 };
 

@@ -102,6 +102,7 @@ public:
     void initialize(int slotIndex);
     void working() { setMotion(eMotion::Working); }
     int propId() const { return m_propId; }
+    Ref<Label> number() const { return m_slotNum; }
 
 private:
     void setMotion(eMotion motion);
