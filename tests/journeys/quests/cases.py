@@ -14,7 +14,7 @@ import re
 import subprocess
 import sys
 
-PIECES = 6
+PIECES = 18
 
 build = pathlib.Path(sys.argv[1])
 record = subprocess.run([build / "autoplay", "--open-quests"], capture_output=True, text=True, check=True).stdout
