@@ -44,6 +44,15 @@ Ptr<LocalTransportHub> findDockToWin(int colonyId)
     return first;
 }
 
+/// Whether the chain has a quest to build the hub's dock, which its occupation then follows.
+bool isDockBuiltByQuest(int transportHubId)
+{
+    return std::ranges::any_of(getTable<QuestTable>().rows(), [&](const auto& row) {
+        return row->m_typeArg == transportHubId
+            && getRow<QuestTypeRow>(row->m_questTypeId)->m_type == eQuest::BuildDock;
+    });
+}
+
 /// Fires the colony's cannon at every step still to come, and claims their rewards, as a player would have.
 void purifyToTheEnd(int colonyId)
 {
@@ -78,10 +87,11 @@ const Command quest(
             throw Failure("the game has not started yet");
         const auto typeRow = getRow<QuestTypeRow>(row->m_questTypeId);
         LocalDataHelper::instance()->withOneSave([&] {
-            // In the chain an occupation follows the building of its dock, which a save from before it lacks, and so
-            // does a quest to win one, for which the colony's first dock still to build is built.
+            // In the chain an occupation follows the quest to build its dock, where it has one, which a save from
+            // before it lacks, and so does a quest to win one, for which the colony's first dock still to build is
+            // built. The later occupations leave their dock to build.
             Ptr<LocalTransportHub> hub;
-            if (typeRow->m_type == eQuest::Occupation)
+            if (typeRow->m_type == eQuest::Occupation && isDockBuiltByQuest(row->m_typeArg))
                 hub = GameLocalProtocol::findTransportHub(row->m_typeArg);
             if (typeRow->m_type == eQuest::VictoryOccupation)
                 hub = findDockToWin(tryRequest(Req_GetPlayingColony{})->playingColonyId);

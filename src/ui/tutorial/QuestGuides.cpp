@@ -55,6 +55,17 @@ private:
 };
 REGISTER_COMPONENT(UITransportHubQuestGuide);
 
+/// On a control of a hub's row, for a quest about that hub: an occupation's way begins with building its dock, where
+/// the chain has no quest of its own for that.
+class UIHubRowQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto row = node().findInParents<UIColonyScrollTransportHubItem>();
+        setActive(row && row->transportHubId() == quest.typeArg(), quest.questId());
+    }
+};
+REGISTER_COMPONENT(UIHubRowQuestGuide);
+
 /// On a hub row's way to its planet, for a quest about turrets: these may stand on any planet, so it points at one
 /// row only, the first of those whose planet has the highest such turret.
 class UIVisitTurretQuestGuide : public UIQuestGuide {
