@@ -160,6 +160,32 @@ bool isGuidedIn(const Node& window, const std::set<eQuest>& types)
     });
 }
 
+/// The window with a control that moves a quest of the type, if any: wherever the way leads into it, it must mark that
+/// control, whatever guides the window has, and a last hint in a window on the way to it leads on into it.
+std::string_view windowMoving(eQuest type)
+{
+    switch (type) {
+    case eQuest::GetMercenary:
+    case eQuest::GetSpecificMercenary: return "UIMercenaryDrawWindow";
+    case eQuest::GetBoosterItem: return "UIBoosterDrawWindow";
+    case eQuest::Occupation:
+    case eQuest::VictoryOccupation: return "UIOccupationWindow";
+    case eQuest::ClearWormHole: return "UIWormHoleBattleWindow";
+    default: return {};
+    }
+}
+
+/// Whether a control in the window moves a quest of one of these types.
+bool isMovedIn(const Node& window, const std::set<eQuest>& types)
+{
+    return std::ranges::any_of(types, [&](eQuest quest) {
+        const engine::ComponentType* const type = engine::ComponentType::find(windowMoving(quest));
+        return type && std::ranges::any_of(window.components(), [&](const auto& component) {
+                   return type->isInstance(*component);
+               });
+    });
+}
+
 /// Whether a guide in the window marks a control that the window hides for now, such as the button to research an
 /// ability whose research waits for another's: the window shows why the way stops there.
 bool isHeldBackIn(const Node& window)
@@ -173,7 +199,8 @@ const Command follow(
     "follow [STEPS]",
     "Taps what the current quest's halo marks, screen after screen, up to the control of its last hint or until "
     "nothing is marked, and on in the windows that this leads into while the quest has not moved; any window on the "
-    "way with a guide for the quest must mark something in sight, and at each step no hint may hide a text. Fails "
+    "way with a guide for the quest, or with a control that moves it, must mark something in sight, and at each step "
+    "no hint may hide a text. Fails "
     "where the quest is done or, for a type with guides, where nothing is marked at the start",
     [](Player& player, Words& words) {
         const int steps = static_cast<int>(words.numberOr(6));
@@ -213,12 +240,15 @@ const Command follow(
                 return;
             const Ref<UIQuestGuideArrow> mark = marks.front();
             const Ref<Node> control = mark->node().parent();
-            // The last hint's control finishes the quest, unless it is on the screen below all windows and opens the
-            // window where the quest is finished; the one tapped before led nowhere. In a window past the last hint,
-            // a mark without a hint of its own is a step on the way.
+            // The last hint's control finishes the quest, unless it is on the screen below all windows, or in a window
+            // on the way to one whose control moves the quest, and opens the window where the quest is finished; the
+            // one tapped before led nowhere. In a window past the last hint, a mark without a hint of its own is a
+            // step on the way.
             const Ref<Node> before = topWindow();
             const bool isLastHint = mark->descIndex() >= hints - 1;
-            if ((isLastHint && before) || control == tapped || !control)
+            const bool isMoverAhead =
+                before && !windowMoving(current->questType()).empty() && !isMovedIn(*before, {current->questType()});
+            if ((isLastHint && before && !isMoverAhead) || control == tapped || !control)
                 return;
             if (control->findInParents<ScrollRect>())
                 scrollIntoView(player, control);
@@ -238,19 +268,19 @@ const Command follow(
             tapped = control;
             player.wait(settleSeconds);
             // A tap that moved the quest has done what it asks. Otherwise, where the window that any tap opens has
-            // guides for the quest, or for the others that the control leads on, something in it must be marked.
-            // Past the last hint, a window without such guides ends the way. Before it, a step in the window that
-            // marks nothing more ends it too, where a guide there waits, such as for an ability whose research waits
-            // for another.
+            // guides for the quest, or for the others that the control leads on, or a control that moves one of them,
+            // something in it must be marked. Past the last hint, a window without either ends the way. Before it, a
+            // step in the window that marks nothing more ends it too, where a guide there waits, such as for an ability
+            // whose research waits for another.
             if (questProgress() != progress)
                 return;
             const Ref<Node> after = topWindow();
             if (after == before) {
-                if (before && isGuidedIn(*before, kin))
+                if (before && (isGuidedIn(*before, kin) || isMovedIn(*before, kin)))
                     stayed = before;
                 continue;
             }
-            if (after && isGuidedIn(*after, kin))
+            if (after && (isGuidedIn(*after, kin) || isMovedIn(*after, kin)))
                 (isLastHint || opened ? opened : entered) = after;
             else if (isLastHint || opened)
                 return;

@@ -6,7 +6,7 @@
 #include "model/colony/NormalPlanet.h"
 #include "model/progress/Progress.h"
 #include "server/protocols/PlanetProtocols.h"
-#include "ui/battle/entry/UIOccupationWindow.h"
+#include "ui/battle/entry/UIBattleWindow.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 #include "ui/colony/UIColonyScrollView.h"
 #include "ui/mercenary/UIObjectUpgradeWindow.h"
@@ -163,17 +163,31 @@ class UIUpgradeStepQuestGuide : public UpgradeWindowQuestGuide {
 };
 REGISTER_COMPONENT(UIUpgradeStepQuestGuide);
 
-/// Until somebody is deployed.
-class UIOccupationWindowAutoDeployQuestGuide : public WindowQuestGuide<UIOccupationWindow> {
-    bool isPointing(const UIOccupationWindow& window, const LocalQuest&) const override { return !window.isDeployed(); }
+namespace {
+
+/// A guide of a battle's window: on its squad's automatic deployment until somebody is deployed, and then on its
+/// battle.
+template <bool isForDeployed>
+class DeployQuestGuide : public WindowQuestGuide<UIBattleWindow> {
+    bool isPointing(const UIBattleWindow& window, const LocalQuest&) const override
+    {
+        return window.isDeployed() == isForDeployed;
+    }
 };
+
+} // namespace
+
+class UIOccupationWindowAutoDeployQuestGuide : public DeployQuestGuide<false> {};
 REGISTER_COMPONENT(UIOccupationWindowAutoDeployQuestGuide);
 
-/// Once somebody is deployed.
-class UIOccupationWindowBattleQuestGuide : public WindowQuestGuide<UIOccupationWindow> {
-    bool isPointing(const UIOccupationWindow& window, const LocalQuest&) const override { return window.isDeployed(); }
-};
+class UIOccupationWindowBattleQuestGuide : public DeployQuestGuide<true> {};
 REGISTER_COMPONENT(UIOccupationWindowBattleQuestGuide);
+
+class UIWormHoleBattleWindowAutoDeployQuestGuide : public DeployQuestGuide<false> {};
+REGISTER_COMPONENT(UIWormHoleBattleWindowAutoDeployQuestGuide);
+
+class UIWormHoleBattleWindowBattleQuestGuide : public DeployQuestGuide<true> {};
+REGISTER_COMPONENT(UIWormHoleBattleWindowBattleQuestGuide);
 
 /// On the way to the next colony, while the quest asks for something there: the hubs and carriers of another colony
 /// have no row on this screen to point at.

@@ -59,6 +59,11 @@ bool UIBattleWindow::isLackAllyBattlePower(std::int64_t allyPower, std::int64_t 
     return allyPower <= 0 || enemyPower <= 0 || allyPower < enemyPower;
 }
 
+bool UIBattleWindow::isDeployed() const
+{
+    return m_mercenaryDeployPanel->isDeployed();
+}
+
 bool UIBattleWindow::hasLivingSquad() const
 {
     return m_mercenaryDeployPanel->getAliveDeployedMercenaryCount() > 0;

@@ -27,6 +27,8 @@ public:
     void expose(Methods& methods) override;
     void initialize(const Ptr<UIWidgetData>& data) override;
     virtual void onBattle() = 0;
+    /// Whether a slot of the squad is filled.
+    bool isDeployed() const;
 
     /// Leaves for the planet with the deployed squad. `id` is the hub's, or the stage's for a wormhole.
     static void enterBattle(eNormalPlanetMode mode, int id);

@@ -25,11 +25,6 @@ void UIOccupationWindow::initialize(const Ptr<UIWidgetData>& data)
     m_clearingBtn->setActive(isReoccupation());
 }
 
-bool UIOccupationWindow::isDeployed() const
-{
-    return m_mercenaryDeployPanel->isDeployed();
-}
-
 void UIOccupationWindow::refreshDeployState()
 {
     compareSquadWith(m_alien->totalBattlePowerValue());

@@ -12,7 +12,6 @@ public:
     void describe(Fields& fields) override;
     void initialize(const Ptr<UIWidgetData>& data) override;
 
-    bool isDeployed() const;
     void onBattle() override;
 
 protected:
