@@ -1,16 +1,22 @@
+#include "data/tables/ResearchTables.h"
 #include "data/tables/UnitTables.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/ui/widgets/UIButtons.h"
 #include "model/records/GameRecords.h"
 #include "model/records/ProgressRecords.h"
 #include "model/units/DeployedMercenaryHelper.h"
+#include "server/protocols/CurrencyProtocols.h"
+#include "server/protocols/LaboratoryProtocols.h"
 #include "support/game/GameTest.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/mercenary/UIBarracksScrollView.h"
 #include "ui/mercenary/UICharacterInfoAbility.h"
 #include "ui/mercenary/research/AbilityWindowBases.h"
+#include "world/colony/ColonyManager.h"
 
 namespace orefall {
 namespace {
@@ -129,6 +135,48 @@ TEST_F(MercenaryWindows, EachUnmetConditionOfAResearchIsALineOfItsOwn)
     EXPECT_EQ(
         find<Label>(window, "Condition")->text(),
         "Finish researching Tuned Weapons\nFinish researching Layered Armor\nFinish researching Rifled Barrels\n");
+}
+
+TEST_F(MercenaryWindows, AHeldResearchBuysOnlyThePressedNodeWhileAnotherFingerPicksAnother)
+{
+    const auto levelOf = [](int laboratoryId) {
+        return request(Req_GetLaboratoryAbility{.laboratoryId = laboratoryId})->laboratoryAbility->level();
+    };
+    // A colony world without objects, for the researches that improve them.
+    Node::create("Colony")->add<ColonyManager>();
+    request(Req_AddCurrency{.currencyType = eCurrency::DNA, .addValue = BigInteger(100'000)});
+    // The first research finished opens the three after it.
+    while (levelOf(1) < getRow<LaboratoryRow>(1)->m_maxLevel)
+        request(Req_UpgradeLaboratoryAbility{.laboratoryId = 1});
+    const Node& window = gameUI().openLaboratoryWindow(GameUIHelper::eInactiveCurrent::None)->node();
+    advance(1);
+    const auto centerOf = [&](int laboratoryId) {
+        for (const auto& node : window.findAllInChildren<UIAbilityWindowScrollItemAbility>()) {
+            if (node->abilityId() == laboratoryId)
+                return RectNode::of(node->node()).screenRect().center();
+        }
+        return Vec2(-1);
+    };
+    const auto tap = [](int finger, Vec2 point) {
+        Input::pressFinger(finger, point);
+        step();
+        Input::releaseFinger(finger, point);
+        step();
+    };
+    tap(0, centerOf(2));
+    const Vec2 upgrade = RectNode::of(window.findInChildren<UIAutoHoldButton>()->node()).screenRect().center();
+    Input::pressFinger(0, upgrade);
+    advance(0.55f);
+    ASSERT_GT(levelOf(2), 1);
+    tap(1, centerOf(3));
+    const int held = levelOf(2);
+    // Else the hold would end at the last level anyway.
+    ASSERT_LT(held, getRow<LaboratoryRow>(2)->m_maxLevel);
+    advance(1);
+    Input::releaseFinger(0, upgrade);
+    advance(1);
+    EXPECT_EQ(levelOf(3), 0);
+    EXPECT_EQ(levelOf(2), held);
 }
 
 TEST_F(MercenaryWindows, TheNuclearPanelTellsWhatAnAdvertSavesAlsoBeforeTheBombIsUnlocked)

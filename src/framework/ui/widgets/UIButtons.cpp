@@ -51,6 +51,13 @@ void UIAutoHoldButton::onPointerDown(const PointerEvent&)
     }));
 }
 
+void UIAutoHoldButton::cancel()
+{
+    m_isHold = false;
+    m_isRepeating = false;
+    m_coStartHold.stop();
+}
+
 Routine UIAutoHoldButton::coHold()
 {
     co_await seconds(m_startDelay);

@@ -36,6 +36,8 @@ public:
     using Completion = std::function<void(bool isGoOn)>;
 
     void describe(Fields& fields) override;
+    /// Ends a hold with no repeat after it, for a listener whose target changes under the finger.
+    void cancel();
 
     Event<Completion> m_clickedEvent;
 

@@ -152,6 +152,9 @@ void UIAbilityWindowSelectInfo::onCreate()
 
 void UIAbilityWindowSelectInfo::selectAbilityWindowDataCallback(int abilityId, eContent content)
 {
+    // A second finger may pick another node while the first holds the price button: the hold was for the first node.
+    if (abilityId != m_abilityId)
+        m_upgrade->node().find<UIAutoHoldButton>()->cancel();
     const bool isShown = content == m_baseContentType && abilityId != 0;
     node().setActive(isShown);
     if (!isShown)
@@ -162,9 +165,7 @@ void UIAbilityWindowSelectInfo::selectAbilityWindowDataCallback(int abilityId, e
 
 void UIAbilityWindowSelectInfo::upgrade(const UIAutoHoldButton::Completion& done)
 {
-    const int abilityId = m_abilityId;
-    const bool isUpgraded = requestUpgrade();
-    done(isUpgraded && m_abilityId == abilityId && m_upgrade->node().isActive());
+    done(requestUpgrade() && m_upgrade->node().isActive());
 }
 
 void UIAbilityWindowSelectInfo::checkEnoughCurrency(const BigMoney& dna)
