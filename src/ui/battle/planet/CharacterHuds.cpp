@@ -163,9 +163,12 @@ bool UICharacterGaugeHud::standsBefore(const UICharacterGaugeHud& other) const
 void UICharacterGaugeHud::standClearOfEarlierLabels()
 {
     constexpr float gap = 6;
+    // In a battle no gauge shows a label, and this ends here for each of the crowd.
     const std::optional<Rect> mine = labelsOnScreen();
+    if (!mine)
+        return;
     const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>();
-    if (!mine || !huds)
+    if (!huds)
         return;
     std::vector<Rect> taken;
     addTopPanels(taken);
