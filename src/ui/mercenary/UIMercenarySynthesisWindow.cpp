@@ -8,12 +8,15 @@
 #include "framework/ui/widgets/UIInteractableButton.h"
 #include "framework/ui/widgets/UITab.h"
 #include "model/GameHelper.h"
+#include "model/progress/Progress.h"
 #include "server/protocols/MercenaryProtocols.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/common/UIGameToastMsg.h"
 #include "ui/mercenary/MercenaryActions.h"
 #include "ui/mercenary/SynthesisPicking.h"
+#include "ui/tutorial/UIQuestGuide.h"
+#include "ui/tutorial/UIQuestGuideHelper.h"
 
 namespace orefall {
 
@@ -211,6 +214,8 @@ public:
 
     void suspend() override { m_synthesisEffect->interrupt(); }
 
+    bool isFull() const { return m_slots->isFull(); }
+
 protected:
     void initMessage() override
     {
@@ -260,6 +265,7 @@ private:
     void followSlots()
     {
         m_synthesis->setInteractable(m_slots->isFull());
+        UIQuestGuideHelper::checkActive();
         if (const LocalMercenaries sources = m_slots->mercenaries(); sources.empty())
             sendMessage(eUIMessage::UnsortSynthesisMercenary);
         else
@@ -326,6 +332,22 @@ private:
 };
 REGISTER_COMPONENT(UIMercenarySynthesisWindow);
 
+/// A guide of the synthesis window: on its automatic choice until the slots are full, and then on the synthesis.
+template <bool isForFull>
+class SynthesisQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto window = node().template findInParents<UIMercenarySynthesisWindow>();
+        setActive(window && window->isFull() == isForFull, quest.questId());
+    }
+};
+
 } // namespace
+
+class UIMercenarySynthesisAutoQuestGuide : public SynthesisQuestGuide<false> {};
+REGISTER_COMPONENT(UIMercenarySynthesisAutoQuestGuide);
+
+class UIMercenarySynthesisQuestGuide : public SynthesisQuestGuide<true> {};
+REGISTER_COMPONENT(UIMercenarySynthesisQuestGuide);
 
 } // namespace orefall
