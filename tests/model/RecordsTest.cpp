@@ -364,7 +364,8 @@ TEST_F(RecordsTest, PlayTimeGiftsComeOneWaitAtATime)
     gifts->startPlayTime();
     EXPECT_EQ(takeAfter(59), 0);
     EXPECT_EQ(takeAfter(2), 1);
-    EXPECT_EQ(takeAfter(59), 1);
+    // The second gift waits its own time.
+    EXPECT_EQ(takeAfter(299), 1);
     EXPECT_EQ(takeAfter(2), 2);
     EXPECT_EQ(takeAfter(1000), 2);
     EXPECT_TRUE(gifts->isAllReceiveReward());

@@ -144,20 +144,27 @@ TEST_F(ProgressHandlersTest, ALoginGiftIsPaidOnceADay)
     EXPECT_EQ(succeed(Req_ReceiveLoginGift{})->addResult.cast<LocalAddMercenaryResult>()->mercenaryId, 102);
 }
 
-TEST_F(ProgressHandlersTest, PlayTimeGiftsWaitFromTheStartExceptInTheTutorial)
+TEST_F(ProgressHandlersTest, EachPlayTimeGiftWaitsItsOwnTimeFromAStartOrTheClaimBefore)
 {
     const Req_GetPlayTimeGift start{.isStartPlayTime = true};
     {
         const RunningTutorial tutorial;
-        EXPECT_EQ(succeed(start)->coolTime, 0);
+        EXPECT_TRUE(succeed(start)->isCanRecieve) << "the first gift is ready from the start";
     }
-    EXPECT_NEAR(secondsUntil(succeed(start)->coolTime), 60, 1);
-    for (int gift = 0; gift < 2; ++gift) {
-        Clock::advance(59);
-        EXPECT_EQ(errorOf(Req_ReceivePlayTimeGift{}), eError::AlreadyGetReward);
-        Clock::advance(2);
-        succeed(Req_ReceivePlayTimeGift{});
+    EXPECT_TRUE(succeed(start)->isCanRecieve) << "and stays so";
+    succeed(Req_ReceivePlayTimeGift{});
+    EXPECT_NEAR(secondsUntil(succeed(Req_GetPlayTimeGift{})->coolTime), 300, 1) << "the second gift's own wait";
+    Clock::advance(100);
+    EXPECT_NEAR(secondsUntil(succeed(start)->coolTime), 300, 1) << "the same, from the start";
+    {
+        const RunningTutorial tutorial;
+        Clock::advance(100);
+        EXPECT_NEAR(secondsUntil(succeed(start)->coolTime), 200, 1) << "a start in the tutorial keeps the wait";
     }
+    Clock::advance(199);
+    EXPECT_EQ(errorOf(Req_ReceivePlayTimeGift{}), eError::AlreadyGetReward);
+    Clock::advance(2);
+    succeed(Req_ReceivePlayTimeGift{});
     EXPECT_EQ(currency(eCurrency::Gem), 105);
     EXPECT_EQ(barracks()->mercenaryCount(), 1);
 
@@ -169,17 +176,18 @@ TEST_F(ProgressHandlersTest, PlayTimeGiftsWaitFromTheStartExceptInTheTutorial)
 TEST_F(ProgressHandlersTest, AStartKeepsAPlayTimeGiftThatWasReadyBeforeTheGameWasLeft)
 {
     const Req_GetPlayTimeGift start{.isStartPlayTime = true};
+    succeed(Req_ReceivePlayTimeGift{});
     succeed(start);
     Clock::advance(30);
     succeed(Req_SetOfflineTime{});
     Clock::advance(3600);
     EXPECT_FALSE(succeed(start)->isCanRecieve) << "the wait runs in play time";
-    Clock::advance(61);
+    Clock::advance(301);
     succeed(Req_SetOfflineTime{});
     Clock::advance(3600);
     EXPECT_TRUE(succeed(start)->isCanRecieve);
     succeed(Req_ReceivePlayTimeGift{});
-    EXPECT_EQ(currency(eCurrency::Gem), 105);
+    EXPECT_EQ(barracks()->mercenaryCount(), 1);
 }
 
 TEST_F(ProgressHandlersTest, OptionsAreSavedAlsoWhenTheHeldObjectIsSentBack)

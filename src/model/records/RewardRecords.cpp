@@ -69,8 +69,10 @@ void LocalPlayTimeRewardData::startPlayTime()
 
 void LocalPlayTimeRewardData::addGetTimePlayRewardCnt()
 {
-    if (isCanReceive() && tryStartWait())
-        ++m_playTimeRewardGetCnt;
+    if (!isCanReceive() || isAllReceiveReward() || !getTable<PlayTimeGiftTable>().findRow(m_playTimeRewardGetCnt))
+        return;
+    ++m_playTimeRewardGetCnt;
+    tryStartWait();
 }
 
 bool LocalPlayTimeRewardData::isCanReceive() const

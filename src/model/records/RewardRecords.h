@@ -55,7 +55,8 @@ public:
 
     /// Starts the wait for the next gift afresh.
     void startPlayTime();
-    /// Takes the gift if it is due. The wait that follows is that of the gift just taken.
+    /// Takes the gift if it is due, and starts the wait for the next one: each gift waits its own row's time, after a
+    /// claim as after a start.
     void addGetTimePlayRewardCnt();
 
     std::int64_t playTimeRewardTick() const { return m_lastReceivedTick; }

@@ -51,8 +51,8 @@ Res_GetPlayTimeGift LocalProtocolGetPlayTimeGift::answer(const Req_GetPlayTimeGi
 {
     const Ptr<LocalPlayTimeRewardData> gifts = recordOf<LocalPlayTimeRewardData>();
     // A wait that ended before the game was last left ran in play time: that gift is earned, and waits for its claim.
-    const std::int64_t readyTick = gifts->playTimeRewardTick();
-    const bool isEarned = readyTick != 0 && readyTick <= getGameData()->offlineTick();
+    // So is a new save's first gift, which no wait comes before.
+    const bool isEarned = gifts->playTimeRewardTick() <= getGameData()->offlineTick();
     if (req.isStartPlayTime && !TutorialStatus::isRunning() && !isEarned)
         gifts->startPlayTime();
 
