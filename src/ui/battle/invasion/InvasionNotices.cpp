@@ -114,8 +114,7 @@ private:
     {
         if (m_isPlayingColony) {
             UIGameWindow::onClose();
-            postMsg<SnapCameraPositionToTransportHubMsg>(
-                m_transportHubId, [hubId = m_transportHubId] { Invasions::openDefenseWindow(hubId); });
+            Invasions::goToDefense(m_transportHubId);
         } else if (tryRequest(Req_EnterColony{.colonyId = m_colonyId})) {
             GameSceneHelper::instance()->loadColonyScene();
         }
