@@ -16,6 +16,7 @@ namespace {
 using enum eTransportHubStatus;
 using eMode = eNormalPlanetMode;
 using ::testing::ElementsAre;
+using ::testing::Truly;
 
 class BattleHandlersTest : public ServerTest {
 protected:
@@ -201,7 +202,8 @@ TEST_F(BattleHandlersTest, AVictoryIsOwedUntilItsRewardIsTakenOnce)
         win();
         // What the game owes survives it.
         restart();
-        EXPECT_THAT(recordOf<LocalGameData>()->unclaimedVictories(), ElementsAre(UnclaimedVictory{mode, id}));
+        EXPECT_THAT(recordOf<LocalGameData>()->unclaimedVictories(),
+                    ElementsAre(Truly([&](const UnclaimedVictory& kept) { return kept.isSameBattle({mode, id}); })));
         EXPECT_FALSE(succeed(claim)->addItemResult->getCurrencyEnumerator().empty()) << enumName(mode);
         EXPECT_TRUE(succeed(claim)->addItemResult->getCurrencyEnumerator().empty()) << "a second claim";
         EXPECT_TRUE(recordOf<LocalGameData>()->unclaimedVictories().empty());

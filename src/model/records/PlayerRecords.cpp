@@ -174,8 +174,20 @@ void LocalGameData::initialize(const std::string& name, int id)
 
 void LocalGameData::keepVictory(const UnclaimedVictory& victory)
 {
-    if (std::ranges::find(m_unclaimedVictories, victory) == m_unclaimedVictories.end())
+    if (std::ranges::none_of(m_unclaimedVictories,
+                             [&](const UnclaimedVictory& kept) { return kept.isSameBattle(victory); }))
         m_unclaimedVictories.push_back(victory);
+}
+
+std::optional<UnclaimedVictory> LocalGameData::takeVictory(const UnclaimedVictory& battle)
+{
+    const auto kept = std::ranges::find_if(
+        m_unclaimedVictories, [&](const UnclaimedVictory& victory) { return victory.isSameBattle(battle); });
+    if (kept == m_unclaimedVictories.end())
+        return std::nullopt;
+    const UnclaimedVictory victory = *kept;
+    m_unclaimedVictories.erase(kept);
+    return victory;
 }
 
 void LocalGameData::setOfflineBattleCount(int victoryCount, int defeatCount)

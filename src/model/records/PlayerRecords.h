@@ -6,6 +6,8 @@
 #include "framework/core/Uuid.h"
 #include "model/records/GameRecords.h"
 
+#include <optional>
+
 namespace orefall {
 
 struct ItemRow;
@@ -117,9 +119,15 @@ struct UnclaimedVictory {
     eNormalPlanetMode normalPlanetMode = eNormalPlanetMode::Mining;
     /// The hub, or the wormhole stage.
     int id = 0;
+    /// A defense's attack level, which its rewards are those of; 0 where a save from before kept none.
+    int level = 0;
 
-    void describe(Fields& fields) { fields("normalPlanetMode", normalPlanetMode)("id", id); }
+    void describe(Fields& fields) { fields("normalPlanetMode", normalPlanetMode)("id", id)("level", level); }
     bool operator==(const UnclaimedVictory&) const = default;
+    bool isSameBattle(const UnclaimedVictory& other) const
+    {
+        return normalPlanetMode == other.normalPlanetMode && id == other.id;
+    }
 };
 
 /// Where the player is, the options, and what the last absence left.
@@ -169,9 +177,10 @@ public:
     void setDefenseOnOff(bool isOff) { m_isStopDefenseBattle = isOff; }
     /// Kept from the outcome of a battle until its reward is taken, so that a game that dies between the two still
     /// owes it. The same battle won again is owed once.
+    /// Keeps the first of victories in the same battle that are not yet claimed.
     void keepVictory(const UnclaimedVictory& victory);
-    /// Whether the reward was owed; it is not any more.
-    bool takeVictory(const UnclaimedVictory& victory) { return std::erase(m_unclaimedVictories, victory) > 0; }
+    /// The victory in that battle whose reward was owed; it is not any more.
+    std::optional<UnclaimedVictory> takeVictory(const UnclaimedVictory& battle);
     const std::vector<UnclaimedVictory>& unclaimedVictories() const { return m_unclaimedVictories; }
 
 private:

@@ -63,12 +63,18 @@ void grantOccupationRewards(int transportHubId, bool isDouble, LocalAddItemResul
         GameFirebaseHelper::logGetOccupyDoubleReward();
 }
 
-/// At the level that the planet has now, with the victory counted.
-void grantDefenseRewards(int transportHubId, bool isDouble, LocalAddItemResult& result)
+int getDefenseLevel(int transportHubId)
+{
+    return Rules::getNormalPlanetByTransportHubId(transportHubId)->getDefenseLevel(getTable<DefenseTable>().rowCount());
+}
+
+/// At the level that the defense was fought at, which its alarm and window named; without one, at the planet's level.
+void grantDefenseRewards(int transportHubId, int level, bool isDouble, LocalAddItemResult& result)
 {
     const auto& table = getTable<DefenseTable>();
-    const int level = Rules::getNormalPlanetByTransportHubId(transportHubId)->getDefenseLevel(table.rowCount());
-    grant(table.findRowByLevels(level)->m_defenseVictoryRewardItems, isDouble, result);
+    if (level <= 0)
+        level = getDefenseLevel(transportHubId);
+    grant(table.findRowByLevels(std::min(level, table.rowCount()))->m_defenseVictoryRewardItems, isDouble, result);
     if (isDouble)
         GameFirebaseHelper::logGetDefenseDoubleReward();
 }
@@ -144,9 +150,10 @@ Res_SuccessDefense LocalProtocolSuccessDefense::answer(const Req_SuccessDefense&
     if (req.isClearing && !tryUseClearingTicket())
         return refuse(eLocalProtocolError::NotEnoughItem);
 
+    const int level = getDefenseLevel(req.transportHubId);
     setDefenseVictory(req.transportHubId);
     clearInvasion();
-    getGameData()->keepVictory({eNormalPlanetMode::Defense, req.transportHubId});
+    getGameData()->keepVictory({eNormalPlanetMode::Defense, req.transportHubId, level});
 
     Res_SuccessDefense res;
     res.isUpdateQuest = checkQuest(eQuest::VictoryDefense, 0, 1);
@@ -215,7 +222,10 @@ Res_GetBattleRewardItem LocalProtocolGetBattleRewardItem::answer(const Req_GetBa
     if (won == WormHole && !getWormHoleByStageId(req.stageId))
         return refuse(eLocalProtocolError::FailedFindRow);
     // Only a recorded victory pays, and only once: a second claim gets nothing.
-    if (won != Mining && !getGameData()->takeVictory({won, won == WormHole ? req.stageId : req.transportHubId}))
+    std::optional<UnclaimedVictory> victory;
+    if (won != Mining)
+        victory = getGameData()->takeVictory({won, won == WormHole ? req.stageId : req.transportHubId});
+    if (!victory)
         won = Mining;
 
     Res_GetBattleRewardItem res;
@@ -223,7 +233,7 @@ Res_GetBattleRewardItem LocalProtocolGetBattleRewardItem::answer(const Req_GetBa
     if (won == Occupation)
         grantOccupationRewards(req.transportHubId, req.isShowAd, *res.addItemResult);
     else if (won == Defense)
-        grantDefenseRewards(req.transportHubId, req.isShowAd, *res.addItemResult);
+        grantDefenseRewards(req.transportHubId, victory->level, req.isShowAd, *res.addItemResult);
     else if (won == WormHole)
         grantWormHoleRewards(req.stageId, req.isShowAd, *res.addItemResult);
     return res;
@@ -245,7 +255,7 @@ LocalProtocolGetOfflineBattleRewardItem::answer(const Req_GetOfflineBattleReward
     Res_GetOfflineBattleRewardItem res;
     res.addItemResult = makePtr<LocalAddItemResult>();
     for (const int hubId : req.victoryTrnasportHubIds) {
-        grantDefenseRewards(hubId, false, *res.addItemResult);
+        grantDefenseRewards(hubId, 0, false, *res.addItemResult);
         getNormalPlanetByTransportHubId(hubId)->setEndGetVictoryReward();
     }
     return res;

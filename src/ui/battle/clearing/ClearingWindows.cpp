@@ -135,7 +135,7 @@ public:
         // A list of items is earned already, and closing would forfeit it.
         m_close->setActive(m_type == eType::BattleMode);
         for (const IdCount& reward :
-             m_type == eType::RewardItems ? m_rewardItems : BattleRewards::of(m_battleMode, m_battlePlanetId))
+             m_type == eType::RewardItems ? m_rewardItems : BattleRewards::ofVictory(m_battleMode, m_battlePlanetId))
             UIClaimItemResultWindowItem::create(m_rewardItemsParent, reward.id, std::int64_t{reward.count});
     }
 

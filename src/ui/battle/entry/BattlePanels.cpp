@@ -11,6 +11,7 @@
 #include "model/colony/NormalPlanet.h"
 #include "model/records/GameRecords.h"
 #include "server/Requests.h"
+#include "server/protocols/BattleProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
 
 namespace orefall {
@@ -20,6 +21,12 @@ namespace {
 int defenseLevelOf(const LocalNormalPlanet& normalPlanet)
 {
     return normalPlanet.getDefenseLevel(getTable<DefenseTable>().rowCount());
+}
+
+std::vector<IdCount> defenseRewardsAt(int level)
+{
+    const auto& defenses = getTable<DefenseTable>();
+    return defenses.findRowByLevels(std::min(level, defenses.rowCount()))->m_defenseVictoryRewardItems;
 }
 
 Ptr<const AlienRow> alienOf(int alienCustomId)
@@ -42,7 +49,7 @@ std::vector<IdCount> BattleRewards::ofOccupation(int transportHubId)
 
 std::vector<IdCount> BattleRewards::ofInvasion(const LocalNormalPlanet& normalPlanet)
 {
-    return getTable<DefenseTable>().findRowByLevels(defenseLevelOf(normalPlanet))->m_defenseVictoryRewardItems;
+    return defenseRewardsAt(defenseLevelOf(normalPlanet));
 }
 
 std::vector<IdCount> BattleRewards::ofWormHole(int stageId)
@@ -56,6 +63,20 @@ std::vector<IdCount> BattleRewards::of(eNormalPlanetMode mode, int id)
         return mode == eNormalPlanetMode::WormHole ? ofWormHole(id) : ofOccupation(id);
     const auto res = tryRequest(Req_GetNormalPlanet{.transportHubId = id});
     return res ? ofInvasion(*res->normalPlanet) : std::vector<IdCount>();
+}
+
+std::vector<IdCount> BattleRewards::ofVictory(eNormalPlanetMode mode, int id)
+{
+    if (mode != eNormalPlanetMode::Defense)
+        return of(mode, id);
+    if (const auto res = tryRequest(Req_GetUnclaimedVictories{})) {
+        const UnclaimedVictory battle{mode, id};
+        for (const UnclaimedVictory& victory : res->victories) {
+            if (victory.isSameBattle(battle) && victory.level > 0)
+                return defenseRewardsAt(victory.level);
+        }
+    }
+    return of(mode, id);
 }
 
 void UIBattleWindowReward::RewardItem::describe(Fields& fields)

@@ -26,6 +26,8 @@ std::vector<IdCount> ofInvasion(const LocalNormalPlanet& normalPlanet);
 std::vector<IdCount> ofWormHole(int stageId);
 /// `id` is the hub's, or the stage's for a wormhole.
 std::vector<IdCount> of(eNormalPlanetMode mode, int id);
+/// Those of a victory that is still to claim: a defense's are those of the level that it was fought at.
+std::vector<IdCount> ofVictory(eNormalPlanetMode mode, int id);
 } // namespace BattleRewards
 
 /// A strip of a battle's rewards.

@@ -156,7 +156,7 @@ void UINormalPlanetBattleResultVictoryWindowRewardPanel::initialize(int id, eNor
 {
     m_battleBuff->node().setActive(false);
     m_missionResult->node().setActive(false);
-    addRewardItems(BattleRewards::of(mode, id));
+    addRewardItems(BattleRewards::ofVictory(mode, id));
     if (mode == eNormalPlanetMode::WormHole) {
         setDungeonMission(id);
         addMissionReward(id);
