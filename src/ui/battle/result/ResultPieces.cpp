@@ -124,11 +124,13 @@ void UINormalPlanetDungeonClearMissionWindow::dungeonMission::describe(Fields& f
 
 void UINormalPlanetDungeonClearMissionWindow::describe(Fields& fields)
 {
-    fields("m_missions", m_missions);
+    fields("m_stageName", m_stageName)("m_missions", m_missions);
 }
 
 void UINormalPlanetDungeonClearMissionWindow::initialize(int stageId)
 {
+    // Also where no stage is shown around it, as after a restart.
+    m_stageName.setText(StringHelper::get("wormhole_title", stageId));
     const auto res = tryRequest(Req_GetWormHole{.stageId = stageId});
     if (!res || !res->wormHole)
         return;

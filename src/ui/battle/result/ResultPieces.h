@@ -104,6 +104,7 @@ private:
         void describe(Fields& fields);
     };
 
+    TextSelector m_stageName;
     std::vector<dungeonMission> m_missions;
 };
 
