@@ -103,7 +103,7 @@ void UIGameToastMsg::setMsg(std::string_view title, std::string_view msg, float 
 
 Routine UIGameToastMsg::coStayClearOfTitle()
 {
-    // In units: the room kept free under the top of the screen for the currency bar, and the gap to the title bar.
+    // In units: the room kept free under the top of the screen for the currency bar, and the gap to the window.
     constexpr float barRoom = 96, gap = 12;
     const Ref<RectNode> message = RectNode::on(*m_place->node().children().front());
     for (;; co_await nextFrame()) {
@@ -114,13 +114,30 @@ Routine UIGameToastMsg::coStayClearOfTitle()
             return rect->node().name() == "TitleBar" && rect->node().isActive();
         });
         const Rect own = message->screenRect(), screen = m_place->screenRect();
-        if (found == titleBar.end() || own.height() <= 0 || !own.overlaps((*found)->screenRect()))
+        if (found == titleBar.end() || own.height() <= 0)
             continue;
+        // The title bar, up to the top of the frame that holds it, and the gap around them, where they stand and where
+        // their top goes as the window pops in, a little larger than it stays.
+        constexpr float popScale = 1.04f;
+        const Ref<Node> body = window->node().findChild("Body");
+        const Ref<RectNode> bodyRect = body ? RectNode::on(*body) : nullptr;
+        const float scale = bodyRect && body->localScale().y > 0 ? body->localScale().y : 1;
+        const float centre = bodyRect ? bodyRect->screenRect().center().y : 0;
+        const auto at = [&](float y, float size) { return centre + (y - centre) / scale * size; };
+        const Ref<RectNode> frame = (*found)->node().parent() ? RectNode::on(*(*found)->node().parent()) : nullptr;
         const Rect title = (*found)->screenRect();
         const float pixelsPerUnit = own.height() / message->height();
-        const float above = title.max.y + gap * pixelsPerUnit - own.min.y;
-        const bool fitsAbove = own.max.y + above <= screen.max.y - barRoom * pixelsPerUnit;
-        const float shift = fitsAbove ? above : title.min.y - gap * pixelsPerUnit - own.max.y;
+        const float frameTop = frame ? std::max(title.max.y, frame->screenRect().max.y) : title.max.y;
+        const float top = at(frameTop, 1) + gap * pixelsPerUnit, popTop = at(frameTop, popScale) + gap * pixelsPerUnit;
+        const float bottom = at(title.min.y, 1) - gap * pixelsPerUnit;
+        if (!own.overlaps(Rect{Vec2(title.min.x, bottom), Vec2(title.max.x, popTop)}))
+            continue;
+        const auto fitsAbove = [&](float y) {
+            return own.max.y + y - own.min.y <= screen.max.y - barRoom * pixelsPerUnit;
+        };
+        const float shift = fitsAbove(popTop) ? popTop - own.min.y
+                          : fitsAbove(top)    ? top - own.min.y
+                                              : bottom - own.max.y;
         m_place->setAnchoredPosition(Vec2(0, shift / pixelsPerUnit));
     }
 }
