@@ -186,6 +186,8 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolGetPackageShopData>(saves);
     addProtocol<LocalProtocolDrawMercenaryShopItem>(saves);
     addProtocol<LocalProtocolDrawBoosterShopItem>(saves);
+    addProtocol<LocalProtocolGetUnseenDraw>(noSave);
+    addProtocol<LocalProtocolSeenDraw>(saves);
     addProtocol<LocalProtocolBuyPackageShopItem>(saves);
     addProtocol<LocalProtocolGetNoAds>(noSave);
     addProtocol<LocalProtocolSetNoAds>(saves);

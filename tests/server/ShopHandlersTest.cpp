@@ -120,6 +120,33 @@ TEST_F(ShopHandlersTest, DrawsAreRefusedBeforeAnythingIsPaid)
     EXPECT_EQ(currency(eCurrency::Gem), 55);
 }
 
+TEST_F(ShopHandlersTest, ADrawIsKeptToShowUntilItsCardsAreSeen)
+{
+    EXPECT_EQ(succeed(Req_GetUnseenDraw{})->chestShopId, 0);
+    const auto drawn = succeed(Req_DrawMercenaryShopItem{.mercenaryShopId = 1})->results;
+    restart();
+    const auto unseen = succeed(Req_GetUnseenDraw{});
+    EXPECT_EQ(unseen->drawItemType, eDrawItemType::Mercenary);
+    EXPECT_EQ(unseen->chestShopId, 1);
+    ASSERT_EQ(unseen->results.size(), 1u);
+    EXPECT_EQ(unseen->results[0].cast<LocalAddMercenaryResult>()->mercenaryId,
+              drawn[0].cast<LocalAddMercenaryResult>()->mercenaryId);
+    succeed(Req_SeenDraw{});
+    restart();
+    EXPECT_EQ(succeed(Req_GetUnseenDraw{})->chestShopId, 0);
+
+    const auto boosters =
+        succeed(
+            Req_DrawBoosterShopItem{.boosterShopId = 2, .purchaseItemId = 2, .shopDrawCountType = eShopDrawCount::Ten})
+            ->results;
+    restart();
+    const auto booster = succeed(Req_GetUnseenDraw{});
+    EXPECT_EQ(booster->drawItemType, eDrawItemType::Booster);
+    ASSERT_EQ(booster->results.size(), 10u);
+    EXPECT_EQ(booster->results[9].cast<LocalAddItemResult>()->items().at(0).id,
+              boosters[9].cast<LocalAddItemResult>()->items().at(0).id);
+}
+
 TEST_F(ShopHandlersTest, AHundredThousandDrawsMatchTheOddsOfTheGrades)
 {
     setTable(eTable::ChestShop, "drawItemType; Mercenary");

@@ -89,10 +89,18 @@ int getPaidChestId(eDrawItemType contents)
     return findFirst(getTable<ChestShopTable>().findRows(contents), [](const auto& row) { return !row->isAd(); })->m_id;
 }
 
+/// The player watches the cards of a draw turn over, as the game would otherwise show them at its next start.
+bool watch(bool isDrawn)
+{
+    if (isDrawn)
+        demand(Req_SeenDraw{});
+    return isDrawn;
+}
+
 bool drawBooster()
 {
-    return bool(tryRequest(Req_DrawBoosterShopItem{.boosterShopId = getPaidChestId(eDrawItemType::Booster),
-                                                   .purchaseItemId = Define::GEM_ITEM_ID}));
+    return watch(bool(tryRequest(Req_DrawBoosterShopItem{.boosterShopId = getPaidChestId(eDrawItemType::Booster),
+                                                         .purchaseItemId = Define::GEM_ITEM_ID})));
 }
 
 /// The highest grade first, then the highest level.
@@ -122,8 +130,8 @@ bool drawMercenary()
     const auto barracks = demand(Req_GetBarracks{})->barracks;
     if (barracks->mercenaryCount() >= barracks->maxMercenarySlot())
         demand(Req_SellBarracksItems{.uuids = {getRanking().back()->uuid()}});
-    return bool(tryRequest(Req_DrawMercenaryShopItem{.mercenaryShopId = getPaidChestId(eDrawItemType::Mercenary),
-                                                     .purchaseItemId = Define::GEM_ITEM_ID}));
+    return watch(bool(tryRequest(Req_DrawMercenaryShopItem{.mercenaryShopId = getPaidChestId(eDrawItemType::Mercenary),
+                                                           .purchaseItemId = Define::GEM_ITEM_ID})));
 }
 
 bool synthesise()

@@ -130,6 +130,25 @@ struct UnclaimedVictory {
     }
 };
 
+/// A draw whose cards the player has not seen yet, kept from the draw until its window closes: a game that dies
+/// before then shows it at its next start.
+struct UnseenDraw {
+    /// A mercenary's kind, or a booster's item.
+    struct Card {
+        int id = 0;
+        bool isNew = false;
+
+        void describe(Fields& fields) { fields("id", id)("isNew", isNew); }
+    };
+
+    eDrawItemType drawItemType = eDrawItemType::None;
+    /// 0 when there is none.
+    int chestShopId = 0;
+    std::vector<Card> cards;
+
+    void describe(Fields& fields) { fields("drawItemType", drawItemType)("chestShopId", chestShopId)("cards", cards); }
+};
+
 /// Where the player is, the options, and what the last absence left.
 class LocalGameData : public LocalData {
 public:
@@ -176,12 +195,13 @@ public:
     bool isStopDefenseBattle() const { return m_isStopDefenseBattle; }
     void setDefenseOnOff(bool isOff) { m_isStopDefenseBattle = isOff; }
     /// Kept from the outcome of a battle until its reward is taken, so that a game that dies between the two still
-    /// owes it. The same battle won again is owed once.
-    /// Keeps the first of victories in the same battle that are not yet claimed.
+    /// owes it. The same battle won again is owed once, as it was first won.
     void keepVictory(const UnclaimedVictory& victory);
     /// The victory in that battle whose reward was owed; it is not any more.
     std::optional<UnclaimedVictory> takeVictory(const UnclaimedVictory& battle);
     const std::vector<UnclaimedVictory>& unclaimedVictories() const { return m_unclaimedVictories; }
+    const UnseenDraw& unseenDraw() const { return m_unseenDraw; }
+    void setUnseenDraw(UnseenDraw draw) { m_unseenDraw = std::move(draw); }
 
 private:
     Ptr<LocalGameOption> m_gameOption = makePtr<LocalGameOption>();
@@ -200,6 +220,7 @@ private:
     bool m_isShowSkillButtonClickHand = true;
     bool m_isStopDefenseBattle = false;
     std::vector<UnclaimedVictory> m_unclaimedVictories;
+    UnseenDraw m_unseenDraw;
 };
 
 } // namespace orefall

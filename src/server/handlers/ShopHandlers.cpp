@@ -24,6 +24,21 @@ bool tryCheckAdCoolTime(int adCoolTimeId)
 }
 
 /// None for an id that is no chest of that kind, or a count that no chest offers.
+/// Kept with the draw itself, in the same save, and forgotten when its window has shown it.
+void keepUnseen(eDrawItemType drawItemType, int chestShopId, const std::vector<Ptr<LocalAddResult>>& results)
+{
+    UnseenDraw draw{.drawItemType = drawItemType, .chestShopId = chestShopId};
+    for (const Ptr<LocalAddResult>& result : results) {
+        if (result->type() == LocalAddResult::eType::Mercenary) {
+            const auto mercenary = result.cast<LocalAddMercenaryResult>();
+            draw.cards.push_back({mercenary->mercenaryId, mercenary->isNew});
+        } else if (const auto item = result.cast<LocalAddItemResult>(); !item->items().empty()) {
+            draw.cards.push_back({item->items().front().id, item->items().front().isNew});
+        }
+    }
+    GameLocalProtocol::getGameData()->setUnseenDraw(std::move(draw));
+}
+
 Ptr<const ChestShopRow> findChest(int chestId, eDrawItemType drawItemType, eShopDrawCount drawCount)
 {
     const auto chest = tryGetRow<ChestShopRow>(chestId);
@@ -153,6 +168,7 @@ Res_DrawMercenaryShopItem LocalProtocolDrawMercenaryShopItem::answer(const Req_D
     res.adCoolTime = recordOf<LocalAdData>()->getAdCoolTime(chest->m_adCoolTimeId);
     res.gem = getCurrency(eCurrency::Gem);
     res.enableSynthesisMercenaryCount = countSyntheses();
+    keepUnseen(eDrawItemType::Mercenary, chest->m_id, res.results);
     chest->isAd() ? GameFirebaseHelper::logDrawMercenaryByAd() : GameFirebaseHelper::logDrawMercenaryByGem();
     return res;
 }
@@ -172,8 +188,40 @@ Res_DrawBoosterShopItem LocalProtocolDrawBoosterShopItem::answer(const Req_DrawB
     }
     res.adCoolTime = recordOf<LocalAdData>()->getAdCoolTime(chest->m_adCoolTimeId);
     res.gem = getCurrency(eCurrency::Gem);
+    keepUnseen(eDrawItemType::Booster, chest->m_id, res.results);
     GameFirebaseHelper::logDrawBoostItemByGem();
     return res;
+}
+
+Res_GetUnseenDraw LocalProtocolGetUnseenDraw::answer(const Req_GetUnseenDraw&)
+{
+    const UnseenDraw& draw = getGameData()->unseenDraw();
+    Res_GetUnseenDraw res;
+    res.drawItemType = draw.drawItemType;
+    res.chestShopId = draw.chestShopId;
+    for (const UnseenDraw::Card& card : draw.cards) {
+        if (draw.drawItemType == eDrawItemType::Mercenary) {
+            const auto mercenary = makePtr<LocalAddMercenaryResult>();
+            mercenary->mercenaryId = card.id;
+            mercenary->isNew = card.isNew;
+            res.results.push_back(mercenary);
+        } else {
+            // The booster itself may have been used up since.
+            Ptr<LocalItem> booster = recordOf<LocalItemData>()->items().find(card.id);
+            if (!booster)
+                booster = LocalItem::create(card.id, {}, 0, 0, 0, 0);
+            const auto item = makePtr<LocalAddItemResult>();
+            item->addItem(booster, 1, card.isNew);
+            res.results.push_back(item);
+        }
+    }
+    return res;
+}
+
+Res_SeenDraw LocalProtocolSeenDraw::answer(const Req_SeenDraw&)
+{
+    getGameData()->setUnseenDraw({});
+    return {};
 }
 
 Res_BuyPackageShopItem LocalProtocolBuyPackageShopItem::answer(const Req_BuyPackageShopItem& req)

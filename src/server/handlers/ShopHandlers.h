@@ -28,6 +28,12 @@ struct LocalProtocolDrawMercenaryShopItem : GameLocalProtocol {
 struct LocalProtocolDrawBoosterShopItem : GameLocalProtocol {
     Res_DrawBoosterShopItem answer(const Req_DrawBoosterShopItem& req);
 };
+struct LocalProtocolGetUnseenDraw : GameLocalProtocol {
+    Res_GetUnseenDraw answer(const Req_GetUnseenDraw& req);
+};
+struct LocalProtocolSeenDraw : GameLocalProtocol {
+    Res_SeenDraw answer(const Req_SeenDraw& req);
+};
 struct LocalProtocolBuyPackageShopItem : GameLocalProtocol {
     Res_BuyPackageShopItem answer(const Req_BuyPackageShopItem& req);
 };

@@ -82,6 +82,20 @@ struct Req_DrawMercenaryShopItem : Request<eLocalProtocol::DrawMercenaryShopItem
     }
 };
 
+struct Res_GetUnseenDraw : Res_GameData {
+    eDrawItemType drawItemType = eDrawItemType::None;
+    int chestShopId = 0; ///< 0 when every draw has been seen.
+    std::vector<Ptr<LocalAddResult>> results;
+
+    void describe(Fields& fields) { fields("drawItemType", drawItemType)("chestShopId", chestShopId); }
+};
+/// The draw whose cards a game that died before they turned over has still to show.
+struct Req_GetUnseenDraw : Request<eLocalProtocol::GetUnseenDraw, Res_GetUnseenDraw> {};
+
+struct Res_SeenDraw : Res_GameData {};
+/// The cards of the last draw have been shown.
+struct Req_SeenDraw : Request<eLocalProtocol::SeenDraw, Res_SeenDraw> {};
+
 struct Res_DrawBoosterShopItem : Res_GameData {
     std::vector<Ptr<LocalAddResult>> results;
     std::int64_t adCoolTime = 0; ///< 0 for a paid draw.

@@ -9,6 +9,8 @@
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "model/GrantResults.h"
+#include "server/Requests.h"
+#include "server/protocols/ShopProtocols.h"
 #include "ui/shop/DrawWindows.h"
 #include "ui/shop/ShopWindowData.h"
 
@@ -226,6 +228,8 @@ public:
     void onClose() override
     {
         m_chest->node().setActive(false);
+        // Until then a restart shows the draw again.
+        tryRequest(Req_SeenDraw{});
         UIGameWindow::onClose();
     }
 

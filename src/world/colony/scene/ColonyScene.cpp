@@ -11,6 +11,7 @@
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/IncomeProtocols.h"
+#include "server/protocols/ShopProtocols.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameLocalDataHelper.h"
 #include "ui/common/GameUIHelper.h"
@@ -73,6 +74,7 @@ Routine ColonyScene::coShowStartWindows()
     const auto arrival = loadData<ColonySceneLoadData>();
     if (arrival->isAppStart) {
         co_await coOfferUnclaimedVictories();
+        co_await coShowUnseenDraw();
         co_await coOpenLoginGiftWindow();
         co_await coRequestCalcOfflineGold();
         requestGetAndResetIsOfflineBattle();
@@ -105,6 +107,21 @@ Routine ColonyScene::coOfferUnclaimedVictories()
                 && !gameUI().existWindow(eResource::UIClaimItemResultWindow);
         });
     }
+}
+
+Routine ColonyScene::coShowUnseenDraw()
+{
+    const auto res = tryRequest(Req_GetUnseenDraw{});
+    if (!res || res->chestShopId == 0 || res->results.empty())
+        co_return;
+    const bool isMercenary = res->drawItemType == eDrawItemType::Mercenary;
+    if (isMercenary)
+        GameLocalDataHelper::openMercenaryDrawAnimationWindow(res->chestShopId, res->results);
+    else
+        GameLocalDataHelper::openBoosterDrawAnimationWindow(res->chestShopId, res->results);
+    const eResource window =
+        isMercenary ? eResource::UIMercenaryDrawAnimationWindow : eResource::UIBoosterDrawAnimationWindow;
+    co_await until([window] { return !gameUI().existWindow(window); });
 }
 
 Routine ColonyScene::coOpenLoginGiftWindow()

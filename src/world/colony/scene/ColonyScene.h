@@ -42,6 +42,7 @@ private:
     Routine coShowStartWindows();
     /// The victories whose rewards the last run did not pay, each in its window as the battle ended.
     static Routine coOfferUnclaimedVictories();
+    static Routine coShowUnseenDraw();
     static Routine coOpenLoginGiftWindow();
     static Routine coRequestCalcOfflineGold();
     static void requestGetAndResetIsOfflineBattle();
