@@ -107,6 +107,22 @@ const Condition visible("visible TARGET", "It is on the screen", [](Words& words
     return Verdict{isSeen, isSeen ? "it is on the screen" : "it is not on the screen"};
 });
 
+const Condition whole("whole TARGET", "No edge of it is cut off by the screen's", [](Words& words) {
+    const std::vector<Ref<Node>> nodes = Target(words).matches();
+    Verdict verdict{!nodes.empty(), nodes.empty() ? "it is not there" : "it lies whole on the screen"};
+    const Rect screen{Vec2(-0.5f), Screen::size() + 0.5f};
+    for (const Ref<Node>& node : nodes) {
+        const RectNode* rect = RectNode::on(*node);
+        const Rect box = rect ? rect->screenRect() : Rect{};
+        const bool isInside =
+            glm::all(glm::greaterThanEqual(box.min, screen.min)) && glm::all(glm::lessThanEqual(box.max, screen.max));
+        if (rect && !isInside)
+            verdict = {false, fmt::format("{} reaches from {} to {}", node->path(), describe({box.min.x, box.max.y}),
+                                          describe({box.max.x, box.min.y}))};
+    }
+    return verdict;
+});
+
 const Condition count("count TARGET N", "Exactly so many are active, on the screen or not", [](Words& words) {
     const std::size_t found = Target(words).matches().size();
     return Verdict{static_cast<double>(found) == words.number(), fmt::format("there are {}", found)};

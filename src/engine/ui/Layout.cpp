@@ -127,6 +127,12 @@ void Layout::describe(Fields& fields)
         RectNode::of(*child);
 }
 
+void Layout::setPadding(const Insets& padding)
+{
+    m_padding = padding;
+    noteContentChange(rect());
+}
+
 void Layout::setSpacing(Vec2 spacing)
 {
     m_spacing = spacing;

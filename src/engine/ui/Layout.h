@@ -16,6 +16,7 @@ public:
     void describe(Fields& fields) override;
 
     const Insets& padding() const { return m_padding; }
+    void setPadding(const Insets& padding);
     Vec2 spacing() const { return m_spacing; }
     void setSpacing(Vec2 spacing);
 

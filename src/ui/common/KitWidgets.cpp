@@ -4,6 +4,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "ui/common/SmallWidgets.h"
 
 namespace orefall {
@@ -11,6 +12,7 @@ namespace orefall {
 REGISTER_COMPONENT(UIStatRow);
 REGISTER_COMPONENT(UIItemCell);
 REGISTER_COMPONENT(UIModelStage);
+REGISTER_COMPONENT(UIPopupFrame);
 
 void UIStatRow::describe(Fields& fields)
 {
@@ -86,6 +88,67 @@ void UIModelStage::place(Ref<Node> model)
     }
     turntable.setLocalEulerAngles({0, m_startAngle, 0});
     m_turntable->beginDrag();
+}
+
+void UIPopupFrame::describe(Fields& fields)
+{
+    Widget::describe(fields);
+    fields("m_top", m_top)("m_margin", m_margin)("m_content", m_content);
+}
+
+void UIPopupFrame::onLateUpdate()
+{
+    // Its height follows its content, which may have changed in this frame.
+    Layout::flush();
+    const RectNode* screen = rect().parentRect();
+    if (!screen || rect().height() <= 0)
+        return;
+    if (!m_restingPlace) {
+        m_restingPlace = rect().anchoredPosition();
+        if (m_content) {
+            m_restingPadding = m_content->padding();
+            m_restingSpacing = m_content->spacing().y;
+        }
+    }
+    const float roomHeight = screen->height() - m_top - 2 * m_margin;
+    if (Vec2(roomHeight, rect().height()) != m_fitted)
+        fit(roomHeight);
+    // From the middle of the screen, where its place is measured from.
+    const float top = screen->height() / 2 - m_top - m_margin, bottom = top - roomHeight;
+    const float scale = std::min(1.0f, roomHeight / rect().height()), half = rect().height() * scale / 2;
+    const Vec2 place{m_restingPlace->x,
+                     std::clamp(m_restingPlace->y, bottom + half, std::max(bottom + half, top - half))};
+    if (place != rect().anchoredPosition())
+        rect().setAnchoredPosition(place);
+    if (node().localScale() != Vec3(scale))
+        node().setLocalScale(Vec3(scale));
+}
+
+float UIPopupFrame::heightDrawnTogether(float share)
+{
+    // The least gaps: its parts still read as apart.
+    constexpr float leastSpacing = 4, leastPadding = 8;
+    Insets padding = m_restingPadding;
+    for (float* edge : {&padding.low.y, &padding.high.y})
+        *edge = glm::mix(*edge, std::min(*edge, leastPadding), share);
+    const Vec2 spacing = m_content->spacing();
+    m_content->setPadding(padding);
+    m_content->setSpacing({spacing.x, glm::mix(m_restingSpacing, std::min(m_restingSpacing, leastSpacing), share)});
+    Layout::flush();
+    return rect().height();
+}
+
+/// Text keeps its size where the gaps can give the room.
+void UIPopupFrame::fit(float roomHeight)
+{
+    if (m_content) {
+        const float full = heightDrawnTogether(0);
+        if (full > roomHeight) {
+            const float saved = full - heightDrawnTogether(1);
+            heightDrawnTogether(saved > 0 ? std::min(1.0f, (full - roomHeight) / saved) : 1);
+        }
+    }
+    m_fitted = {roomHeight, rect().height()};
 }
 
 } // namespace orefall

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/ui/RectNode.h"
 #include "framework/numbers/BigMoney.h"
 #include "framework/ui/TextSelector.h"
 
 namespace engine {
 class Image;
+class Layout;
 class Sprite;
 } // namespace engine
 
@@ -63,6 +65,35 @@ private:
     float m_modelSize = 280;
     float m_startAngle = 150;
     Ref<Node> m_ownModel;
+};
+
+/// A popup's frame, kept whole between the bar at the top of the screen and its bottom edge: one that the screen is
+/// too short for at its own place moves into the room, and one taller than the room first draws its content closer
+/// together and then shrinks to fit it.
+class UIPopupFrame : public Widget {
+public:
+    void describe(Fields& fields) override;
+
+protected:
+    void onLateUpdate() override;
+
+private:
+    /// Its height once its content is drawn together by `share` of the way to the least gaps.
+    float heightDrawnTogether(float share);
+    void fit(float roomHeight);
+
+    /// Units kept free at the top of the screen, for the bar of counters there.
+    float m_top = 0;
+    /// Units kept free at the top and the bottom besides.
+    float m_margin = 8;
+    /// The column of its content, whose gaps give way first.
+    Ref<Layout> m_content;
+    /// Its place, and the gaps of its content, as the template gives them.
+    std::optional<Vec2> m_restingPlace;
+    Insets m_restingPadding;
+    float m_restingSpacing = 0;
+    /// What it was last fitted to: the room, and its own height then.
+    Vec2 m_fitted{0};
 };
 
 } // namespace orefall
