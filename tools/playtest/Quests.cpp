@@ -170,6 +170,7 @@ std::string_view windowMoving(eQuest type)
     case eQuest::GetBoosterItem: return "UIBoosterDrawWindow";
     case eQuest::Occupation:
     case eQuest::VictoryOccupation: return "UIOccupationWindow";
+    case eQuest::VictoryDefense: return "UIDefenseWindow";
     case eQuest::SynthesisMercenary: return "UIMercenarySynthesisWindow";
     case eQuest::ClearWormHole: return "UIWormHoleBattleWindow";
     default: return {};

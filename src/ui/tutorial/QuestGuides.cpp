@@ -183,11 +183,12 @@ REGISTER_COMPONENT(UIOccupationWindowAutoDeployQuestGuide);
 class UIOccupationWindowBattleQuestGuide : public DeployQuestGuide<true> {};
 REGISTER_COMPONENT(UIOccupationWindowBattleQuestGuide);
 
-class UIWormHoleBattleWindowAutoDeployQuestGuide : public DeployQuestGuide<false> {};
-REGISTER_COMPONENT(UIWormHoleBattleWindowAutoDeployQuestGuide);
+/// The same in the windows of a wormhole stage and of a defense.
+class UIBattleWindowAutoDeployQuestGuide : public DeployQuestGuide<false> {};
+REGISTER_COMPONENT(UIBattleWindowAutoDeployQuestGuide);
 
-class UIWormHoleBattleWindowBattleQuestGuide : public DeployQuestGuide<true> {};
-REGISTER_COMPONENT(UIWormHoleBattleWindowBattleQuestGuide);
+class UIBattleWindowBattleQuestGuide : public DeployQuestGuide<true> {};
+REGISTER_COMPONENT(UIBattleWindowBattleQuestGuide);
 
 /// On the way to the next colony, while the quest asks for something there: the hubs and carriers of another colony
 /// have no row on this screen to point at.
