@@ -6,11 +6,13 @@
 #include "framework/text/StringHelper.h"
 #include "framework/ui/TextSelector.h"
 #include "framework/ui/widgets/UIInteractableButton.h"
+#include "model/progress/Progress.h"
 #include "model/units/DeployedMercenaryHelper.h"
 #include "server/Requests.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "ui/battle/entry/UIMercenaryDeployPanel.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
 #include "world/colony/ColonyManager.h"
 
 namespace orefall {
@@ -133,6 +135,8 @@ public:
         m_enemyBattleInfo.set("alien_total_battle_power", battle()->enemiesTotalBattlePower);
     }
 
+    eNormalPlanetMode mode() const { return battle()->mode; }
+
     void onBattle()
     {
         const bool isWormHole = battle()->mode == eNormalPlanetMode::WormHole;
@@ -161,5 +165,26 @@ private:
 };
 
 REGISTER_COMPONENT(NormalPlanetLowBattlePowerWindow);
+
+/// On the warning's way on into the battle, where it is a battle of the kind that the quest asks to win.
+class UILowPowerWarningQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto window = node().findInParents<NormalPlanetLowBattlePowerWindow>();
+        setActive(window && window->mode() == battleModeOf(quest.questType()), quest.questId());
+    }
+
+    static eNormalPlanetMode battleModeOf(eQuest type)
+    {
+        switch (type) {
+        case eQuest::Occupation:
+        case eQuest::VictoryOccupation: return eNormalPlanetMode::Occupation;
+        case eQuest::VictoryDefense: return eNormalPlanetMode::Defense;
+        case eQuest::ClearWormHole: return eNormalPlanetMode::WormHole;
+        default: return eNormalPlanetMode::Mining;
+        }
+    }
+};
+REGISTER_COMPONENT(UILowPowerWarningQuestGuide);
 
 } // namespace orefall
