@@ -45,6 +45,34 @@ void addTopPanels(std::vector<Rect>& taken)
     }
 }
 
+/// What the labels over the base are placed among, found once a frame: the top panels and the empty pads' numbers,
+/// which every label keeps clear of, and the gauges.
+struct BaseLabels {
+    std::vector<Rect> fixed;
+    std::vector<Ref<UICharacterGaugeHud>> gauges;
+};
+
+const BaseLabels& baseLabels()
+{
+    static std::int64_t frame = -1;
+    static BaseLabels labels;
+    if (std::exchange(frame, Time::frame()) == Time::frame())
+        return labels;
+    labels = {};
+    addTopPanels(labels.fixed);
+    for (const Ref<Label>& number : NormalPlanetEntityManager::instance()->turretPadNumbers()) {
+        if (number->node().isActive())
+            labels.fixed.push_back(inkScreenRect(*number));
+    }
+    if (const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>()) {
+        for (const auto& [instanceId, hud] : huds->getEnumerator()) {
+            if (const auto gauge = hud.as<UICharacterGaugeHud>())
+                labels.gauges.push_back(gauge);
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 void UIBuffIcon::initialize(int buffId, Uuid buffUuid)
@@ -92,6 +120,7 @@ void UICharacterGaugeHud::initialize(Ref<Node> positionObject, Uuid entityUuid, 
     registMessage(eUIMessage::RemoveBuff, &UICharacterGaugeHud::onRemoveBuff);
     m_entityUuid = entityUuid;
     m_entityType = entityType;
+    m_placedLabels.reset();
 
     const auto& colors = GameSettings::instance()->battle.gaugeColor;
     m_hpGauge->setValue(curHp, maxHp);
@@ -165,23 +194,15 @@ void UICharacterGaugeHud::standClearOfEarlierLabels()
     constexpr float gap = 6;
     // In a battle no gauge shows a label, and this ends here for each of the crowd.
     const std::optional<Rect> mine = labelsOnScreen();
+    m_placedLabels = mine;
     if (!mine)
         return;
-    const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>();
-    if (!huds)
-        return;
-    std::vector<Rect> taken;
-    addTopPanels(taken);
-    for (const Ref<Label>& number : NormalPlanetEntityManager::instance()->turretPadNumbers()) {
-        if (number->node().isActive())
-            taken.push_back(inkScreenRect(*number));
-    }
-    for (const auto& [instanceId, hud] : huds->getEnumerator()) {
-        const auto earlier = hud.as<UICharacterGaugeHud>();
-        if (earlier && earlier->standsBefore(*this) && earlier->node().parent() == node().parent()) {
-            if (const std::optional<Rect> labels = earlier->labelsOnScreen())
-                taken.push_back(*labels);
-        }
+    const BaseLabels& around = baseLabels();
+    std::vector<Rect> taken = around.fixed;
+    for (const Ref<UICharacterGaugeHud>& earlier : around.gauges) {
+        if (earlier && earlier->m_placedLabels && earlier->standsBefore(*this)
+            && earlier->node().parent() == node().parent())
+            taken.push_back(*earlier->m_placedLabels);
     }
     // In screen pixels, which the space of the HUDs' parent may scale.
     const Vec2 move = moveClearOf(*mine, taken, gap);
@@ -190,6 +211,7 @@ void UICharacterGaugeHud::standClearOfEarlierLabels()
         const float pixelsPerUnit = parent.screenRect().height() / parent.localRect().height();
         node().setLocalPosition(node().localPosition() + Vec3(move / pixelsPerUnit, 0));
     }
+    m_placedLabels = Rect{mine->min + move, mine->max + move};
 }
 
 void UICharacterGaugeHud::initSkillCoolTime(float maxCooltime)

@@ -78,6 +78,8 @@ private:
     Ref<CanvasGroup> m_canvasGroup;
     Uuid m_entityUuid;
     eEntity m_entityType = eEntity::None;
+    /// Where its labels were placed on the screen in this frame or the last, with its bars.
+    std::optional<Rect> m_placedLabels;
     std::vector<Ref<UIBuffIcon>> m_buffIcons;
 };
 
