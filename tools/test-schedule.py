@@ -40,11 +40,13 @@ def read_tests(build, listing=None):
 def read_times(paths):
     seconds = {}
     for path in paths:
+        if not pathlib.Path(path).exists():
+            raise SystemExit(f"{path}: no times; a run of ctest in that build records them")
         for line in pathlib.Path(path).read_text().splitlines():
             words = line.split()
             if line.startswith("---"):
                 break
-            if len(words) >= 2:
+            if len(words) >= 2 and not line.startswith("#"):
                 seconds[words[0]] = float(words[-1])
     return seconds
 
