@@ -23,7 +23,6 @@ bool tryCheckAdCoolTime(int adCoolTimeId)
     return true;
 }
 
-/// None for an id that is no chest of that kind, or a count that no chest offers.
 /// Kept with the draw itself, in the same save, and forgotten when its window has shown it.
 void keepUnseen(eDrawItemType drawItemType, int chestShopId, const std::vector<Ptr<LocalAddResult>>& results)
 {
@@ -39,6 +38,7 @@ void keepUnseen(eDrawItemType drawItemType, int chestShopId, const std::vector<P
     GameLocalProtocol::getGameData()->setUnseenDraw(std::move(draw));
 }
 
+/// None for an id that is no chest of that kind, or a count that no chest offers.
 Ptr<const ChestShopRow> findChest(int chestId, eDrawItemType drawItemType, eShopDrawCount drawCount)
 {
     const auto chest = tryGetRow<ChestShopRow>(chestId);
