@@ -210,6 +210,33 @@ TEST_F(BattleHandlersTest, AVictoryIsOwedUntilItsRewardIsTakenOnce)
     }
 }
 
+TEST_F(BattleHandlersTest, AWonDefensePaysTheLevelThatItWasFoughtAt)
+{
+    // A save from before the level was kept pays the level that the planet has at the claim, as it did then.
+    const auto keptNoLevel = [this] {
+        std::string game = stored("Game").toJson();
+        const std::string level = R"(,"level":1)";
+        ASSERT_NE(game.find(level), std::string::npos);
+        game.erase(game.find(level), level.size());
+        restartWith("Game", game);
+    };
+    const std::pair<std::function<void()>, int> cases[]{{[this] { restart(); }, 100}, {keptNoLevel, 200}};
+    int hubId = 0;
+    for (const auto& [restartAfterTheVictory, gold] : cases) {
+        hub(++hubId)->setStatus(MineralSupply);
+        const Req_GetBattleRewardItem claim{
+            .normalPlanetMode = eMode::Defense, .transportHubId = hubId, .isVictory = true};
+        succeed(Req_SuccessDefense{.transportHubId = hubId});
+        succeed(claim);
+        // The second defense is fought at level 1, which its victory raises to 2.
+        succeed(Req_SuccessDefense{.transportHubId = hubId});
+        restartAfterTheVictory();
+        const BigInteger before = currency(eCurrency::Gold);
+        succeed(claim);
+        EXPECT_EQ(currency(eCurrency::Gold) - before, gold) << hubId;
+    }
+}
+
 TEST_F(BattleHandlersTest, OnlyAliensThatSpawnEnterTheCatalog)
 {
     const auto catalog = recordOf<LocalCatalogData>()->alienCatalogs();
