@@ -169,9 +169,9 @@ namespace {
 /// battle.
 template <bool isForDeployed>
 class DeployQuestGuide : public WindowQuestGuide<UIBattleWindow> {
-    bool isPointing(const UIBattleWindow& window, const LocalQuest&) const override
+    bool isPointing(const UIBattleWindow& window, const LocalQuest& quest) const override
     {
-        return window.isDeployed() == isForDeployed;
+        return UIBattleWindow::isForQuest(window.stageId(), quest) && window.isDeployed() == isForDeployed;
     }
 };
 

@@ -66,6 +66,11 @@ bool UIBattleWindow::isDeployed() const
     return m_mercenaryDeployPanel->isDeployed();
 }
 
+bool UIBattleWindow::isForQuest(int stageId, const LocalQuest& quest)
+{
+    return quest.questType() != eQuest::ClearWormHole || stageId == quest.typeArg();
+}
+
 bool UIBattleWindow::hasLivingSquad() const
 {
     return m_mercenaryDeployPanel->getAliveDeployedMercenaryCount() > 0;
@@ -136,6 +141,7 @@ public:
     }
 
     eNormalPlanetMode mode() const { return battle()->mode; }
+    int stageId() const { return battle()->stageId; }
 
     void onBattle()
     {
@@ -171,7 +177,9 @@ class UILowPowerWarningQuestGuide : public UIQuestGuide {
     void refresh(const LocalQuest& quest) override
     {
         const auto window = node().findInParents<NormalPlanetLowBattlePowerWindow>();
-        setActive(window && window->mode() == battleModeOf(quest.questType()), quest.questId());
+        setActive(window && window->mode() == battleModeOf(quest.questType())
+                      && UIBattleWindow::isForQuest(window->stageId(), quest),
+                  quest.questId());
     }
 
     static eNormalPlanetMode battleModeOf(eQuest type)

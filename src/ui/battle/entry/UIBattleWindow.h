@@ -9,6 +9,7 @@ class UIInteractableButton;
 
 namespace orefall {
 
+class LocalQuest;
 class UIMercenaryDeployPanel;
 
 /// A battle that is about to be entered, and what the warning of a weak squad is opened with.
@@ -29,6 +30,11 @@ public:
     virtual void onBattle() = 0;
     /// Whether a slot of the squad is filled.
     bool isDeployed() const;
+    /// The wormhole stage that it enters, 0 for a hub's battle.
+    virtual int stageId() const { return 0; }
+    /// Whether a battle of that wormhole stage, 0 for a hub's, can move the quest: a quest to clear a stage is moved by
+    /// that stage's battle only.
+    static bool isForQuest(int stageId, const LocalQuest& quest);
 
     /// Leaves for the planet with the deployed squad. `id` is the hub's, or the stage's for a wormhole.
     static void enterBattle(eNormalPlanetMode mode, int id);

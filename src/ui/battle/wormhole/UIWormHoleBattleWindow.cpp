@@ -60,6 +60,8 @@ public:
         methods("onOpenMissionWindow", &UIWormHoleBattleWindow::onOpenMissionWindow);
     }
 
+    int stageId() const override { return m_stageId; }
+
     void initialize(const Ptr<UIWidgetData>& data) override
     {
         UIBattleWindow::initialize(data);
