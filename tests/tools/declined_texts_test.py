@@ -14,14 +14,15 @@ from table_source import LANGUAGES, Strings
 
 STRINGS = Path(__file__).resolve().parents[2] / "assets" / "strings"
 
-# The placeholders that the quest panel and the wormhole's missions fill with a number: a sector's number, a level, a
-# count, a stage, a grade or a time.
+# The placeholders that the quest panel, the wormhole's missions and its sweep and locked-stage texts fill with a number:
+# a sector's number, a level, a count, a stage, a grade or a time.
 NUMBERS = {
     "quest_build_dock": [1], "quest_occupy": [1], "quest_transport": [1, 2], "quest_storage": [1, 2],
     "quest_shaft": [1], "quest_cargo": [1], "quest_purify": [1], "quest_upgrade_this_turret": [1],
     "quest_research_level": [1], "quest_upgrade_skill": [1], "quest_upgrade_turret": [0],
     "quest_win_occupations": [0], "quest_win_defenses": [0], "quest_hire_grade": [0], "quest_train": [0],
     "quest_synthesize": [0], "quest_wormhole": [0], "mission_time_limit": [0], "mission_destroyed_count": [0],
+    "clearing_window_info": [0], "stage_lock_info": [1],
 }
 
 
