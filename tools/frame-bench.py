@@ -140,6 +140,10 @@ until 60 state DefenseBattle
 wait 1
 timing mark battle-start
 """
+# The finished game's barracks has less room than a ten-draw needs.
+ROOM = """request AddCurrency {"currencyType": "Gem", "addValue": "100"}
+request ExpandMercenarySlot
+"""
 VICTORY = """until 150 window UINormalPlanetBattleResultVictoryWindow
 wait 1
 timing mark victory
@@ -163,7 +167,8 @@ SCENES = {
     "defense-19-opening": defense(19, opening=True),
     "defense-25-opening": defense(25, opening=True),
     "wormhole-40-opening": wormhole(opening=True),
-    "first-openings": timed("timing start {quality}\n" + WINDOWS + DEFENSE_WINDOW + DEPLOYING + BATTLE_START + VICTORY),
+    "first-openings": timed(ROOM + "timing start {quality}\n" + WINDOWS + DEFENSE_WINDOW + DEPLOYING + BATTLE_START
+                            + VICTORY),
     "battle-start": timed(DEFENSE_WINDOW.replace("timing mark defense\n", "") + "tap AutoDeploy\nwait 1\n"
                           + "measure 1 {quality}\ntiming start {quality}\n" + BATTLE_START),
 }
