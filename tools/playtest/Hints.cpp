@@ -188,6 +188,11 @@ bool isCovering(const Rect& one, const Rect& other)
     return both.width() >= leastOverlap && both.height() >= leastOverlap;
 }
 
+/// Where a mark's bubble must reach to read as its own: its halo and the arrow that stands with it, and for a button of
+/// the bottom bar the room above the bar and its tray, where its bubble stands, with some room around it all; none
+/// without a halo in sight.
+std::optional<Rect> neighbourhood(const UIQuestGuideArrow& guide, const std::vector<Piece>& pieces);
+
 /// What stays over the colony as it scrolls: its top and bottom bars, the station's tray above the bottom one, and the
 /// quest strip while it is out.
 std::vector<std::pair<Ref<Node>, Rect>> colonyBars()
@@ -217,6 +222,33 @@ std::vector<std::pair<Ref<Node>, Rect>> colonyBars()
     for (Canvas* canvas : Canvas::inOrder())
         walk(canvas->node());
     return bars;
+}
+
+std::optional<Rect> neighbourhood(const UIQuestGuideArrow& guide, const std::vector<Piece>& pieces)
+{
+    std::optional<Rect> near = seenImage(guide.node(), "Halo");
+    const Ref<UIQuestGuideArrowDialog> dialog = guide.node().findInChildren<UIQuestGuideArrowDialog>();
+    if (!near || !dialog)
+        return std::nullopt;
+    const auto join = [&](const Rect& more) {
+        near = Rect{glm::min(near->min, more.min), glm::max(near->max, more.max)};
+    };
+    for (const Piece& piece : pieces) {
+        if (piece.isPointer && piece.guide.get() == &guide)
+            join(piece.seen);
+    }
+    // A button of the bottom bar has its hint above the bar and its tray, and may go a little further up.
+    const bool isInBar = guide.node().findInParents<UIColonyMainBottom>() != nullptr;
+    for (const auto& [bar, seen] : isInBar ? colonyBars() : std::vector<std::pair<Ref<Node>, Rect>>()) {
+        if (seen.center().y < Screen::size().y / 2.0f)
+            join({near->min, {near->max.x, std::max(near->max.y, seen.max.y)}});
+    }
+    // As far as the place beyond the arrow's end may be nudged, and the image's bounce falls short of that end.
+    constexpr float bounce = 24;
+    const RectNode& bubble = dialog->bubble();
+    const float pixels = bubble.screenRect().height() / std::max(bubble.height(), 1.0f);
+    const Vec2 room(((isInBar ? HintPlaces::reachAbove : HintPlaces::reach) + bounce) * pixels);
+    return Rect{near->min - room, near->max + room};
 }
 
 } // namespace
@@ -335,6 +367,12 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
                                             describe(HintPlaces::windowExtent(*own))));
         if (piece.isClipped)
             faults.emplace_back(piece.node->path() + " is cut off", "(" + describe(piece.seen) + " of it is seen)");
+        if (const std::optional<Rect> near =
+                piece.ownText && piece.guide ? neighbourhood(*piece.guide, pieces) : std::nullopt;
+            near && !isCovering(piece.seen, *near))
+            faults.emplace_back(
+                piece.node->path() + " stands away from what it marks",
+                fmt::format("(at {}, its halo and arrow within reach at {})", describe(piece.seen), describe(*near)));
         // A list scrolled away from the marked control leaves the bubble pointing at nothing.
         const Ref<Node> halo = piece.ownText && piece.guide ? piece.guide->node().findChild("Halo") : nullptr;
         if (halo && halo->isActive() && !seenImage(*halo, "Halo"))
@@ -394,8 +432,8 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
 namespace {
 
 const Condition hints("hints [hands]",
-                      "No quest's hint or arrow covers a text or crosses the other; with hands, no hand covers a text "
-                      "and one pointer at most shows",
+                      "No quest's hint, arrow or beacon covers a text or crosses the other, and no bubble stands away "
+                      "from its halo; with hands, no hand covers a text and one pointer at most shows",
                       [](Words& words) {
                           Verdict verdict{true, "they do:"};
                           for (const auto& [fault, text] : hintFaults(true, words.accept("hands"), false)) {
@@ -407,12 +445,68 @@ const Condition hints("hints [hands]",
 
 } // namespace
 
+void HintWatch::followBubbles(int frame)
+{
+    // A bubble that moves while its halo stays, to another place beside it: twice in a second and a half is more than
+    // a reader can follow. What a list's scrolling or a window's sliding moves, moves the halo too; a bubble that has
+    // just come may still be finding its place, as the screen around it fades in; and one that a text came under, such
+    // as a passing ship's, makes way for it.
+    constexpr int within = 45, step = 3, settling = 9;
+    constexpr float still = 1, moved = 8;
+    const auto isPiece = [](const Node& node) {
+        return node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>() || node.find<UIClickHand>();
+    };
+    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk(isPiece);
+    std::map<std::string, Track> seen;
+    for (Canvas* canvas : Canvas::inOrder()) {
+        std::vector<Piece> pieces;
+        collectPieces(canvas->node(), false, pieces);
+        for (const Piece& piece : pieces) {
+            const std::optional<Rect> halo =
+                piece.ownText && piece.guide ? seenImage(piece.guide->node(), "Halo") : std::nullopt;
+            if (!halo)
+                continue;
+            const std::string path = piece.node->path();
+            const auto isOnText = [&](const Rect& place) {
+                return std::ranges::any_of(readable, [&](const auto& text) {
+                    return !text.first->node().isBelowOrSame(*piece.node) && isCovering(place, text.second);
+                });
+            };
+            Track track{piece.seen.center() - halo->center(),
+                        halo->center(),
+                        piece.seen,
+                        frame,
+                        frame,
+                        isOnText(piece.seen),
+                        {}};
+            if (const auto last = m_bubbles.find(path); last != m_bubbles.end() && last->second.frame == frame - step) {
+                track.moves = last->second.moves;
+                track.since = last->second.since;
+                std::erase_if(track.moves, [&](int at) { return frame - at > within; });
+                const bool isHaloStill = glm::distance(track.halo, last->second.halo) < still;
+                if (glm::distance(track.offset, last->second.offset) > moved) {
+                    const bool isMadeWay = last->second.isOnText || isOnText(last->second.seen);
+                    if (isHaloStill && frame - track.since > settling && !isMadeWay)
+                        track.moves.push_back(frame);
+                    track.since = frame;
+                }
+                if (track.moves.size() >= 2)
+                    throw Failure(fmt::format("{} moves between places twice within a second and a half, now to {}",
+                                              path, describe(piece.seen)));
+            }
+            seen[path] = std::move(track);
+        }
+    }
+    m_bubbles = std::move(seen);
+}
+
 void HintWatch::look(int frame)
 {
     // Half a second: a window sliding in or a list scrolling by may pass a hint over a text for less.
     constexpr int lasting = 15, gap = 24;
     if (frame % 3 != 0)
         return;
+    followBubbles(frame);
     for (const auto& [fault, text] : hintFaults(true, true, true)) {
         auto [seen, isNew] = m_seen.try_emplace(fault, frame, frame);
         if (frame - seen->second.second > gap)

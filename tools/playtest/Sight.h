@@ -20,9 +20,10 @@ bool isReachedAt(const engine::Node& node, engine::Vec2 point);
 std::vector<engine::Ref<engine::Node>> reachableControls();
 
 /// What is wrong with the quests' hints on the screen just now, each fault with the text that it hides: an arrow that
-/// crosses its own bubble or is cut off, a hint that leaves its window or shows over a window that covers its own, two
-/// halos at once; with texts, a hint or arrow that hides a text, `withPassing` also one that rides on a ship or a dock;
-/// with hands, also a hand that hides one, and two pointers at once.
+/// crosses its own bubble or is cut off, a hint that leaves its window or shows over a window that covers its own, a
+/// bubble that stands away from its halo and its arrow, two halos at once; with texts, a hint or arrow that hides a
+/// text, `withPassing` also one that rides on a ship or a dock; with hands, also a hand that hides one, and two
+/// pointers at once.
 std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool withHands, bool withPassing);
 /// The quest arrows whose halo marks a control in front: in the window on top, or on the screen when none is open, or
 /// on the tutorial while it dims the rest. In reading order. `withBeacons` also counts those whose control is under a
@@ -38,15 +39,29 @@ void tapAt(Player& player, engine::Vec2 point);
 void dragAt(Player& player, engine::Vec2 from, engine::Vec2 to);
 
 /// Fails a script at a quest's hint or arrow that covers a text, or at an arrow that crosses its own bubble, for
-/// longer than a window takes to slide in. An arrow that bounces over a text now and then counts as covering it.
+/// longer than a window takes to slide in. An arrow that bounces over a text now and then counts as covering it. Also
+/// at a bubble that moves to another place beside its halo twice in a short time, while the halo stays.
 class HintWatch {
 public:
     /// Takes a look in some of the frames, numbered from 1. Throws `Failure`.
     void look(int frame);
 
 private:
+    /// Where a bubble stood from its halo, and where that was, when last seen and since when, and whether a text was
+    /// under it; and the frames in which it moved from a place that it had stood in, with no text come under it.
+    struct Track {
+        engine::Vec2 offset{0}, halo{0};
+        engine::Rect seen;
+        int frame = 0, since = 0;
+        bool isOnText = false;
+        std::vector<int> moves;
+    };
+
+    void followBubbles(int frame);
+
     /// The first and the last frame in which each fault was seen.
     std::map<std::string, std::pair<int, int>> m_seen;
+    std::map<std::string, Track> m_bubbles;
 };
 
 /// What a script points at: a node by name or path, a text, or a place on the screen.

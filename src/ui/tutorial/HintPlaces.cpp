@@ -2,14 +2,17 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIHud.h"
 #include "framework/ui/UIWindow.h"
+#include "framework/ui/widgets/UIEffects.h"
 #include "ui/colony/ColonyBars.h"
 #include "ui/common/SmallWidgets.h"
+#include "ui/common/ThrowItemEvents.h"
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
@@ -17,8 +20,9 @@ namespace orefall::HintPlaces {
 
 namespace {
 
-/// Between the arrow and its bubble, and between the bubble and the screen's edge.
-constexpr float gap = 6, margin = 12;
+/// Between the arrow and its bubble, and between the bubble and the screen's edge; and how far the halo stands out of
+/// its control.
+constexpr float gap = 6, margin = 12, haloOut = 8;
 using Arrow = UIQuestGuideArrowImage;
 
 float overlap(const Rect& one, const Rect& other)
@@ -57,7 +61,9 @@ Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec
 
     const Vec2 half = size / 2.0f;
     const float halfAlong = glm::dot(glm::abs(outward), half), halfAcross = glm::dot(glm::abs(across), half);
-    const Vec2 beyond = place.pointer + outward * (Arrow::farEnd + gap + halfAlong);
+    // Without the arrow, at the halo.
+    const float length = request.withArrow ? Arrow::farEnd : haloOut;
+    const Vec2 beyond = place.pointer + outward * (length + gap + halfAlong);
     const Vec2 aside = across * (halfAcross - Arrow::halfWidth);
     const Vec2 beside = across * (Arrow::halfWidth + gap + halfAcross);
     switch (at) {
@@ -78,19 +84,58 @@ Place placeAt(const Request& request, Vec2 outward, float slide, eHintAt at, Vec
     return place;
 }
 
-/// What a place hides: the texts that it covers, and much more for each piece that the screen cuts or that crosses
-/// the other.
-float cost(const Request& request, const Place& place)
+/// What a place hides: first the texts that it covers, and much more for each piece that the screen cuts or that
+/// crosses the other; then the signs on controls, such as the plus of an empty slot; then how many controls it
+/// stands on, as it would read as theirs.
+struct Cost {
+    float hidden = 0, signs = 0;
+    int faces = 0;
+
+    auto operator<=>(const Cost&) const = default;
+};
+
+/// At least this in either direction is standing on a control, not touching its edge; the arrow's extent, which
+/// holds its bounce, may touch a sign by as much.
+constexpr float leastOn = 4;
+
+bool isOn(const Rect& piece, const Rect& under)
+{
+    const Rect both = intersection(piece, under);
+    return both.width() >= leastOn && both.height() >= leastOn;
+}
+
+int facesUnder(const Rect& piece, const std::vector<Rect>& faces)
+{
+    return static_cast<int>(std::ranges::count_if(faces, [&](const Rect& face) { return isOn(piece, face); }));
+}
+
+float signsUnder(const Rect& piece, const std::vector<Rect>& signs)
+{
+    float hidden = 0;
+    for (const Rect& sign : signs)
+        hidden += isOn(piece, sign) ? overlap(piece, sign) : 0;
+    return hidden;
+}
+
+Cost cost(const Request& request, const Place& place)
 {
     constexpr float cut = 1e7f;
-    float hidden = 0;
-    if (request.withArrow)
-        hidden += (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
+    Cost total;
+    if (request.withArrow) {
+        total.hidden += (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
+        total.signs += signsUnder(place.arrow, request.signs);
+        total.faces += facesUnder(place.arrow, request.faces);
+    }
     if (!request.bubble)
-        return hidden;
-    hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
-    hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
-    return hidden + covered(place.bubble, request.texts);
+        return total;
+    total.hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
+    total.hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
+    total.hidden += covered(place.bubble, request.texts);
+    if (request.isBubbleShading) {
+        total.signs += covered(place.bubble, request.signs);
+        total.faces += facesUnder(place.bubble, request.faces);
+    }
+    return total;
 }
 
 /// The parts of hints, beacons and hands, and the tutorial's dimming, which hide no text.
@@ -124,19 +169,21 @@ const std::vector<Vec2>& nudges()
     return all;
 }
 
-/// The nudges, then the moves that take the bubble just past each text that it covers, up, down or to either side,
-/// so that it also finds a gap that is barely its own size, which the nudges' steps would miss.
+/// The nudges, then the moves that take the bubble just past each text or sign that it covers, up, down or to either
+/// side, so that it also finds a gap that is barely its own size, which the nudges' steps would miss.
 std::vector<Vec2> withSlips(const Request& request, const Place& place)
 {
-    constexpr float clear = 1, reach = 48;
+    constexpr float clear = 1, farthest = 48;
     std::vector<Vec2> all = nudges();
-    for (const Rect& text : request.texts) {
+    std::vector<Rect> inTheWay = request.texts;
+    inTheWay.insert(inTheWay.end(), request.signs.begin(), request.signs.end());
+    for (const Rect& text : inTheWay) {
         if (overlap(place.bubble, text) == 0)
             continue;
         for (const Vec2& slip :
              {Vec2{0, text.max.y - place.bubble.min.y + clear}, Vec2{0, text.min.y - place.bubble.max.y - clear},
               Vec2{text.max.x - place.bubble.min.x + clear, 0}, Vec2{text.min.x - place.bubble.max.x - clear, 0}}) {
-            if (glm::length(slip) <= reach)
+            if (glm::length(slip) <= farthest)
                 all.push_back(slip);
         }
     }
@@ -184,59 +231,103 @@ bool isArrowInTheWay(const Request& request, const Place& place)
     return !isInside(place.arrow, request.area) || covered(place.arrow, request.texts) > 0;
 }
 
+bool fits(const Request& request, const Place& place)
+{
+    return cost(request, place).hidden == 0;
+}
+
+float signsCovered(const Request& request, const Place& place)
+{
+    return cost(request, place).signs;
+}
+
 Place choose(const Request& request)
 {
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
                                eHintAt::OtherSide};
     if (request.isHintBeside)
         std::ranges::rotate(order, order.begin() + 3);
-    // The template's bubble, then ones with its text on more lines or on fewer, and two smaller ones, in which the text
-    // may shrink a little.
+    // The template's bubble, then ones around its text, then ones with its text on more lines or on fewer, and two
+    // smaller ones, in which the text may shrink a little.
     const Vec2 natural = request.bubble.value_or(Vec2(0));
-    const std::vector<Vec2> sizes{natural, natural * Vec2{0.75f, 1.4f}, natural * Vec2{1.35f, 0.7f},
-                                  natural * Vec2{0.8f, 1.1f}, natural * Vec2{0.8f, 0.95f}};
+    std::vector<Vec2> sizes{natural};
+    if (request.bubble) {
+        sizes.insert(sizes.end(), request.fittedBubbles.begin(), request.fittedBubbles.end());
+        for (const Vec2& scale : {Vec2{0.75f, 1.4f}, Vec2{1.35f, 0.7f}, Vec2{0.8f, 1.1f}, Vec2{0.8f, 0.95f}})
+            sizes.push_back(natural * scale);
+    }
     const float side = request.side > 0 ? 1.0f : -1.0f;
 
-    std::optional<Place> best;
-    float least = 0;
-    const auto consider = [&](const Place& place) {
-        const float hidden = cost(request, place);
-        if (!best || hidden < least) {
-            best = place;
-            least = hidden;
-        }
-        return least == 0;
+    // The places go by the arrow's side and the hint's place beside it, in the order of preference: the first whose
+    // best size and nudge hides no text wins, and before it one that leaves the signs clear too.
+    struct Best {
+        Place place;
+        Cost cost;
+    };
+    std::optional<Best> leastHidden, firstFitting, firstClear;
+    const auto note = [&](const Best& best) {
+        if (!leastHidden || best.cost.hidden < leastHidden->cost.hidden)
+            leastHidden = best;
+        if (best.cost.hidden == 0 && !firstFitting)
+            firstFitting = best;
+        if (best.cost.hidden == 0 && best.cost.signs == 0 && !firstClear)
+            firstClear = best;
     };
     for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}, Vec2{-1, 0}, Vec2{1, 0}}) {
-        // Along its edge the arrow may also stand towards either end, where a text in front of the middle leaves room.
-        const float end = glm::dot(glm::abs(Vec2(-outward.y, outward.x)), request.control.size()) / 2.0f;
-        for (const float slide : {0.0f, -end / 2, end / 2, -end, end}) {
-            if (!request.bubble) {
-                if (consider(placeAt(request, outward, slide, eHintAt::Beyond, natural)))
-                    return *best;
-                continue;
-            }
-            for (const eHintAt at : order) {
-                for (const Vec2& size : sizes) {
-                    const Place first = placeAt(request, outward, slide, at, size);
-                    for (const Vec2& nudge : withSlips(request, first)) {
-                        Place place = first;
-                        place.hint += nudge;
-                        place.bubble = around(place.hint, size / 2.0f);
-                        if (consider(place))
-                            return *best;
-                    }
+        // Along its edge the arrow may also stand towards either end, where a text in front of the middle leaves room,
+        // and just past each text that it would cover, as in the gap between two buttons.
+        const Vec2 across(-outward.y, outward.x);
+        const float end = glm::dot(glm::abs(across), request.control.size()) / 2.0f;
+        // Where a piece lies along the way that the arrow slides.
+        const auto along = [&](const Rect& piece) {
+            const float one = glm::dot(across, piece.min), other = glm::dot(across, piece.max);
+            return std::pair(std::min(one, other), std::max(one, other));
+        };
+        std::vector<float> slides{0.0f, -end / 2, end / 2, -end, end};
+        for (std::size_t i = 0, tried = slides.size(); request.withArrow && i < tried; ++i) {
+            const Rect arrow = placeAt(request, outward, slides[i], eHintAt::Beyond, natural).arrow;
+            const auto [low, high] = along(arrow);
+            for (const Rect& text : request.texts) {
+                const auto [textLow, textHigh] = along(text);
+                if (overlap(arrow, text) == 0)
+                    continue;
+                for (const float slip : {textHigh - low + 1, textLow - high - 1}) {
+                    if (std::abs(slides[i] + slip) <= end)
+                        slides.push_back(slides[i] + slip);
                 }
             }
         }
+        for (const float slide : slides) {
+            for (const eHintAt at : request.bubble ? order : std::vector{eHintAt::Beyond}) {
+                std::optional<Best> group;
+                for (const Vec2& size : sizes) {
+                    const Place first = placeAt(request, outward, slide, at, size);
+                    for (const Vec2& nudge : request.bubble ? withSlips(request, first) : std::vector<Vec2>{Vec2(0)}) {
+                        Place place = first;
+                        place.hint += nudge;
+                        place.bubble = around(place.hint, size / 2.0f);
+                        if (const Cost hidden = cost(request, place); !group || hidden < group->cost)
+                            group = Best{place, hidden};
+                        if (group->cost == Cost{})
+                            return group->place;
+                    }
+                }
+                note(*group);
+                if (firstClear && firstClear->cost.faces == 0)
+                    return firstClear->place;
+            }
+        }
     }
+    if (firstClear || firstFitting)
+        return (firstClear ? firstClear : firstFitting)->place;
     if (!request.bubble)
-        return *best;
-    // Where every place beside the control hides something, as around a button of a bar between others, the hint goes
-    // further out above or below it, nearest first, to the first gap that is its size.
+        return leastHidden->place;
+    // Where every place beside the control hides a text, as around a button of a bar between others, the hint goes a
+    // little further out above or below it, nearest first, to the first gap that is its size; not so far that it would
+    // read as another's.
     constexpr float step = 16;
     const Rect& hintArea = request.hintArea.value_or(request.area);
-    for (float farther = step; farther < request.area.height(); farther += step) {
+    for (float farther = step; farther <= (request.hintArea ? reachAbove : reach) - margin - gap; farther += step) {
         for (const Vec2& outward : {Vec2{0, side}, Vec2{0, -side}}) {
             const float end = request.control.width() / 2.0f;
             for (const float slide : {0.0f, -end, end, -2 * end, 2 * end}) {
@@ -247,13 +338,13 @@ Place choose(const Request& request)
                     if (!isInside(around(place.hint, half + margin), hintArea))
                         continue;
                     place.bubble = around(place.hint, half);
-                    if (consider(place))
-                        return *best;
+                    if (cost(request, place).hidden == 0)
+                        return place;
                 }
             }
         }
     }
-    return *best;
+    return leastHidden->place;
 }
 
 Rect windowExtent(const Node& window)
@@ -287,7 +378,9 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
         const Node& node = label->node();
         if (node.findInParents<UIQuestGuideArrowDialog>() || windowOf(node) != window)
             continue;
-        const bool isRiding = node.findInParents<UIHud>() != nullptr;
+        // And the amounts that rise from a carrier as it unloads, and fade.
+        const bool isRiding = node.findInParents<UIHud>() || node.findInParents<UIAddValueEffect>()
+                           || node.findInParents<UIAddValueEffectPool>();
         if (isRiding && !riding)
             continue;
         if (window || drawnAt(node) <= drawnAt(hint))
@@ -296,6 +389,41 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
     if (!window)
         addBarIcons(hint, texts);
     return texts;
+}
+
+std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
+{
+    const Node* window = windowOf(hint);
+    const std::vector<Canvas*> canvases = Canvas::inOrder();
+    const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
+    const Rect screen = Screen::safeArea();
+    std::vector<Rect> faces;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (!node.isActive() || node.isDoomed() || &node == &hint)
+            return;
+        const Ref<Control> control = node.find<Control>();
+        const std::optional<Rect> seen =
+            control && control->isEnabled() ? visibleScreenRect(RectNode::of(const_cast<Node&>(node))) : std::nullopt;
+        const bool isBackdrop = seen && seen->width() * seen->height() > screen.width() * screen.height() / 4;
+        if (seen && !isBackdrop && windowOf(node) == window && (window || drawnAt(node) <= drawnAt(hint))) {
+            faces.push_back(*seen);
+            for (const Ref<Image>& icon : node.findAllInChildren<Image>()) {
+                // A mark's own halo and arrow are not the control's.
+                const bool isSign =
+                    &icon->node() != &node && icon->isVisible() && !icon->node().findInParents<UIQuestGuideArrow>();
+                const std::optional<Rect> sign = isSign ? visibleScreenRect(icon->rect()) : std::nullopt;
+                if (sign && sign->width() * sign->height() < seen->width() * seen->height() / 2)
+                    signs.push_back(*sign);
+            }
+        }
+        for (const Ref<Node>& child : node.children())
+            walk(*child);
+    };
+    for (Canvas* canvas : canvases) {
+        if (!canvas->isWorld())
+            walk(canvas->node());
+    }
+    return faces;
 }
 
 } // namespace orefall::HintPlaces

@@ -30,6 +30,13 @@ struct Request {
     bool withArrow = true;
     /// Where the bubble may stand, where that is less than the area.
     std::optional<Rect> hintArea;
+    /// The faces of the controls, its own too, and the signs on them, which the arrow rather leaves clear, and the
+    /// bubble too where `isBubbleShading`, as in a window, where a bubble reads as belonging to the button that it
+    /// stands on.
+    std::vector<Rect> faces, signs;
+    bool isBubbleShading = true;
+    /// The bubble around its text, where that is smaller than the template's.
+    std::vector<Vec2> fittedBubbles;
 
     bool operator==(const Request&) const = default;
 };
@@ -49,9 +56,21 @@ float covered(const Rect& piece, const std::vector<Rect>& texts);
 /// Whether the arrow at that place covers a text or leaves the area.
 bool isArrowInTheWay(const Request& request, const Place& place);
 
-/// The first of the places around the control, in the order of preference, at which neither the arrow nor the hint
-/// covers a text, leaves the screen or crosses the other; where every place does, the one that covers the least.
+/// Whether neither the arrow nor the hint at that place covers a text, leaves the screen or crosses the other.
+bool fits(const Request& request, const Place& place);
+
+/// How much of the signs on controls the arrow and the hint at that place cover, in area.
+float signsCovered(const Request& request, const Place& place);
+
+/// Of the places beside the control that fit, the one that leaves the other controls' faces and signs the most clear,
+/// and of those the first in the order of preference; where none fits, the one that covers the least text. A bubble
+/// stands beyond its arrow, or without one at the control's halo, and where the arrow goes into a bar, just past it.
 Place choose(const Request& request);
+
+/// How far a bubble may stand from the end of its arrow, or from the halo where there is no arrow, in the units of its
+/// canvas; and from the lower edge of the room where it may stand, which keeps the hint of a bar's button above the
+/// bar's other buttons.
+inline constexpr float reach = 64, reachAbove = 2 * reach;
 
 /// Where a window's own things stand, in pixels: its frame, or the whole of a window that has none.
 Rect windowExtent(const Node& window);
@@ -65,5 +84,9 @@ Rect areaAround(const Node& hint);
 /// of labels that ride on ships and docks go to `riding` where it is given, and are left out otherwise. Outside
 /// windows, the icons of the bottom bar's other buttons count as their labels do.
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding = nullptr);
+
+/// The faces of the controls that a hint below `hint` is seen with, in pixels, and in `signs` the icons on them: those
+/// of its window, or of the screen below all windows, its own control's too, but not a control as large as a backdrop.
+std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs);
 
 } // namespace orefall::HintPlaces

@@ -7,11 +7,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Projection.h"
 #include "framework/routines/CoroutineHelper.h"
 #include "framework/text/StringHelper.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/TextSelector.h"
+#include "framework/ui/UIWindow.h"
 #include "server/protocols/QuestProtocols.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameUIHelper.h"
@@ -102,6 +104,16 @@ void UIQuestGuideArrowDialog::setDesc(int descId)
         m_naturalSize = m_bubble->size();
     m_bubble->setSize(m_naturalSize);
     m_text.setText(StringHelper::get(descId));
+    m_fittedSizes.clear();
+    const Ref<Label> label = m_text.label();
+    if (!label)
+        return;
+    // The bubble's edge around the text, a line's height, and the text's width on one line, all at the full size.
+    constexpr float lineSpacing = 1.2f, slack = 4;
+    const Vec2 padding = m_naturalSize - label->rect().localRect().size();
+    const Vec2 bubble = Vec2(label->preferredSize(0).value_or(0) + slack, label->fontSize() * lineSpacing) + padding;
+    if (bubble.x < m_naturalSize.x)
+        m_fittedSizes.push_back(bubble);
 }
 
 REGISTER_COMPONENT(UIQuestGuideArrowDialog);
@@ -321,15 +333,18 @@ void UIQuestGuideArrow::place()
             return std::nullopt;
         return Rect{glm::min(*low, *high), glm::max(*low, *high)};
     };
-    std::vector<Rect> screenRiding, texts, riding;
-    for (const Rect& text : HintPlaces::textsAround(node(), &screenRiding)) {
-        if (const std::optional<Rect> local = toLocal(text))
-            texts.push_back(*local);
-    }
-    for (const Rect& text : screenRiding) {
-        if (const std::optional<Rect> local = toLocal(text))
-            riding.push_back(*local);
-    }
+    const auto allToLocal = [&](const std::vector<Rect>& screen) {
+        std::vector<Rect> local;
+        for (const Rect& rect : screen) {
+            if (const std::optional<Rect> seen = toLocal(rect))
+                local.push_back(*seen);
+        }
+        return local;
+    };
+    std::vector<Rect> screenRiding, screenSigns;
+    std::vector<Rect> texts = allToLocal(HintPlaces::textsAround(node(), &screenRiding));
+    const std::vector<Rect> riding = allToLocal(screenRiding);
+    std::vector<Rect> faces = allToLocal(HintPlaces::facesAround(node(), screenSigns));
     // On a control that moves with the colony, the bars are in the way as well as the screen's edge.
     const auto beacon = node().findInChildren<UIQuestGuideBeacon>();
     const Rect seen = HintPlaces::areaAround(node());
@@ -351,7 +366,13 @@ void UIQuestGuideArrow::place()
                                 .texts = std::move(texts),
                                 .side = m_side,
                                 .isHintBeside = m_isHintBeside,
-                                .hintArea = hintArea};
+                                .hintArea = hintArea,
+                                .faces = std::move(faces),
+                                .signs = allToLocal(screenSigns),
+                                // In a window the buttons stand close, and a bubble on one reads as its; the colony's
+                                // ride on its rows, which pass under the bubble.
+                                .isBubbleShading = node().findInParents<UIWindow>() != nullptr,
+                                .fittedBubbles = m_dialog ? m_dialog->fittedSizes() : std::vector<Vec2>()};
     // A label on a ship passes by, and a hint that moved aside for each would jump about; one that stays, as on a ship
     // at its dock, is moved away from.
     constexpr double restingSeconds = 0.25;
@@ -359,17 +380,49 @@ void UIQuestGuideArrow::place()
         HintPlaces::covered(m_place.arrow, riding) + (m_dialog ? HintPlaces::covered(m_place.bubble, riding) : 0);
     const double now = Time::unscaledNow();
     m_ridingSince = onRiding > 0 ? m_ridingSince.value_or(now) : std::optional<double>();
-    // Most frames find the screen as it was.
-    if (request != m_lastRequest || (m_ridingSince && now - *m_ridingSince >= restingSeconds)) {
+    // Most frames find the screen as it was; and where it changed, a place that still leaves the texts readable is
+    // kept, as a hint that moves is hard to read.
+    const bool isRidingResting = m_ridingSince && now - *m_ridingSince >= restingSeconds;
+    const bool isSameHint = request.control == m_lastRequest.control && request.bubble == m_lastRequest.bubble;
+    HintPlaces::Request kept = request;
+    kept.withArrow = !m_isArrowLeftOut;
+    kept.texts.insert(kept.texts.end(), riding.begin(), riding.end());
+    // A sign that came into sight under it, as the pluses of a window's slots as the window fades in, moves it.
+    const bool isKept = isSameHint && !isRidingResting && HintPlaces::fits(kept, m_place)
+                     && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns;
+    if (request != m_lastRequest && isKept) {
+        m_lastRequest = std::move(request);
+    } else if (request != m_lastRequest || isRidingResting) {
         HintPlaces::Request withRiding = request;
         withRiding.texts.insert(withRiding.texts.end(), riding.begin(), riding.end());
+        // The ships go to and fro across the colony, and bob as they go: one that came to stay under the hint goes on
+        // slowly, as to its dock, and would come under it again further along its way, which the hint keeps off where
+        // it can.
+        constexpr float bob = 12;
+        for (const Rect& label : isRidingResting ? riding : std::vector<Rect>())
+            withRiding.signs.push_back(
+                {{request.area.min.x, label.min.y - bob}, {request.area.max.x, label.max.y + bob}});
         m_place = HintPlaces::choose(withRiding);
-        // Where no place leaves the texts readable with the arrow, the halo alone marks the control.
+        // Where no place leaves the texts readable with the arrow, the halo alone marks the control; and so it does
+        // where the bubble finds a clearer place at the halo without the arrow.
         m_isArrowLeftOut = HintPlaces::isArrowInTheWay(withRiding, m_place);
-        if (m_isArrowLeftOut) {
-            withRiding.withArrow = false;
-            m_place = HintPlaces::choose(withRiding);
+        HintPlaces::Request alone = withRiding;
+        alone.withArrow = false;
+        const bool isClear =
+            HintPlaces::fits(withRiding, m_place) && HintPlaces::signsCovered(withRiding, m_place) == 0;
+        if (m_isArrowLeftOut || (m_dialog && !isClear)) {
+            const HintPlaces::Place atHalo = HintPlaces::choose(alone);
+            const bool isClearer =
+                HintPlaces::fits(alone, atHalo)
+                && (!HintPlaces::fits(withRiding, m_place)
+                    || HintPlaces::signsCovered(alone, atHalo) < HintPlaces::signsCovered(withRiding, m_place));
+            if (m_isArrowLeftOut || isClearer) {
+                m_place = atHalo;
+                m_isArrowLeftOut = true;
+                withRiding = std::move(alone);
+            }
         }
+        m_placeSigns = HintPlaces::signsCovered(withRiding, m_place);
         m_lastRequest = std::move(request);
         m_ridingSince.reset();
     }
@@ -411,6 +464,9 @@ void UIQuestGuideArrow::popDialog(float showTime, int descId)
         dialog->node().setActive(m_isInSight);
         dialog->setDesc(descId);
         dialog->show(showTime, bound([this] { m_dialog = nullptr; }));
+        // Where it belongs from its first frame on.
+        if (m_isInSight)
+            place();
     };
     GamePoolHelper::instance()->pop<UIQuestGuideArrowDialog>(eResource::UIQuestGuideArrowDialog, m_dialogObject,
                                                              bound(show));

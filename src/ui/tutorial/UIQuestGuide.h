@@ -63,11 +63,14 @@ public:
     RectNode& bubble() const { return *m_bubble; }
     /// Its template's, which a narrower place may change.
     Vec2 naturalSize() const { return m_naturalSize; }
+    /// Around its text on one line, where that is narrower than the template's.
+    const std::vector<Vec2>& fittedSizes() const { return m_fittedSizes; }
 
 private:
     TextSelector m_text;
     Ref<RectNode> m_bubble;
     Vec2 m_naturalSize{0};
+    std::vector<Vec2> m_fittedSizes;
 };
 
 /// While its node is scrolled out of sight, shows a mark at that end of the screen, pointing the way; a tap on the
@@ -146,6 +149,8 @@ private:
     float m_arrowSeconds = 0, m_dialogSeconds = 0;
     HintPlaces::Request m_lastRequest;
     HintPlaces::Place m_place;
+    /// How much of the signs on controls the place covered when it was chosen.
+    float m_placeSigns = 0;
     /// Since when the place has covered a label that rides on a ship or a dock.
     std::optional<double> m_ridingSince;
 };

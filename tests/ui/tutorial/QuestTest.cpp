@@ -114,9 +114,10 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
          {{{-330, -36}, {-190, 36}}, bubble, screen, {}, -1, true},
          {0, -1}},
         {"an arrow alone", {button, std::nullopt, screen, {{{-200, -160}, {200, -40}}}, -1, false}, {0, 1}},
-        // As beside the colony's Build dock button on a shorter screen: to its left, a gap between two labels that is
-        // barely the height of the bubble's narrower shape, and every other way blocked.
-        {"in a gap barely its height",
+        // As beside the colony's Build dock button on a shorter screen: above it, a gap between two labels that is
+        // barely the arrow's width, and beyond them room for the bubble; to its left, a gap that is barely the height
+        // of the bubble's narrower shape.
+        {"in a gap barely its width",
          {{{-110, -46}, {110, 46}},
           bubble,
           {{-482.9f, -21.5f}, {237.1f, 618.5f}},
@@ -128,7 +129,7 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
            {{52.0f, 119.9f}, {103.9f, 148.7f}}},
           1,
           false},
-         {-1, 0}},
+         {0, 1}},
     };
     for (const Case& test : cases) {
         const HintPlaces::Place place = HintPlaces::choose(test.request);
@@ -152,6 +153,32 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
         EXPECT_LE(above.bubble.max.y, -200.0f);
         EXPECT_GE(above.bubble.min.x, screen.min.x);
         EXPECT_LE(above.bubble.max.x, screen.max.x);
+    }
+
+    // Beside a button below a row of slots, as the occupation window's: the place beyond the arrow would cover the plus
+    // of a slot, and the bubble around its text fits between the pluses and the text above them. And a bubble without
+    // its arrow keeps to its halo where every place there covers a text, rather than take a gap across the screen.
+    {
+        const Rect autoDeploy{{0, -38}, {240, 38}};
+        const std::vector<Rect> pluses{{{-120, 140}, {-72, 188}}, {{4, 140}, {52, 188}}, {{128, 140}, {176, 188}}};
+        Request slots{autoDeploy, bubble, screen, {{{-100, 250}, {100, 280}}}, 1, false};
+        slots.signs = pluses;
+        slots.fittedBubbles = {Vec2{300, 50}};
+        const HintPlaces::Place place = HintPlaces::choose(slots);
+        EXPECT_TRUE(isClear(slots, place));
+        EXPECT_TRUE(std::ranges::none_of(pluses, [&](const Rect& plus) { return plus.overlaps(place.bubble); }));
+
+        const Request far{
+            button,
+            bubble,
+            screen,
+            {{{-360, -640}, {360, -60}}, {{-360, -60}, {-110, 60}}, {{110, -60}, {360, 60}}, {{-360, 60}, {360, 400}}},
+            1,
+            false,
+            false};
+        const HintPlaces::Place near = HintPlaces::choose(far);
+        const float away = std::max(near.bubble.min.y - button.max.y, button.min.y - near.bubble.max.y);
+        EXPECT_LE(away, HintPlaces::reach);
     }
 
     // Where every place covers a text, the one that covers least, still on the screen and off the arrow.
