@@ -38,8 +38,7 @@ private:
 };
 REGISTER_COMPONENT(UICatalogScrollItem);
 
-/// The entries of one type under their title. A type that the table lists none of shows no panel: a title with
-/// nothing under it would read as entries that failed to load.
+/// The entries of one type under their title, which stands also while the table lists none of that type.
 class UIObjectCatalogScrollView : public UIScrollView {
 public:
     void describe(Fields& fields) override
@@ -55,7 +54,6 @@ public:
         for (const auto& row : getTable<CatalogTable>().sortById(catalog))
             addItem<UICatalogScrollItem>()->setEntry(*row, objectCatalogs.isExistMember(row->m_objectId));
         growPanel();
-        node().setActive(itemCount() > 0);
     }
 
 private:

@@ -114,18 +114,21 @@ TEST_F(MercenaryWindows, EachCatalogPanelGrowsByACellForEachRowOfEntriesWhatever
                                                                           GameUIHelper::eInactiveCurrent::Lazy))
                              ->node();
     std::vector<float> heights, expected;
-    // A type without entries shows no panel.
+    std::vector<std::string> titles;
+    // Every type has its panel, in the order of the types; one without entries is its title alone.
     for (const Ref<Node>& panel : window.findChild("Pages/Items")->children()) {
-        if (panel->isActiveSelf())
+        if (panel->isActiveSelf()) {
             heights.push_back(RectNode::of(*panel).height());
+            titles.push_back(find<Label>(*panel, "Title")->text());
+        }
     }
     for (const eCatalog catalog :
          {eCatalog::Mercenary, eCatalog::TransportShip, eCatalog::Doctor, eCatalog::LastBossAlien, eCatalog::Alien}) {
         const auto entries = static_cast<float>(getTable<CatalogTable>().sortById(catalog).size());
-        if (entries > 0)
-            expected.push_back(30 + 100 * std::ceil(entries / 4));
+        expected.push_back(30 + 100 * std::ceil(entries / 4));
     }
     EXPECT_EQ(heights, expected);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Mercenary kinds", "Ships", "Scientists", "Hive Lords", "Aliens"}));
 }
 
 TEST_F(MercenaryWindows, EachUnmetConditionOfAResearchIsALineOfItsOwn)
