@@ -253,20 +253,26 @@ std::optional<Rect> neighbourhood(const UIQuestGuideArrow& guide, const std::vec
 
 } // namespace
 
-Ref<Node> topWindow()
+std::vector<Ref<Node>> shownWindows()
 {
-    Ref<Node> top;
+    std::vector<Ref<Node>> windows;
     std::function<void(const Node&)> walk = [&](const Node& node) {
         if (!node.isActive())
             return;
         if (node.find<UIWindow>())
-            top = Ref<Node>(const_cast<Node*>(&node));
+            windows.emplace_back(const_cast<Node*>(&node));
         for (const Ref<Node>& child : node.children())
             walk(*child);
     };
     for (Canvas* canvas : Canvas::inOrder())
         walk(canvas->node());
-    return top;
+    return windows;
+}
+
+Ref<Node> topWindow()
+{
+    const std::vector<Ref<Node>> windows = shownWindows();
+    return windows.empty() ? nullptr : windows.back();
 }
 
 std::vector<Ref<UIQuestGuideArrow>> shownMarks(bool withBeacons)

@@ -218,13 +218,20 @@ const Command follow(
         // window that a tap on the way has just opened, where something must be marked when it opens.
         // And the window where the last tap stayed, whose guides must go on marking unless they wait for something.
         Ref<Node> tapped, opened, entered, stayed;
+        // What a tap that closed its window on the way led back to, the window beneath or the screen, where something
+        // must be marked.
+        std::string back;
         for (int step = 0; step < steps; ++step) {
             std::vector<Ref<UIQuestGuideArrow>> marks;
             player.waitFor([&] { return !(marks = shownMarks(true)).empty(); }, 3);
             if (const Ref<Node> window = opened ? opened : entered; marks.empty() && window)
                 throw Failure(fmt::format("at step {}, the quest leads into {}, where nothing is marked", step + 1,
                                           window->path()));
+            if (marks.empty() && !back.empty())
+                throw Failure(
+                    fmt::format("at step {}, the quest leads back to {}, where nothing is marked", step + 1, back));
             entered = nullptr;
+            back.clear();
             if (marks.empty() && stayed && !isHeldBackIn(*stayed))
                 throw Failure(fmt::format("at step {}, a tap in {} leaves nothing marked", step + 1, stayed->path()));
             stayed = nullptr;
@@ -266,6 +273,8 @@ const Command follow(
                     kin.insert(data.questType);
             }
             const auto progress = questProgress();
+            const std::vector<Ref<Node>> shownBefore = shownWindows();
+            const bool isInWindow = before != nullptr;
             tapAt(player, *point);
             tapped = control;
             player.wait(settleSeconds);
@@ -277,6 +286,16 @@ const Command follow(
             if (questProgress() != progress)
                 return;
             const Ref<Node> after = topWindow();
+            // On the way to the window that moves the quest, a tap may close its window and lead on from what lies
+            // beneath, such as the battle reports' Go, which moves the colony to the invaded sector.
+            const std::vector<Ref<Node>> shownAfter = shownWindows();
+            // The window is gone once it is destroyed.
+            const bool isClosed = isInWindow && (!before || std::ranges::find(shownAfter, before) == shownAfter.end());
+            if (isClosed && isMoverAhead && (!after || std::ranges::find(shownBefore, after) != shownBefore.end())) {
+                back = after ? after->path() : "the screen";
+                opened = entered = nullptr;
+                continue;
+            }
             if (after == before) {
                 if (before && (isGuidedIn(*before, kin) || isMovedIn(*before, kin)))
                     stayed = before;

@@ -29,6 +29,8 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
 /// on the tutorial while it dims the rest. In reading order. `withBeacons` also counts those whose control is under a
 /// bar or off the screen, where the beacon at the edge marks it in place of the halo.
 std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks(bool withBeacons = false);
+/// The windows that show, in the order in which they are drawn.
+std::vector<engine::Ref<engine::Node>> shownWindows();
 /// The window that is drawn last, or none.
 engine::Ref<engine::Node> topWindow();
 /// Drags the node's list until the node is in its view.

@@ -4,8 +4,12 @@
 #include "framework/scenes/Scene.h"
 #include "framework/time/DateTime.h"
 #include "model/GrantResults.h"
+#include "model/battle/Invasion.h"
 #include "playtest/Player.h"
+#include "server/Requests.h"
+#include "server/protocols/InvasionProtocols.h"
 #include "ui/battle/invasion/InvasionNotices.h"
+#include "ui/battle/invasion/Invasions.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/mercenary/MercenaryWindowData.h"
 
@@ -93,6 +97,15 @@ void openTurretSelectWindow(int transportHubId, int turretLayoutIndex, int selec
     gameUI().openWindow(data);
 }
 
+/// For the invasion under way, as the game opens it when it readies one.
+void openInvasionAlarmWindow()
+{
+    const auto res = tryRequest(Req_GetInvasion{});
+    if (!res || res->status != eTransportHubStatus::ReadyForInvasion)
+        throw Failure("no invasion is under way");
+    gameUI().openInvasionAlarmWindow(res->invasion, Invasions::isInShownColony(res->invasion->transportHubId()));
+}
+
 void openWindow(Player&, Words& words)
 {
     using enum eResource;
@@ -118,6 +131,7 @@ void openWindow(Player&, Words& words)
     case UIOccupationWindow: ui.openOccupationWindow(a); break;
     case UIDefenseWindow: ui.openDefenseWindow(a, DateTime::now().addSeconds(b).ticks()); break;
     case UIDefenseBattleResultWindow: ui.openDefenseBattleResultWindow(a != 0); break;
+    case UIInvasionAlarmWindow: openInvasionAlarmWindow(); break;
     case UIWormHoleMapWindow: ui.openWormHoleMapWindow(); break;
     case UIBarracksWindow: ui.openBarracksWindow(); break;
     case UIMercenarySelectWindow: ui.openMercenarySelectWindow(a, b, c, ignore); break;
