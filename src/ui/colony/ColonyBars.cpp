@@ -11,6 +11,7 @@
 #include "server/protocols/CurrencyProtocols.h"
 #include "ui/common/CurrencyWidgets.h"
 #include "ui/common/GameUIHelper.h"
+#include "ui/tutorial/UIQuestGuide.h"
 
 namespace orefall {
 
@@ -111,6 +112,9 @@ void UIColonyBattleAlarm::setInvasion(const Ptr<LocalInvasion>& invasion)
     m_invasionCoolTime->node().setActive(invasion != nullptr);
     if (invasion)
         m_invasionCoolTime->start(invasion->alarmCoolTime(), {}, StringHelper::getMsCoolTime);
+    // A quest to win defenses marks an invaded sector of this colony in its place, until the invasion is over.
+    if (const auto guide = node().findInChildren<UIQuestGuide>())
+        guide->checkActive();
 }
 
 void UIColonyBattleAlarm::onClick()

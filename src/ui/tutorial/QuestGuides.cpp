@@ -3,10 +3,13 @@
 #include "data/tables/ColonyTables.h"
 #include "data/tables/GameTable.h"
 #include "framework/ui/UIWindow.h"
+#include "model/battle/Invasion.h"
 #include "model/colony/NormalPlanet.h"
 #include "model/progress/Progress.h"
+#include "server/protocols/InvasionProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
 #include "ui/battle/entry/UIBattleWindow.h"
+#include "ui/battle/invasion/Invasions.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
 #include "ui/colony/UIColonyScrollView.h"
 #include "ui/mercenary/UIObjectUpgradeWindow.h"
@@ -189,6 +192,19 @@ REGISTER_COMPONENT(UIBattleWindowAutoDeployQuestGuide);
 
 class UIBattleWindowBattleQuestGuide : public DeployQuestGuide<true> {};
 REGISTER_COMPONENT(UIBattleWindowBattleQuestGuide);
+
+/// On the colony's button of the defense reports, while no sector of the shown colony is invaded: an invaded sector's
+/// own warning is marked then, which opens its defense at once.
+class UIBattleAlarmQuestGuide : public UIQuestGuide {
+    void refresh(const LocalQuest& quest) override
+    {
+        const auto res = tryRequest(Req_GetInvasion{});
+        const bool isInvadedHere = res && res->status == eTransportHubStatus::ReadyForInvasion
+                                && Invasions::isInShownColony(res->invasion->transportHubId());
+        setActive(!isInvadedHere, quest.questId());
+    }
+};
+REGISTER_COMPONENT(UIBattleAlarmQuestGuide);
 
 /// On the way to the next colony, while the quest asks for something there: the hubs and carriers of another colony
 /// have no row on this screen to point at.
