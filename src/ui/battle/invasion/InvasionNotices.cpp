@@ -114,7 +114,8 @@ private:
     {
         if (m_isPlayingColony) {
             UIGameWindow::onClose();
-            Invasions::goToDefense(m_transportHubId);
+            postMsg<SnapCameraPositionToTransportHubMsg>(
+                m_transportHubId, [hubId = m_transportHubId] { Invasions::openDefenseWindow(hubId); });
         } else if (tryRequest(Req_EnterColony{.colonyId = m_colonyId})) {
             GameSceneHelper::instance()->loadColonyScene();
         }

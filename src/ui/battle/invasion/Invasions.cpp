@@ -1,7 +1,6 @@
 #include "ui/battle/invasion/Invasions.h"
 
 #include "app/services/scenes/GameSceneHelper.h"
-#include "app/services/scenes/SceneMsgs.h"
 #include "data/GameTexts.h"
 #include "data/tables/ColonyTables.h"
 #include "model/battle/Invasion.h"
@@ -35,12 +34,6 @@ void Invasions::openDefenseWindow(int transportHubId)
 {
     if (const auto coolTime = alarmOf(transportHubId))
         gameUI().openDefenseWindow(transportHubId, *coolTime);
-}
-
-void Invasions::goToDefense(int transportHubId)
-{
-    postMsg<SnapCameraPositionToTransportHubMsg>(transportHubId,
-                                                 [transportHubId] { openDefenseWindow(transportHubId); });
 }
 
 std::string Invasions::describePlace(std::string_view stringCode, int transportHubId)

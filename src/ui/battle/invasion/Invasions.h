@@ -17,8 +17,6 @@ namespace Invasions {
 std::optional<std::int64_t> alarmOf(int transportHubId);
 /// Does nothing once the invasion is settled.
 void openDefenseWindow(int transportHubId);
-/// Moves the colony's camera to that hub of the shown colony, and then opens its defense window.
-void goToDefense(int transportHubId);
 
 /// That string, with the names of the hub's core planet and its own planet.
 std::string describePlace(std::string_view stringCode, int transportHubId);

@@ -79,16 +79,7 @@ private:
         m_invasion.coolTime->start(invasion->alarmCoolTime(), {}, StringHelper::getMsCoolTime);
     }
 
-    /// The way on from an invasion under way is its defense, as from its alarm.
-    void onGo()
-    {
-        if (!Invasions::isInShownColony(m_transportHubId))
-            return sendMessage(eUIMessage::MoveToDefenseBattleDock, m_transportHubId);
-        gameUI().closeWindow(eResource::UIDefenseBattleResultWindow);
-        // Before the way on, whose snap replaces the one that the alarm makes as it closes.
-        gameUI().closeWindow(eResource::UIInvasionAlarmWindow);
-        Invasions::goToDefense(m_transportHubId);
-    }
+    void onGo() { sendMessage(eUIMessage::MoveToDefenseBattleDock, m_transportHubId); }
 
     Ref<Node> m_empty;
     Invasion m_invasion;
