@@ -9,6 +9,8 @@
 #include "platform/Device.h"
 #include "playtest/Player.h"
 
+#include <cstdio>
+
 using namespace engine;
 
 namespace playtest {
@@ -56,6 +58,16 @@ const Command live("live", "Hands the game to a real window and mouse until that
                        Display window({.title = "Orefall playtest"});
                        MainLoop::run(window);
                    });
+
+const Command resize("resize WxH", "Gives the window a new size, as dragging its edge does, and plays a frame",
+                     [](Player& player, Words& words) {
+                         const std::string& size = words.text();
+                         int width = 0, height = 0, read = 0;
+                         if (std::sscanf(size.c_str(), "%dx%d%n", &width, &height, &read) != 2
+                             || read != static_cast<int>(size.size()) || width < 1 || height < 1)
+                             throw Failure(fmt::format("'{}' is no size such as 720x1080", size));
+                         player.resize(width, height);
+                     });
 
 const Command clock("clock +SECONDS", "Moves the wall clock, also backwards",
                     [](Player&, Words& words) { Clock::advance(words.number()); });

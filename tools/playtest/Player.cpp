@@ -190,6 +190,15 @@ bool Player::waitFor(const std::function<bool()>& holds, double seconds)
     return true;
 }
 
+void Player::resize(int width, int height)
+{
+    // A restart keeps the window as it was left.
+    m_options.width = width;
+    m_options.height = height;
+    Screen::setSize(width, height);
+    step();
+}
+
 Display& Player::display()
 {
     if (!m_display) {

@@ -52,6 +52,8 @@ public:
     engine::Display& display();
     /// Goes on with the next command in a new process; `isAgain`, with this one, before the device holds the folder.
     [[noreturn]] void restart(bool isKilled, double absentSeconds, bool isAgain = false);
+    /// Gives the screen a new size, as the desktop does when a player drags the window's edge, and plays a frame.
+    void resize(int width, int height);
     /// Called at the end of each frame that `step` plays; none when empty.
     void watchFrames(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
     /// While frames are measured, the watch over hints rests, so that its own work is not timed as the game's.

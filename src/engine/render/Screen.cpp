@@ -35,7 +35,9 @@ int Screen::height()
 
 void Screen::setSize(int width, int height)
 {
-    state.size = glm::max(glm::ivec2(width, height), 1);
+    const glm::ivec2 size = glm::max(glm::ivec2(width, height), 1);
+    if (std::exchange(state.size, size) != size)
+        Frame::noteScreenResize();
 }
 
 Rect Screen::safeArea()

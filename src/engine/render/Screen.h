@@ -19,7 +19,8 @@ public:
     static int width();
     static int height();
     static Vec2 size() { return {width(), height()}; }
-    /// 720 by 1280 until a display or a test says otherwise.
+    /// 720 by 1280 until a display or a test says otherwise. A change reaches every component through its
+    /// `onScreenResize`, at the start of the next frame.
     static void setSize(int width, int height);
 
     /// What no notch or rounded corner covers.

@@ -118,6 +118,9 @@ protected:
     /// Only if `onCreate` ran. Children still exist, and one that is reparented here is saved.
     virtual void onDestroy() {}
     virtual void onAppPause(bool /*isPaused*/) {}
+    /// The screen has had a new size since the last frame: what was fitted to the old one fits itself again. Before the
+    /// frame's updates; a component that is not live then is not told.
+    virtual void onScreenResize() {}
     virtual void onAppQuit() {}
     /// The node has a new parent or a new place among its siblings. Hidden nodes are told too.
     virtual void onParentChanged() {}

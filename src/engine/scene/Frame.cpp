@@ -37,6 +37,7 @@ struct FrameState {
     std::vector<PostedCall> posted;
     float physicsBacklog = 0;
     bool isAppPaused = false;
+    bool isScreenResized = false;
     bool hasQuit = false;
     std::optional<int> exitCode;
 };
@@ -85,6 +86,7 @@ void Frame::step(float realSeconds)
         return;
     Time::beginFrame(realSeconds);
     runPhase(ePhase::Input);
+    runScreenResizeHooks();
     Scenes::advanceLoads();
     runPostedCalls();
     runPhysicsSteps();
@@ -212,6 +214,21 @@ void Frame::runPostedCalls()
         (posted.time <= Time::unscaledNow() ? due : state.posted).push_back(std::move(posted));
     for (const PostedCall& posted : due)
         guarded(posted.call);
+}
+
+void Frame::noteScreenResize()
+{
+    state.isScreenResized = true;
+}
+
+void Frame::runScreenResizeHooks()
+{
+    if (!std::exchange(state.isScreenResized, false))
+        return;
+    forEachListed([](Component& component) {
+        if (component.m_isLive)
+            component.onScreenResize();
+    });
 }
 
 void Frame::setAppPaused(bool isPaused)

@@ -29,6 +29,10 @@ public:
     /// Calls `call` at the start of a later frame, once `realSeconds` have passed.
     static void post(std::function<void()> call, float realSeconds = 0);
 
+    /// The screen has a new size: at the start of the next frame every live component hears of it once, however often
+    /// the size changed meanwhile.
+    static void noteScreenResize();
+
     /// Runs the pause hooks when the state changes, so that pause and resume come in pairs.
     static void setAppPaused(bool isPaused);
     static bool isAppPaused();
@@ -52,6 +56,7 @@ private:
     static void runPhysicsSteps();
     static void runHook(eFrameHook hook);
     static void runPostedCalls();
+    static void runScreenResizeHooks();
 };
 
 } // namespace engine

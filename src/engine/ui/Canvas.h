@@ -50,6 +50,8 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onParentChanged() override;
+    /// So that the frame's updates already see the new size.
+    void onScreenResize() override { fitToView(); }
 
 private:
     Ref<Camera> m_camera;
@@ -88,6 +90,7 @@ class DrawnOnTop final : public Component {};
 class SafeArea final : public Widget {
 protected:
     void onEnable() override { onUpdate(); }
+    void onScreenResize() override { onUpdate(); }
     void onUpdate() override;
 };
 
