@@ -159,6 +159,12 @@ Ref<EmptyWarpZone> ColonyManager::findEmptyWarpZone(int transportHubId) const
     return hub ? hub->emptyWarpZone() : nullptr;
 }
 
+void ColonyManager::fitToScreen()
+{
+    m_colonyObjectLayout->fitToScreen();
+    m_transportHubs.measureFovBottomBoundary();
+}
+
 bool ColonyManager::hasFovBoundaries() const
 {
     return m_station && m_station->model() && fovBottomBoundaryY() < std::numeric_limits<float>::max();

@@ -116,6 +116,15 @@ void TransportHubs::addTransportHub(const TransportHubCreateData& data)
         hub->loadTransportShips(data.transportShipId, *data.transportHub, data.isTutorial);
 }
 
+void TransportHubs::measureFovBottomBoundary()
+{
+    m_fovBottomBoundaryY = std::numeric_limits<float>::max();
+    for (const auto& [id, hub] : m_transportHubs) {
+        if (const Ref<Dock> dock = hub->dock())
+            m_fovBottomBoundaryY = std::min(m_fovBottomBoundaryY, dock->fovBottomBoundary().y);
+    }
+}
+
 Ptr<TransportHub> TransportHubs::addTransportHub(int transportHubId)
 {
     Ptr<TransportHub>& hub = m_transportHubs[transportHubId];

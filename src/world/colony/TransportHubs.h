@@ -66,6 +66,8 @@ public:
     Ref<Dock> findLastDock() const;
     /// The lowest that the camera may see; the largest float until a dock stands.
     float fovBottomBoundaryY() const { return m_fovBottomBoundaryY; }
+    /// Takes the lowest from the docks that stand now, which have moved with the column.
+    void measureFovBottomBoundary();
 
     void setAllRepair();
     void stop();

@@ -63,16 +63,39 @@ Vec3 ColonyPanningCamera::getCameraUp() const
     return normalized(m_panTransform->up() * Vec3(1, 1, 0));
 }
 
-void ColonyPanningCamera::checkDestPanPositionBounary()
+std::optional<ColonyPanningCamera::Bounds> ColonyPanningCamera::bounds() const
 {
     const Ref<ColonyManager> colony = ColonyManager::instance();
     if (!m_colonyObjectLayout || !colony->hasFovBoundaries())
-        return;
-
+        return std::nullopt;
     const float halfHeight = m_colonyObjectLayout->halfFovHeight();
-    const float highest = colony->fovTopBoundary().y - halfHeight - m_destPanOffsetY;
-    const float lowest = colony->fovBottomBoundaryY() + halfHeight - m_destPanOffsetY;
-    m_destPanPosition.y = std::max(std::min(m_destPanPosition.y, highest), lowest);
+    return Bounds{.lowest = colony->fovBottomBoundaryY() + halfHeight - m_destPanOffsetY,
+                  .highest = colony->fovTopBoundary().y - halfHeight - m_destPanOffsetY};
+}
+
+void ColonyPanningCamera::checkDestPanPositionBounary()
+{
+    if (const std::optional<Bounds> limits = bounds())
+        m_destPanPosition.y = std::max(std::min(m_destPanPosition.y, limits->highest), limits->lowest);
+}
+
+std::optional<float> ColonyPanningCamera::depthBelowTop() const
+{
+    const std::optional<Bounds> limits = bounds();
+    return limits ? std::optional(limits->highest - m_destPanPosition.y) : std::nullopt;
+}
+
+void ColonyPanningCamera::keepDepthBelowTop(float depth)
+{
+    const std::optional<Bounds> limits = bounds();
+    if (!limits)
+        return;
+    const float glide = m_panTransform->position().y - m_destPanPosition.y;
+    m_destPanPosition.y = limits->highest - depth;
+    checkDestPanPositionBounary();
+    // Where it was still gliding, it goes on from as far off.
+    const Vec3 rig = m_panTransform->position();
+    m_panTransform->setPosition({rig.x, m_destPanPosition.y + glide, rig.z});
 }
 
 void ColonyPanningCamera::startSnap(Component& host, Vec3 position, std::function<void()> callback)

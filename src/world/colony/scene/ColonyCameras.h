@@ -29,6 +29,10 @@ public:
     void updateTouch();
     /// Keeps the view between the station's top and the lowest dock; where it cannot do both, at the lowest dock.
     void checkDestPanPositionBounary();
+    /// How far the destination lies below the highest that the view may go; none while the column has no bounds.
+    std::optional<float> depthBelowTop() const;
+    /// The column has been laid out anew: the rig stands at once as far below the top as it did, within the bounds.
+    void keepDepthBelowTop(float depth);
     /// A snap that is cut short by another never calls back.
     void startSnap(Component& host, Vec3 position, std::function<void()> callback = {});
     void stopSnap() { m_coSnap.stop(); }
@@ -36,7 +40,13 @@ public:
     void glideBy(Component& host, float rise) { startSnap(host, m_panTransform->position() + Vec3(0, rise, 0)); }
 
 private:
+    struct Bounds {
+        float lowest = 0, highest = 0;
+    };
+
     static bool isEmptyWindow();
+    /// Of the rig's height; none while the column has no bounds.
+    std::optional<Bounds> bounds() const;
     void setPanCamera(Vec2 screenPosition);
     Vec3 getCameraUp() const;
     Routine coSmoothPanPosition();

@@ -39,15 +39,20 @@ void ColonyViewFrame::onUpdate()
 
 void ColonyViewFrame::calcLayout()
 {
+    calcLayout(Eye::of(Camera::main()->node()));
+}
+
+void ColonyViewFrame::calcLayout(const Eye& eye)
+{
     const Ref<Camera> camera = Camera::main();
-    const Node& eye = camera->node();
-    const float distance = calcDistanceCameraToLayout();
-    const Vec3 center = eye.position() + distance * eye.forward();
+    const float distance = calcDistanceCameraToLayout(eye);
+    const Vec3 forward = eye.rotation * axis::forward;
+    const Vec3 center = eye.position + distance * forward;
     m_halfFovHeight = distance * std::tan(glm::radians(camera->fieldOfView()) / 2);
     m_centerPositionY = center.y;
 
-    const Vec3 toRight = m_halfFovHeight * camera->aspect() * eye.right();
-    const Vec3 toTop = m_halfFovHeight * eye.up();
+    const Vec3 toRight = m_halfFovHeight * camera->aspect() * (eye.rotation * axis::right);
+    const Vec3 toTop = m_halfFovHeight * (eye.rotation * axis::up);
     moveIfPresent(m_left, center - toRight);
     moveIfPresent(m_right, center + toRight);
     moveIfPresent(m_top, center + toTop);
@@ -61,8 +66,12 @@ void ColonyViewFrame::calcLayout()
 
 float ColonyViewFrame::calcDistanceCameraToLayout() const
 {
-    const Node& eye = Camera::main()->node();
-    return glm::dot(node().position() - eye.position(), eye.forward());
+    return calcDistanceCameraToLayout(Eye::of(Camera::main()->node()));
+}
+
+float ColonyViewFrame::calcDistanceCameraToLayout(const Eye& eye) const
+{
+    return glm::dot(node().position() - eye.position, eye.rotation * axis::forward);
 }
 
 const ColonyObjectLayout& ColonyObjectLayout::current()
@@ -97,8 +106,17 @@ void ColonyObjectLayout::describe(Fields& fields)
 
 void ColonyObjectLayout::initialize()
 {
+    m_layoutEye = Eye::of(Camera::main()->node());
     adjustFovToFitScreenResolution();
-    calcLayout();
+    calcLayout(*m_layoutEye);
+}
+
+void ColonyObjectLayout::fitToScreen()
+{
+    if (!m_layoutEye)
+        return;
+    adjustFovToFitScreenResolution();
+    calcLayout(*m_layoutEye);
 }
 
 void ColonyObjectLayout::adjustFovToFitScreenResolution()

@@ -18,6 +18,17 @@ public:
     float calcDistanceCameraToLayout() const;
 
 protected:
+    /// Where the main camera looks from.
+    struct Eye {
+        Vec3 position{0};
+        Quat rotation = noRotation;
+
+        static Eye of(const Node& camera) { return {camera.position(), camera.rotation()}; }
+    };
+
+    /// As the main camera's lens would see it from `eye`.
+    void calcLayout(const Eye& eye);
+    float calcDistanceCameraToLayout(const Eye& eye) const;
     /// An anchor that keeps its offset from a top corner of the view.
     struct Position {
         Ref<Node> transform;
@@ -44,7 +55,11 @@ public:
     static const ColonyObjectLayout& current();
 
     void describe(Fields& fields) override;
+    /// Fits the camera's lens to the screen and lays the column out before the camera where it stands.
     void initialize();
+    /// Fits the lens to a screen of a new size and lays the column out anew before the camera as it stood at
+    /// `initialize`, wherever the panning or an event has taken it since. Nothing before `initialize`.
+    void fitToScreen();
 
     Ref<Node> getStationTransform() const { return m_station.transform; }
     Ref<Node> getUpperDockTransform() const { return m_station.upperDock.transform; }
@@ -107,6 +122,7 @@ private:
     StationPosition m_station;
     CannonPosition m_cannon;
     CorePlanetPosition m_corePlanet;
+    std::optional<Eye> m_layoutEye; ///< Once laid out.
 };
 
 /// Tries offsets for the station, the warp zones and the core planet while a scene is composed.

@@ -182,6 +182,17 @@ void ColonyScene::snapCameraPositionToScreenHeight(float from, float to)
         m_panningCamera.glideBy(*this, (from - to) / pixels);
 }
 
+void ColonyScene::onScreenResize()
+{
+    const Ref<ColonyManager> colony = ColonyManager::instance();
+    if (!colony)
+        return;
+    const std::optional<float> depth = m_panningCamera.depthBelowTop();
+    colony->fitToScreen();
+    if (depth)
+        m_panningCamera.keepDepthBelowTop(*depth);
+}
+
 void ColonyScene::onDispose()
 {
     // The scene stays until the next one has loaded, and must open and move nothing meanwhile.

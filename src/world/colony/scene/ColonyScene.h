@@ -35,6 +35,8 @@ public:
 protected:
     void initialize() override;
     void onDispose() override;
+    /// The column hangs from the top of the view, so what stood at the top stays there.
+    void onScreenResize() override;
 
 private:
     void buildColony(const Res_GetColony& res);
