@@ -159,10 +159,13 @@ Ref<EmptyWarpZone> ColonyManager::findEmptyWarpZone(int transportHubId) const
     return hub ? hub->emptyWarpZone() : nullptr;
 }
 
-void ColonyManager::fitToScreen()
+float ColonyManager::fitToScreen()
 {
+    const Ref<Node> station = m_colonyObjectLayout->getStationTransform();
+    const float before = station->position().y;
     m_colonyObjectLayout->fitToScreen();
     m_transportHubs.measureFovBottomBoundary();
+    return station->position().y - before;
 }
 
 bool ColonyManager::hasFovBoundaries() const

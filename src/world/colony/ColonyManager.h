@@ -72,8 +72,9 @@ public:
     Ref<Dock> findDock(int transportHubId) const { return m_transportHubs.findDock(transportHubId); }
     Ref<EmptyWarpZone> findEmptyWarpZone(int transportHubId) const;
 
-    /// Lays the column out anew on a screen of a new size, and measures again how low the view may go.
-    void fitToScreen();
+    /// Lays the column out anew on a screen of a new size, and measures again how low the view may go. Returns how far
+    /// the column rose.
+    float fitToScreen();
     /// Whether the station and a dock stand, so that the two boundaries mean something.
     bool hasFovBoundaries() const;
     Vec3 fovTopBoundary() const;

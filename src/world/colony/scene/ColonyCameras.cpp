@@ -79,23 +79,24 @@ void ColonyPanningCamera::checkDestPanPositionBounary()
         m_destPanPosition.y = std::max(std::min(m_destPanPosition.y, limits->highest), limits->lowest);
 }
 
-std::optional<float> ColonyPanningCamera::depthBelowTop() const
+void ColonyPanningCamera::followColumn(const std::optional<Bounds>& before, float rise)
 {
-    const std::optional<Bounds> limits = bounds();
-    return limits ? std::optional(limits->highest - m_destPanPosition.y) : std::nullopt;
-}
-
-void ColonyPanningCamera::keepDepthBelowTop(float depth)
-{
-    const std::optional<Bounds> limits = bounds();
-    if (!limits)
+    const std::optional<Bounds> after = bounds();
+    if (!before || !after)
         return;
-    const float glide = m_panTransform->position().y - m_destPanPosition.y;
-    m_destPanPosition.y = limits->highest - depth;
+    // A glide that stops short of an end by less than this has reached it.
+    constexpr float atEnd = 0.01f;
+    const float dest = m_destPanPosition.y;
+    const float gliding = m_panTransform->position().y - dest;
+    if (dest >= before->highest - atEnd)
+        m_destPanPosition.y = after->highest;
+    else if (dest <= before->lowest + atEnd)
+        m_destPanPosition.y = after->lowest;
+    else
+        m_destPanPosition.y = dest + rise;
     checkDestPanPositionBounary();
-    // Where it was still gliding, it goes on from as far off.
     const Vec3 rig = m_panTransform->position();
-    m_panTransform->setPosition({rig.x, m_destPanPosition.y + glide, rig.z});
+    m_panTransform->setPosition({rig.x, m_destPanPosition.y + gliding, rig.z});
 }
 
 void ColonyPanningCamera::startSnap(Component& host, Vec3 position, std::function<void()> callback)

@@ -29,10 +29,14 @@ public:
     void updateTouch();
     /// Keeps the view between the station's top and the lowest dock; where it cannot do both, at the lowest dock.
     void checkDestPanPositionBounary();
-    /// How far the destination lies below the highest that the view may go; none while the column has no bounds.
-    std::optional<float> depthBelowTop() const;
-    /// The column has been laid out anew: the rig stands at once as far below the top as it did, within the bounds.
-    void keepDepthBelowTop(float depth);
+    /// Of the rig's height; none while the column has no bounds.
+    struct Bounds {
+        float lowest = 0, highest = 0;
+    };
+    std::optional<Bounds> bounds() const;
+    /// The column has been laid out anew and has risen by `rise`: a view at an end of its `before` bounds stays at that
+    /// end, and any other keeps what it showed in its middle. At once, and within the new bounds.
+    void followColumn(const std::optional<Bounds>& before, float rise);
     /// A snap that is cut short by another never calls back.
     void startSnap(Component& host, Vec3 position, std::function<void()> callback = {});
     void stopSnap() { m_coSnap.stop(); }
@@ -40,13 +44,7 @@ public:
     void glideBy(Component& host, float rise) { startSnap(host, m_panTransform->position() + Vec3(0, rise, 0)); }
 
 private:
-    struct Bounds {
-        float lowest = 0, highest = 0;
-    };
-
     static bool isEmptyWindow();
-    /// Of the rig's height; none while the column has no bounds.
-    std::optional<Bounds> bounds() const;
     void setPanCamera(Vec2 screenPosition);
     Vec3 getCameraUp() const;
     Routine coSmoothPanPosition();

@@ -187,10 +187,9 @@ void ColonyScene::onScreenResize()
     const Ref<ColonyManager> colony = ColonyManager::instance();
     if (!colony)
         return;
-    const std::optional<float> depth = m_panningCamera.depthBelowTop();
-    colony->fitToScreen();
-    if (depth)
-        m_panningCamera.keepDepthBelowTop(*depth);
+    const std::optional<ColonyPanningCamera::Bounds> before = m_panningCamera.bounds();
+    const float rise = colony->fitToScreen();
+    m_panningCamera.followColumn(before, rise);
 }
 
 void ColonyScene::onDispose()

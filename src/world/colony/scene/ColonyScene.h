@@ -35,7 +35,7 @@ public:
 protected:
     void initialize() override;
     void onDispose() override;
-    /// The column hangs from the top of the view, so what stood at the top stays there.
+    /// Lays the column out as a start at the new size would, and keeps the view where the player left it.
     void onScreenResize() override;
 
 private:
