@@ -43,19 +43,23 @@ Routine GameCoroutineHelper::coMoveToTarget(Ref<Node> source, Ref<Node> target, 
 Routine GameCoroutineHelper::coMoveToDest(Ref<Node> moveTransform, Vec3 destPosition, float moveSpeed,
                                           Callback callback)
 {
-    const Vec3 way = destPosition - moveTransform->position();
+    const Ref<Node> parent = moveTransform->parent();
+    const Vec3 dest = parent ? parent->worldToLocal(destPosition) : destPosition;
+    const Vec3 way = dest - moveTransform->localPosition();
     const Vec3 direction = normalized(way);
-    const float distance = glm::length(way);
+    const float distance = glm::length(destPosition - moveTransform->position());
+    // The parent's units to a world unit.
+    const float scale = distance > 0 ? glm::length(way) / distance : 1;
 
     for (float travelled = 0;;) {
         const float step = moveSpeed * Time::delta();
         travelled += step;
         if (distance <= travelled)
             break;
-        moveTransform->setPosition(moveTransform->position() + direction * step);
+        moveTransform->setLocalPosition(moveTransform->localPosition() + direction * (step * scale));
         co_await nextFrame();
     }
-    moveTransform->setPosition(destPosition);
+    moveTransform->setLocalPosition(dest);
     if (callback)
         callback();
 }

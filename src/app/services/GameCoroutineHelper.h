@@ -19,7 +19,8 @@ public:
     static Routine coMoveToTarget(Ref<Node> source, Ref<Node> target, Curve moveCurve, float moveTime, bool isLocal,
                                   bool isSetModelForward, float forwardingSpeed, StepCallback updateCallback,
                                   Callback endCallback);
-    /// In a straight line, at `moveSpeed` world units a second.
+    /// In a straight line, at `moveSpeed` world units a second. The way is held in the parent's space, so that a
+    /// parent that moves meanwhile takes it along, as the colony's column does when the screen changes its size.
     static Routine coMoveToDest(Ref<Node> moveTransform, Vec3 destPosition, float moveSpeed, Callback callback = {});
     static Routine coTurnInOppositeDirection(Ref<Node> trans, float turnTime);
 
