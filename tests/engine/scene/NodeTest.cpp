@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
@@ -280,6 +281,26 @@ TEST_F(NodeTest, PauseAndResumeComeInPairsWithNoFrameBetween)
     EXPECT_EQ(Probe::takeJournal(), "A.pause A.resume");
     Frame::step(60);
     EXPECT_EQ(Time::delta(), Time::maxDelta);
+}
+
+TEST_F(NodeTest, ASizeChangeReachesEachLiveComponentOnceBeforeTheUpdates)
+{
+    a = instantiate("{name: A, Probe: {}, children: [{name: B, active: false, Probe: {}}]}");
+    step();
+    Probe::takeJournal();
+    std::string seenInUpdate;
+    in(a, "update", [&] { seenInUpdate += Probe::takeJournal(); });
+
+    // A drag of the window's edge brings several sizes within one frame.
+    Screen::setSize(720, 1080);
+    Screen::setSize(768, 1024);
+    step();
+    EXPECT_EQ(seenInUpdate, "A.resize");
+    Screen::setSize(768, 1024);
+    step();
+    EXPECT_EQ(seenInUpdate, "A.resize");
+    a->child(0).setActive(true);
+    EXPECT_EQ(Probe::takeJournal(), "B.create B.enable");
 }
 
 } // namespace

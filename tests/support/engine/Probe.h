@@ -29,6 +29,7 @@ protected:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
     void onAppPause(bool isPaused) override { note(isPaused ? "pause" : "resume"); }
+    void onScreenResize() override { note("resize"); }
     int firstFrameOrder() const override { return number; }
 
 private:
