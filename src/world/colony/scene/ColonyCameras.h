@@ -29,10 +29,11 @@ public:
     void updateTouch();
     /// Keeps the view between the station's top and the lowest dock; where it cannot do both, at the lowest dock.
     void checkDestPanPositionBounary();
-    /// Of the rig's height; none while the column has no bounds.
+    /// Between these the rig's height may go.
     struct Bounds {
         float lowest = 0, highest = 0;
     };
+    /// None while the column has no bounds.
     std::optional<Bounds> bounds() const;
     /// The column has been laid out anew and has risen by `rise`: a view at an end of its `before` bounds stays at that
     /// end, and any other keeps what it showed in its middle. At once, and within the new bounds.
