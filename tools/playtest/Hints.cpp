@@ -96,13 +96,6 @@ void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
         collectPieces(*child, withHands, pieces);
 }
 
-/// The window that a node is drawn in; none on the screen below all windows or in the world.
-Ref<Node> windowOf(const Node& node)
-{
-    const Ref<UIWindow> window = node.findInParents<UIWindow>();
-    return window ? Ref<Node>(&window->node()) : nullptr;
-}
-
 bool isOnTutorial(const Node& node)
 {
     return !UITutorialHelper::isInactive() && node.isBelowOrSame(UITutorialHelper::instance()->node());
@@ -253,6 +246,17 @@ std::optional<Rect> neighbourhood(const UIQuestGuideArrow& guide, const std::vec
 
 } // namespace
 
+Ref<Node> windowOf(const Node& node)
+{
+    const Ref<UIWindow> window = node.findInParents<UIWindow>();
+    return window ? Ref<Node>(&window->node()) : nullptr;
+}
+
+bool isGuidePiece(const Node& node)
+{
+    return node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>() || node.find<UIClickHand>();
+}
+
 std::vector<Ref<Node>> shownWindows()
 {
     std::vector<Ref<Node>> windows;
@@ -331,18 +335,15 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         return faults;
 
     // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
-    const auto isPiece = [](const Node& node) {
-        return node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>() || node.find<UIClickHand>();
-    };
     const std::vector<std::pair<Ref<Label>, Rect>> readable =
-        withTexts ? readableInk(isPiece) : std::vector<std::pair<Ref<Label>, Rect>>();
+        withTexts ? readableInk(isGuidePiece) : std::vector<std::pair<Ref<Label>, Rect>>();
     // A bubble's own letters, cut by what its canvas draws after it in the same window, as a button beside the one
     // that its arrow marks. Another window, or a canvas above, such as the loading screen, is meant to cover it.
     for (const Piece& piece : withTexts ? pieces : std::vector<Piece>()) {
         if (!piece.ownText)
             continue;
         const auto isElsewhere = [&](const Node& node) {
-            return isPiece(node) || Canvas::above(node) != Canvas::above(*piece.node)
+            return isGuidePiece(node) || Canvas::above(node) != Canvas::above(*piece.node)
                 || windowOf(node) != windowOf(*piece.node);
         };
         const std::vector<std::pair<Ref<Label>, Rect>> own = readableInk(isElsewhere);
@@ -459,10 +460,7 @@ void HintWatch::followBubbles(int frame)
     // as a passing ship's, makes way for it.
     constexpr int within = 45, step = 3, settling = 9;
     constexpr float still = 1, moved = 8;
-    const auto isPiece = [](const Node& node) {
-        return node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>() || node.find<UIClickHand>();
-    };
-    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk(isPiece);
+    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk(isGuidePiece);
     std::map<std::string, Track> seen;
     for (Canvas* canvas : Canvas::inOrder()) {
         std::vector<Piece> pieces;

@@ -107,21 +107,68 @@ const Condition visible("visible TARGET", "It is on the screen", [](Words& words
     return Verdict{isSeen, isSeen ? "it is on the screen" : "it is not on the screen"};
 });
 
-const Condition whole("whole TARGET", "No edge of it is cut off by the screen's", [](Words& words) {
-    const std::vector<Ref<Node>> nodes = Target(words).matches();
-    Verdict verdict{!nodes.empty(), nodes.empty() ? "it is not there" : "it lies whole on the screen"};
-    const Rect screen{Vec2(-0.5f), Screen::size() + 0.5f};
-    for (const Ref<Node>& node : nodes) {
-        const RectNode* rect = RectNode::on(*node);
-        const Rect box = rect ? rect->screenRect() : Rect{};
-        const bool isInside =
-            glm::all(glm::greaterThanEqual(box.min, screen.min)) && glm::all(glm::lessThanEqual(box.max, screen.max));
-        if (rect && !isInside)
-            verdict = {false, fmt::format("{} reaches from {} to {}", node->path(), describe({box.min.x, box.max.y}),
-                                          describe({box.max.x, box.min.y}))};
+/// Whether the screen's edge cuts what the masks above a rectangle leave of it: the part seen ends at an edge of the
+/// screen, and the rest reaches past it.
+bool isCutByScreen(const Rect& box, const Rect& seen)
+{
+    constexpr float slack = 0.5f;
+    const Vec2 screen = Screen::size();
+    // A dim that takes the taps beside a window is meant to reach past every edge.
+    if (glm::all(glm::lessThanEqual(box.min, Vec2(slack))) && glm::all(glm::greaterThanEqual(box.max, screen - slack)))
+        return false;
+    for (int axis : {0, 1}) {
+        if ((box.min[axis] < -slack && seen.min[axis] <= slack)
+            || (box.max[axis] > screen[axis] + slack && seen.max[axis] >= screen[axis] - slack))
+            return true;
     }
-    return verdict;
-});
+    return false;
+}
+
+/// What of a node, or of its letters, the screen's edge cuts off: none when nothing is.
+std::optional<Rect> cutOff(const Node& node)
+{
+    if (const Ref<Label> label = node.find<Label>(); label && label->isVisible() && !label->text().empty()) {
+        const std::optional<Rect> seen = visibleInkRect(*label);
+        if (seen && isCutByScreen(inkScreenRect(*label), *seen))
+            return inkScreenRect(*label);
+    }
+    const auto answers = [](const auto& component) { return !!dynamic_cast<PressHandler*>(component.get()); };
+    const RectNode* rect = RectNode::on(node);
+    if (rect && std::ranges::any_of(node.components(), answers)) {
+        const std::optional<Rect> seen = visibleScreenRect(*rect);
+        if (seen && isCutByScreen(rect->screenRect(), *seen))
+            return rect->screenRect();
+    }
+    return std::nullopt;
+}
+
+const Condition
+    whole("whole TARGET",
+          "No edge of it, nor of a text or a control in it that the screen shows, is cut off by the screen's",
+          [](Words& words) {
+              const std::vector<Ref<Node>> nodes = Target(words).matches();
+              Verdict verdict{!nodes.empty(), nodes.empty() ? "it is not there" : "it lies whole on the screen"};
+              const Rect screen{Vec2(-0.5f), Screen::size() + 0.5f};
+              const auto fault = [&](const Node& node, const Rect& box) {
+                  verdict = {false, fmt::format("{} reaches from {} to {}", node.path(),
+                                                describe({box.min.x, box.max.y}), describe({box.max.x, box.min.y}))};
+              };
+              for (const Ref<Node>& node : nodes) {
+                  const RectNode* rect = RectNode::on(*node);
+                  const Rect box = rect ? rect->screenRect() : Rect{};
+                  if (rect
+                      && !(glm::all(glm::greaterThanEqual(box.min, screen.min))
+                           && glm::all(glm::lessThanEqual(box.max, screen.max))))
+                      fault(*node, box);
+                  std::vector<Ref<Node>> inside;
+                  collectActive(node->children(), inside);
+                  for (const Ref<Node>& part : inside) {
+                      if (const std::optional<Rect> cut = cutOff(*part))
+                          fault(*part, *cut);
+                  }
+              }
+              return verdict;
+          });
 
 const Condition count("count TARGET N", "Exactly so many are active, on the screen or not", [](Words& words) {
     const std::size_t found = Target(words).matches().size();
@@ -242,18 +289,45 @@ bool isOnControl(const Label& label)
     return false;
 }
 
+/// The labels of the window on top whose letters something that the window draws after them hides in part.
+std::vector<Ref<Label>> partlyHidden()
+{
+    constexpr float leastOverlap = 4;
+    const Ref<Node> top = topWindow();
+    if (!top)
+        return {};
+    // What other windows, and the quests' hints, cover is judged elsewhere.
+    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk([&](const Node& node) {
+        return isGuidePiece(node) || (windowOf(node) != top && !top->isBelowOrSame(node));
+    });
+    std::vector<Ref<Label>> hidden;
+    for (const auto& [label, left] : readable) {
+        const std::optional<Rect> seen = windowOf(label->node()) == top ? visibleInkRect(*label) : std::nullopt;
+        // The letters' box is a whole line high: a neighbour that only touches it hides no letter.
+        const Vec2 lost = seen ? seen->size() - left.size() : Vec2(0);
+        if (seen && glm::any(glm::greaterThanEqual(lost, glm::max(Vec2(leastOverlap), seen->size() / 4.0f))))
+            hidden.push_back(label);
+    }
+    return hidden;
+}
+
 const Condition legible("legible",
-                        "No label on the screen spills or lacks a glyph, and none on a control is below 20 units",
+                        "No label on the screen spills or lacks a glyph, none on a control is below 20 units, and none "
+                        "in the window on top "
+                        "is hidden in part by what the window draws after it",
                         [](Words&) {
                             constexpr float leastSize = 20;
                             Verdict verdict{true, "these labels are not:"};
+                            const std::vector<Ref<Label>> hidden = partlyHidden();
                             for (const Ref<Label>& label : visibleLabels()) {
                                 const float size = shownSize(*label);
                                 const bool isSmall = isOnControl(*label) && size < leastSize - 0.01f;
-                                if (label->spills() || label->hasMissingGlyph() || isSmall) {
+                                const bool isHidden = std::ranges::count(hidden, label) > 0;
+                                if (label->spills() || label->hasMissingGlyph() || isSmall || isHidden) {
                                     verdict.holds = false;
-                                    verdict.found += fmt::format("\n  {} \"{}\" at {:.1f}", label->node().path(),
-                                                                 label->plainText(), size);
+                                    verdict.found +=
+                                        fmt::format("\n  {} \"{}\" at {:.1f}{}", label->node().path(),
+                                                    label->plainText(), size, isHidden ? ", hidden in part" : "");
                                 }
                             }
                             return verdict;

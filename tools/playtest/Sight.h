@@ -33,6 +33,10 @@ std::vector<engine::Ref<orefall::UIQuestGuideArrow>> shownMarks(bool withBeacons
 std::vector<engine::Ref<engine::Node>> shownWindows();
 /// The window that is drawn last, or none.
 engine::Ref<engine::Node> topWindow();
+/// The window that a node is drawn in; none on the screen below all windows or in the world.
+engine::Ref<engine::Node> windowOf(const engine::Node& node);
+/// A quest's hint, arrow or beacon, or a hand: the hint watch judges what they cover.
+bool isGuidePiece(const engine::Node& node);
 /// Drags the node's list until the node is in its view.
 void scrollIntoView(Player& player, const engine::Ref<engine::Node>& node);
 /// A finger's tap at that point.

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(UIStatRow);
 REGISTER_COMPONENT(UIItemCell);
 REGISTER_COMPONENT(UIModelStage);
 REGISTER_COMPONENT(UIPopupFrame);
+REGISTER_COMPONENT(UIFitInParent);
 
 void UIStatRow::describe(Fields& fields)
 {
@@ -90,6 +91,28 @@ void UIModelStage::place(Ref<Node> model)
     m_turntable->beginDrag();
 }
 
+namespace {
+
+/// Scales a node by the share of its size that the room leaves, never above its own size.
+float shrinkTo(Node& node, float share)
+{
+    const float scale = std::min(1.0f, share);
+    if (node.localScale() != Vec3(scale))
+        node.setLocalScale(Vec3(scale));
+    return scale;
+}
+
+} // namespace
+
+void UIFitInParent::onLateUpdate()
+{
+    // Both sizes may follow a layout that changed in this frame.
+    Layout::flush();
+    const RectNode* parent = rect().parentRect();
+    if (parent && rect().width() > 0 && rect().height() > 0)
+        shrinkTo(node(), std::min(parent->width() / rect().width(), parent->height() / rect().height()));
+}
+
 void UIPopupFrame::describe(Fields& fields)
 {
     Widget::describe(fields);
@@ -115,13 +138,11 @@ void UIPopupFrame::onLateUpdate()
         fit(roomHeight);
     // From the middle of the screen, where its place is measured from.
     const float top = screen->height() / 2 - m_top - m_margin, bottom = top - roomHeight;
-    const float scale = std::min(1.0f, roomHeight / rect().height()), half = rect().height() * scale / 2;
+    const float half = rect().height() * shrinkTo(node(), roomHeight / rect().height()) / 2;
     const Vec2 place{m_restingPlace->x,
                      std::clamp(m_restingPlace->y, bottom + half, std::max(bottom + half, top - half))};
     if (place != rect().anchoredPosition())
         rect().setAnchoredPosition(place);
-    if (node().localScale() != Vec3(scale))
-        node().setLocalScale(Vec3(scale));
 }
 
 float UIPopupFrame::heightDrawnTogether(float share)

@@ -67,6 +67,13 @@ private:
     Ref<Node> m_ownModel;
 };
 
+/// A part of a window drawn at its own size where its parent has the room, and shrunk whole where it has not, as a
+/// planet's stage with its name: a model in it shrinks with it.
+class UIFitInParent : public Widget {
+protected:
+    void onLateUpdate() override;
+};
+
 /// A popup's frame, kept whole between the bar at the top of the screen and its bottom edge: one that the screen is
 /// too short for at its own place moves into the room, and one taller than the room first draws its content closer
 /// together and then shrinks to fit it.
