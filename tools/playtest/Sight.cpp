@@ -289,6 +289,14 @@ bool isOnControl(const Label& label)
     return false;
 }
 
+/// Whether a part lets the letters below it show, though the test of boxes would have it hide them: light that adds to
+/// what is below, and a turned part, whose box on the screen is larger than itself.
+bool isSeeThroughCover(const Node& node)
+{
+    const Ref<Image> image = node.find<Image>();
+    return (image && image->additive() > 0) || node.localRotation() != noRotation;
+}
+
 /// The labels of the window on top whose letters something that the window draws after them hides in part.
 std::vector<Ref<Label>> partlyHidden()
 {
@@ -298,7 +306,7 @@ std::vector<Ref<Label>> partlyHidden()
         return {};
     // What other windows, and the quests' hints, cover is judged elsewhere.
     const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk([&](const Node& node) {
-        return isGuidePiece(node) || (windowOf(node) != top && !top->isBelowOrSame(node));
+        return isGuidePiece(node) || isSeeThroughCover(node) || (windowOf(node) != top && !top->isBelowOrSame(node));
     });
     std::vector<Ref<Label>> hidden;
     for (const auto& [label, left] : readable) {

@@ -28,6 +28,8 @@ public:
     /// 0 keeps the colours, 1 is fully grey.
     float grey() const { return m_grey; }
     void setGrey(float amount) { m_grey = clamp01(amount); }
+    /// 0 paints over what is below, 1 adds its light to it.
+    float additive() const { return m_additive; }
 
     std::optional<float> preferredSize(int axis) const override;
     void draw(const Brush& brush) const override;
