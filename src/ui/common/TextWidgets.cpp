@@ -3,7 +3,9 @@
 #include "data/tables/ItemTables.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectNode.h"
 #include "framework/text/StringHelper.h"
+#include "ui/common/UIGameToastMsg.h"
 
 #include <filesystem>
 #include <locale>
@@ -58,6 +60,33 @@ void UITextPoolObject::updateLanguageCallback()
 {
     for (const Ref<UIApplyDBString>& text : node().findAllInChildren<UIApplyDBString>(Node::eSearch::HiddenToo))
         text->updateLanguage();
+}
+
+void UILevelUpEffect::describe(Fields& fields)
+{
+    fields("m_words", m_words);
+}
+
+/// A held upgrade button sends up one of these for each level, from the window's title towards the toast that a level
+/// may bring, such as "Quest complete!", which stands just above the window. One that meets a toast on its canvas stops
+/// short of it, on the side it came from, and fades there.
+void UILevelUpEffect::onLateUpdate()
+{
+    constexpr float gap = 6;
+    const RectNode* canvas = RectNode::on(*node().parent());
+    if (!m_words || !canvas || canvas->localRect().height() <= 0)
+        return;
+    const float pixelsPerUnit = canvas->screenRect().height() / canvas->localRect().height();
+    for (const Ref<Node>& sibling : node().parent()->children()) {
+        const Ref<UIGameToastMsg> toast = sibling->isActive() ? sibling->find<UIGameToastMsg>() : nullptr;
+        const std::optional<Rect> plate = toast ? toast->plateOnScreen() : std::nullopt;
+        const Rect words = m_words->screenRect();
+        if (!plate || !words.overlaps({plate->min - gap * pixelsPerUnit, plate->max + gap * pixelsPerUnit}))
+            continue;
+        const float shift = words.center().y < plate->center().y ? plate->min.y - gap * pixelsPerUnit - words.max.y
+                                                                 : plate->max.y + gap * pixelsPerUnit - words.min.y;
+        node().setLocalPosition(node().localPosition() + Vec3(0, shift / pixelsPerUnit, 0));
+    }
 }
 
 void showBoostMultiple(TextSelector& multiple, int itemId)

@@ -4,6 +4,10 @@
 #include "framework/text/Language.h"
 #include "framework/ui/TextSelector.h"
 
+namespace engine {
+class RectNode;
+}
+
 namespace orefall {
 
 /// Gives the label of its node a text of the string table, when it is first shown. In templates: `text: code`.
@@ -45,8 +49,16 @@ void showBoostMultiple(TextSelector& multiple, int itemId);
 /// The words that rise from an upgraded thing.
 class UILevelUpEffect : public UITextPoolObject {
 public:
+    void describe(Fields& fields) override;
     void expose(Methods& methods) override { methods("onEndAnimationEvent", &UILevelUpEffect::onEndAnimationEvent); }
     void onEndAnimationEvent() { Dispose(); }
+
+protected:
+    void onLateUpdate() override;
+
+private:
+    /// The plate with the arrow and the words, which the clip raises.
+    Ref<RectNode> m_words;
 };
 
 } // namespace orefall

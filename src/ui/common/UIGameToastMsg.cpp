@@ -142,6 +142,14 @@ Routine UIGameToastMsg::coStayClearOfTitle()
     }
 }
 
+std::optional<Rect> UIGameToastMsg::plateOnScreen() const
+{
+    if (!m_place || m_place->node().children().empty())
+        return std::nullopt;
+    const RectNode* plate = RectNode::on(*m_place->node().children().front());
+    return plate ? std::optional(plate->screenRect()) : std::nullopt;
+}
+
 void UIGameToastMsg::playMotion(eMotion motion)
 {
     m_animator->play(enumName(motion));

@@ -48,6 +48,8 @@ public:
     void onAnimationEventOpenEnd();
     void onAnimationEventCloseEnd() { Dispose(); }
     void Dispose() override;
+    /// Where its plate stands on the screen, for what must keep off its text; none without one.
+    std::optional<Rect> plateOnScreen() const;
 
 private:
     /// Moves the message off the title bar of the window on top, which may open while the toast is up. The kit names
