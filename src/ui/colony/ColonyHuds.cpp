@@ -10,6 +10,7 @@
 #include "framework/text/StringHelper.h"
 #include "framework/ui/UIHelper.h"
 #include "framework/ui/widgets/UIGauge.h"
+#include "ui/battle/planet/CharacterHuds.h"
 
 namespace orefall {
 
@@ -61,7 +62,8 @@ Rect UIMineralHud::mineralBounds(const Mat4& toParent) const
 }
 
 /// Carriers on one way can ride close together. Each label is placed anew every frame, then rises above those of
-/// the carriers that came before it, so that every amount reads whole. The older ones keep their places.
+/// the carriers that came before it, so that every amount reads whole. The older ones keep their places. On a planet
+/// the labels over the base come first: a landing ship's amount then takes the shortest way clear of them too.
 void UIMineralHud::standClearOfOlderLabels()
 {
     constexpr float gap = 4;
@@ -69,16 +71,28 @@ void UIMineralHud::standClearOfOlderLabels()
     if (!huds || !isShowingMineral())
         return;
     const Mat4 toParent = glm::inverse(node().parent()->worldMatrix());
-    std::vector<Rect> older;
+    std::vector<Rect> older, olderOnScreen;
     for (const auto& [instanceId, hud] : huds->getEnumerator()) {
         const auto label = hud.as<UIMineralHud>();
         if (instanceId >= this->instanceId())
             break;
-        if (label && label->isShowingMineral() && label->node().parent() == node().parent())
+        if (label && label->isShowingMineral() && label->node().parent() == node().parent()) {
             older.push_back(label->mineralBounds(toParent));
+            olderOnScreen.push_back(RectNode::of(*label->m_mineral.gameObject).screenRect());
+        }
     }
     const float rise = riseClearOf(mineralBounds(toParent), std::move(older), gap);
     node().setLocalPosition(node().localPosition() + Vec3(0, rise, 0));
+
+    std::vector<Rect> base = UICharacterGaugeHud::placedBaseLabels(*node().parent());
+    const RectNode& parent = RectNode::of(*node().parent());
+    if (base.empty() || parent.localRect().height() <= 0)
+        return;
+    std::ranges::copy(olderOnScreen, std::back_inserter(base));
+    // In screen pixels, which the space of the labels' parent may scale.
+    const Vec2 move = moveClearOf(RectNode::of(*m_mineral.gameObject).screenRect(), base, gap);
+    const float pixelsPerUnit = parent.screenRect().height() / parent.localRect().height();
+    node().setLocalPosition(node().localPosition() + Vec3(move / pixelsPerUnit, 0));
 }
 
 void UIMineralHud::onDispose()

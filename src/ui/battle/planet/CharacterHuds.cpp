@@ -45,6 +45,18 @@ void addTopPanels(std::vector<Rect>& taken)
     }
 }
 
+std::vector<Ref<UICharacterGaugeHud>> gauges()
+{
+    std::vector<Ref<UICharacterGaugeHud>> found;
+    if (const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>()) {
+        for (const auto& [instanceId, hud] : huds->getEnumerator()) {
+            if (const auto gauge = hud.as<UICharacterGaugeHud>())
+                found.push_back(gauge);
+        }
+    }
+    return found;
+}
+
 /// What the labels over the base are placed among, found once a frame: the top panels and the empty pads' numbers,
 /// which every label keeps clear of, and the gauges.
 struct BaseLabels {
@@ -64,12 +76,7 @@ const BaseLabels& baseLabels()
         if (number->node().isActive())
             labels.fixed.push_back(inkScreenRect(*number));
     }
-    if (const Ptr<UIHudContainer> huds = UIHelper::instance()->hudHelper().find<UICharacterGaugeHud>()) {
-        for (const auto& [instanceId, hud] : huds->getEnumerator()) {
-            if (const auto gauge = hud.as<UICharacterGaugeHud>())
-                labels.gauges.push_back(gauge);
-        }
-    }
+    labels.gauges = gauges();
     return labels;
 }
 
@@ -212,6 +219,19 @@ void UICharacterGaugeHud::standClearOfEarlierLabels()
         node().setLocalPosition(node().localPosition() + Vec3(move / pixelsPerUnit, 0));
     }
     m_placedLabels = Rect{mine->min + move, mine->max + move};
+}
+
+std::vector<Rect> UICharacterGaugeHud::placedBaseLabels(const Node& parent)
+{
+    std::vector<Rect> placed;
+    for (const Ref<UICharacterGaugeHud>& gauge : gauges()) {
+        if (gauge->m_placedLabels && gauge->node().parent() == &parent)
+            placed.push_back(*gauge->m_placedLabels);
+    }
+    // Only then the planet's own: its scene is the one with such labels.
+    if (!placed.empty())
+        std::ranges::copy(baseLabels().fixed, std::back_inserter(placed));
+    return placed;
 }
 
 void UICharacterGaugeHud::initSkillCoolTime(float maxCooltime)

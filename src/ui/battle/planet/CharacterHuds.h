@@ -51,6 +51,11 @@ public:
     void setHUDInvisible() { setImagesAlpha(0, 0); }
     void setHUDVisible() { setImagesAlpha(200 / 255.0f, 1); }
 
+    /// Where the labels over a planet's base stand on the screen, once their gauges have placed them this frame under
+    /// `parent`: the top panels, the empty pads' numbers and each gauge's labels with its bars. None where no gauge
+    /// shows a label there, as in a battle or in the colony.
+    static std::vector<Rect> placedBaseLabels(const Node& parent);
+
     Ref<UIGauge> hpGauge() const { return m_hpGauge; }
     Ref<UIGauge> skillCoolTimeGauge() const { return m_skillCoolTimeGauge; }
 
