@@ -54,6 +54,13 @@ int main(int argc, char** argv)
         const int exitCode = engine::MainLoop::run(display);
         engine::Mixer::closeDevice();
         return damage ? 1 : exitCode;
+    } catch (const platform::FolderInUseError& refusal) {
+        fmt::print(stderr, "Orefall cannot start: {}\n", refusal.what());
+        // Before the box's language is found: with nothing stored, it is the desktop's.
+        Device::joinDesktop();
+        const orefall::SecondCopyBox box = orefall::secondCopyBox(refusal);
+        engine::showErrorBox(box.title, box.text, box.button);
+        return 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "Orefall cannot start: {}\n", failure.what());
         engine::showErrorBox("Orefall cannot start", failure.what());

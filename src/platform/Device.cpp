@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* saveFile = "save.db";
+
 /// Turns "fail" into a full disk.
 class StorageSwitch final : public StandIn {
 public:
@@ -29,7 +31,7 @@ private:
 /// Everything that a desktop has in place of a phone.
 struct Desktop {
     std::unique_ptr<DataFolder> folder;
-    std::unique_ptr<Preferences> preferences = openStore("save.db");
+    std::unique_ptr<Preferences> preferences = openStore(saveFile);
     /// What a phone's services would keep on their servers.
     std::unique_ptr<Preferences> remote = openStore("services.db");
 
@@ -114,6 +116,11 @@ std::string Device::word(std::string_view code)
 {
     const auto& wording = desktop().wording;
     return wording ? wording(code) : std::string(code);
+}
+
+std::optional<int> Device::peekInt(const std::filesystem::path& dataFolder, const std::string& key)
+{
+    return platform::peekInt(dataFolder / saveFile, key);
 }
 
 const std::filesystem::path& Device::dataFolder()

@@ -19,7 +19,8 @@ class Device {
 public:
     /// Where a player's save goes unless another folder is named.
     static std::filesystem::path defaultDataFolder();
-    /// Starts afresh on that folder and locks it. Throws `StorageError` when it is unwritable, damaged or in use.
+    /// Starts afresh on that folder and locks it. Throws `StorageError` when it is unwritable or damaged, and
+    /// `FolderInUseError` when another copy holds it.
     static void open(const std::filesystem::path& dataFolder);
     /// Takes the desktop's own language and lets links open its browser and mail program. For real play only.
     static void joinDesktop();
@@ -27,6 +28,9 @@ public:
     /// Until it does, and again after `Frame::reset`, the screens show their codes.
     static void setWording(std::function<std::string(std::string_view code)> wording);
     static std::string word(std::string_view code);
+    /// A whole number that the preference store in `dataFolder` holds, read without opening the folder, which another
+    /// copy of the game may hold; none where there is none.
+    static std::optional<int> peekInt(const std::filesystem::path& dataFolder, const std::string& key);
     /// The opened folder, or else a temporary one.
     static const std::filesystem::path& dataFolder();
     static const AppInfo& app();

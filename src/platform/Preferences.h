@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,20 @@ namespace platform {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// The save folder is held by another copy of the game.
+class FolderInUseError : public StorageError {
+public:
+    FolderInUseError(std::string what, std::filesystem::path folder)
+        : StorageError(std::move(what))
+        , m_folder(std::move(folder))
+    {
+    }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+private:
+    std::filesystem::path m_folder;
 };
 
 /// A store of integers, floats and texts by key. This base lives in memory only; a subclass makes it last.

@@ -1,14 +1,45 @@
 #include "app/startup/StartFailure.h"
 
+#include "data/settings/AppSettings.h"
+#include "data/tables/GameTableHelper.h"
+#include "data/tables/SystemTables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "framework/text/StringHelper.h"
+#include "platform/Device.h"
 
 namespace orefall {
 
 REGISTER_COMPONENT(UIStartFailure);
+
+namespace {
+
+eLanguage playerLanguage(const std::filesystem::path& dataFolder)
+{
+    const std::optional<int> stored = platform::Device::peekInt(dataFolder, PlayerPrefsKey::Language);
+    for (const eLanguage language : enumValues<eLanguage>()) {
+        if (stored == toInt(language) && language != eLanguage::None)
+            return language;
+    }
+    return LanguageHelper::getDeviceLanguage();
+}
+
+} // namespace
+
+SecondCopyBox secondCopyBox(const platform::FolderInUseError& refusal)
+{
+    LanguageHelper::setLanguage(playerLanguage(refusal.folder()));
+    try {
+        const auto texts = GameTableHelper::loadStrings(AESSettings::instance()->table);
+        return {texts->getString("system_cannot_start"),
+                formatText(texts->getString("system_save_in_use"), refusal.folder().string()), texts->getString("ok")};
+    } catch (const std::exception& failure) {
+        Log::error(fmt::format("The texts are unreadable: {}", failure.what()));
+        return {"Orefall cannot start", refusal.what(), "OK"};
+    }
+}
 
 Ref<UIStartFailure> UIStartFailure::create(std::string_view reason, const std::exception& failure)
 {

@@ -7,6 +7,10 @@ namespace engine {
 class Label;
 }
 
+namespace platform {
+class FolderInUseError;
+}
+
 namespace orefall {
 
 /// Tells the player why the game cannot start, and offers to quit. It needs no service, table or scene.
@@ -27,5 +31,14 @@ private:
 
     Ref<Label> m_title, m_reason, m_detail, m_quit;
 };
+
+/// The words of the box that refuses a second copy of the game on one save.
+struct SecondCopyBox {
+    std::string title, text, button;
+};
+
+/// In the player's language: the one that the save's options hold, or else the device's. The tables are not loaded,
+/// and only their texts are read for this.
+SecondCopyBox secondCopyBox(const platform::FolderInUseError& refusal);
 
 } // namespace orefall

@@ -60,6 +60,8 @@ public:
 
     /// The name of every table's asset, in load order.
     static std::vector<std::string> filenames();
+    /// The texts in the language in use, loaded alone, for a start that goes no further than a box. Throws as `load`.
+    static std::unique_ptr<StringTable> loadStrings(const Crypto& crypto);
 
 private:
     void load(const Crypto& crypto) override;

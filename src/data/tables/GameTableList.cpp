@@ -128,6 +128,14 @@ std::vector<std::string> GameTableHelper::filenames()
     return names;
 }
 
+std::unique_ptr<StringTable> GameTableHelper::loadStrings(const Crypto& crypto)
+{
+    auto strings = std::make_unique<StringTable>();
+    const auto listing = std::ranges::find(listings, StringRow::key, &Listing::key);
+    strings->load(listing->filename(), crypto);
+    return strings;
+}
+
 void GameTableHelper::load(const Crypto& crypto)
 {
     TableHelper::load(crypto);

@@ -45,10 +45,16 @@ std::string wrapped(const std::string& text)
 
 } // namespace
 
-void showErrorBox(const std::string& title, const std::string& text)
+void showErrorBox(const std::string& title, const std::string& text, const std::string& button)
 {
-    if (isSeen())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(text).c_str(), nullptr);
+    if (!isSeen())
+        return;
+    const std::string lines = wrapped(text);
+    const SDL_MessageBoxButtonData close{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, button.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), lines.c_str(), 1, &close, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 } // namespace engine

@@ -43,7 +43,11 @@ DataFolder::DataFolder(std::filesystem::path path) : m_path(std::move(path))
     if (flock(m_lockFile, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         close(m_lockFile);
-        refuseFolder(m_path, cause == EWOULDBLOCK ? "it is in use by another copy of the game" : std::strerror(cause));
+        if (cause == EWOULDBLOCK)
+            throw FolderInUseError(
+                fmt::format("Cannot use the save folder {}: it is in use by another copy of the game", m_path.string()),
+                m_path);
+        refuseFolder(m_path, std::strerror(cause));
     }
 }
 
@@ -176,6 +180,22 @@ void DatabasePreferences::fail() const
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
         throw DamagedStoreError(text);
     throw StorageError(text);
+}
+
+std::optional<int> peekInt(const std::filesystem::path& file, const std::string& key)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    sqlite3_stmt* query = nullptr;
+    if (result != SQLITE_OK
+        || sqlite3_prepare_v2(opened, "SELECT value FROM preferences WHERE key = ?", -1, &query, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(query, sqlite3_finalize);
+    sqlite3_bind_text64(query, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(query) != SQLITE_ROW || sqlite3_column_type(query, 0) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_column_int(query, 0);
 }
 
 } // namespace platform

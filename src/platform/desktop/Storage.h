@@ -34,6 +34,10 @@ private:
     bool m_isTemporary = false;
 };
 
+/// A whole number that the preferences in `file` hold under `key`, read without writing, as a second copy of the game
+/// may while the first holds the folder. None where the file, the entry or a whole number is missing.
+std::optional<int> peekInt(const std::filesystem::path& file, const std::string& key);
+
 /// Preferences kept in an SQLite file, one transaction for each commit. Reads come from memory.
 class DatabasePreferences final : public Preferences {
 public:
