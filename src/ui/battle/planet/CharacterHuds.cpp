@@ -228,7 +228,7 @@ std::vector<Rect> UICharacterGaugeHud::placedBaseLabels(const Node& parent)
         if (gauge->m_placedLabels && gauge->node().parent() == &parent)
             placed.push_back(*gauge->m_placedLabels);
     }
-    // Only then the planet's own: its scene is the one with such labels.
+    // Asked only where gauges show labels: the pads and panels are the planet scene's, and a colony has none.
     if (!placed.empty())
         std::ranges::copy(baseLabels().fixed, std::back_inserter(placed));
     return placed;
