@@ -400,7 +400,7 @@ std::vector<Ref<Node>> Target::matches() const
         if (!m_name.isQuoted)
             return !fitsPath(*node, m_name.text);
         const Ref<Label> label = node->find<Label>();
-        return !label || label->plainText() != m_name.text;
+        return !label || readText(*label) != m_name.text;
     });
     std::ranges::stable_sort(nodes, {}, readingOrder);
     if (m_ordinal == 0)
