@@ -7,16 +7,14 @@ game=$1
 picture=${2:-}
 folder=$(mktemp -d)
 pid=
-holder=
-trap '[ -z "$pid" ] || kill $pid 2>/dev/null || true; [ -z "$holder" ] || kill $holder 2>/dev/null || true
-      rm -rf "$folder"' EXIT
+trap '[ -z "$pid" ] || kill $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 # expect_box TITLE REASON PICTURE ARGUMENTS...: the game started with the arguments shows a box of that title, waits
 # for it, and once it is closed exits with 1, having printed one line with the reason.
 expect_box() {
     local title=$1 reason=$2 shot=$3 box= code=0
     shift 3
-    env -u CI SDL_VIDEODRIVER=x11 "$game" "$@" 2>"$folder/said" &
+    env -u CI SDL_VIDEODRIVER=x11 "$game" "$@" 2>"$folder/said" 9>&- &
     pid=$!
     for _ in $(seq 300); do
         [ -z "$box" ] && kill -0 $pid 2>/dev/null || break
@@ -53,7 +51,6 @@ store = sqlite3.connect(sys.argv[1])
 store.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)")
 store.execute("INSERT INTO preferences VALUES (?, ?)", ("Language", 7))
 store.commit()' "$folder/save/save.db"
-flock "$folder/save/lock" sleep 120 &
-holder=$!
-until ! flock -n "$folder/save/lock" true; do sleep 0.1; done
+exec 9>"$folder/save/lock"
+flock -n 9
 expect_box "Не удаётся запустить Orefall" "in use by another copy" "" --data-dir "$folder/save"
