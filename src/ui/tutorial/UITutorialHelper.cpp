@@ -317,6 +317,22 @@ void UITutorialHelper::onUpdate()
         openSkipMsgBox();
 }
 
+void UITutorialHelper::onLateUpdate()
+{
+    if (!std::exchange(m_isPlacedForOldSize, false))
+        return;
+    const Ref<UITutorialTrigger> trigger = findTutorialObject(m_shownId);
+    if (!trigger || !trigger->isLifted())
+        return;
+    trigger->placeLiftedAgain();
+    if (m_hand->isActiveSelf())
+        setHand(*trigger);
+    place(*m_description.gameObject, trigger->descriptionPosition(), m_descriptionAnchors,
+          trigger->descriptionAnchor());
+    if (isSkipOffered())
+        place(*m_skip.button, trigger->skipPosition(), m_skipAnchors, trigger->skipAnchor());
+}
+
 void UITutorialHelper::openSkipMsgBox()
 {
     if (m_skipMsgBox)

@@ -66,6 +66,9 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override;
+    /// Places a shown step anew once the rows have followed the world to where the new size has it.
+    void onLateUpdate() override;
+    void onScreenResize() override { m_isPlacedForOldSize = true; }
     void onDestroy() override;
 
     virtual void setActiveChilds(bool isActive);
@@ -139,6 +142,7 @@ private:
     eTutorialId m_endTutorialId = eTutorialId::None;
     Ref<UIMsgBox> m_skipMsgBox;
     Color m_initBgColor;
+    bool m_isPlacedForOldSize = false;
 };
 
 } // namespace orefall

@@ -113,7 +113,7 @@ void UITutorialTrigger::createContent(Ref<Node> parent, int contentSiblingIndex)
 
 void UITutorialTrigger::lift(Node& obj, Ref<Node> parent, int siblingIndex, bool isScaleEffect)
 {
-    OriData ori{&obj, obj.parent(), obj.siblingIndex(), obj.localScale()};
+    OriData ori{&obj, obj.parent(), obj.siblingIndex(), obj.localPosition(), obj.localScale()};
     obj.setParent(parent);
     obj.setSiblingIndex(siblingIndex);
     if (isScaleEffect) {
@@ -123,6 +123,15 @@ void UITutorialTrigger::lift(Node& obj, Ref<Node> parent, int siblingIndex, bool
             [pulsing = ori.obj](float value, bool) { pulsing->setLocalScale(Vec3(value)); }));
     }
     m_oriDatas.push_back(ori);
+}
+
+void UITutorialTrigger::placeLiftedAgain()
+{
+    for (const OriData& ori : m_oriDatas) {
+        const bool isStretched = m_isFullAndReset && ori.obj == Ref<Node>(&node());
+        if (ori.parent && !isStretched)
+            ori.obj->setPosition(ori.parent->localToWorld(ori.localPosition));
+    }
 }
 
 Ref<UITutorialExpand> UITutorialTrigger::loadExpandResource()

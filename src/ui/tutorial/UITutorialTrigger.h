@@ -49,6 +49,10 @@ public:
     void onClose();
 
     void createContent(Ref<Node> parent, int contentSiblingIndex);
+    /// Puts what is lifted back over the place that its own parent now gives it, as after the screen took a new size
+    /// and the rows followed the world anew. What was stretched over the overlay stays.
+    void placeLiftedAgain();
+    bool isLifted() const { return !m_oriDatas.empty(); }
     Ref<UITutorialExpand> loadExpandResource();
     void destroyStep();
     /// After the step `id` has closed.
@@ -87,7 +91,7 @@ private:
     struct OriData {
         Ref<Node> obj, parent;
         int siblingIndex = 0;
-        Vec3 localScale{1};
+        Vec3 localPosition{0}, localScale{1};
         RoutineHandle coScaleEffect;
     };
 
