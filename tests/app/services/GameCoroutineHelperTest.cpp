@@ -30,6 +30,20 @@ TEST_F(TimedMoveTest, AStraightMoveLandsExactlyAndAtOnceWhenThereAlready)
     EXPECT_EQ(arrivals, 2);
 }
 
+TEST_F(TimedMoveTest, AStraightMoveFollowsItsParentAndKeepsItsTime)
+{
+    // A parent at twice the scale: the way, 3 world units at 30 a second, is 1.5 of its units.
+    const Ref<Node> column = instantiate("scale: [2, 2, 2]");
+    ship->setParent(column);
+    host->start(GameCoroutineHelper::coMoveToDest(ship, {0, 3, 0}, 30, arrive));
+    step();
+    EXPECT_NEAR(ship->position().y, 2, 1e-4);
+    column->setPosition({0, -10, 0});
+    step();
+    EXPECT_NEAR(ship->position().y, -7, 1e-4);
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(TimedMoveTest, ACurveMoveNeverOvershootsAndTurnsToItsTarget)
 {
     const Curve overshooting = Curve::through({{0, 0}, {1, 1.5f}, {2, 1}});
