@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "support/engine/Probe.h"
 
 namespace engine {
 
@@ -68,6 +69,22 @@ TEST_F(RectNodeTest, CanvasFollowsTheScreenAndItsCamera)
     Screen::setSize(640, 640);
     step();
     EXPECT_EQ(RectNode::of(*m_canvas).size(), Vec2(1280, 1280));
+}
+
+TEST_F(RectNodeTest, TheUpdatesAfterANewSizeSeeTheCanvasFitted)
+{
+    show("{SafeArea: {}, children: [{name: Bar, rect: {top: 0, height: 100}, Probe: {}}]}");
+    Vec2 canvasSeen{0};
+    Rect barSeen;
+    named("Bar").find<Probe>()->actions["update"] = [&] {
+        canvasSeen = RectNode::of(*m_canvas).size();
+        barSeen = onScreen("Bar");
+    };
+    Screen::setSafeInsets({0, 0}, {0, 30});
+    Screen::setSize(720, 1080);
+    step();
+    EXPECT_EQ(canvasSeen, Vec2(720, 1080));
+    EXPECT_THAT(barSeen, HasEdges(0, 950, 720, 1050));
 }
 
 TEST_F(LayoutTest, RowSharesItsRoomAmongTheChildrenThatCount)
