@@ -16,11 +16,12 @@ namespace orefall {
 
 REGISTER_COMPONENT(UIGameTutorialTrigger);
 
-void UIGameTutorialTrigger::attach(Node& button, eTutorialId id, eAnchor descriptionAnchor)
+void UIGameTutorialTrigger::attach(Node& button, eTutorialId id, eAnchor descriptionAnchor,
+                                   std::optional<eAnchor> preferredAnchor)
 {
     const auto trigger = button.add<UIGameTutorialTrigger>();
     trigger->setId(id);
-    trigger->setDescriptionAnchor(descriptionAnchor);
+    trigger->setDescriptionAnchor(descriptionAnchor, preferredAnchor);
     trigger->setSelfCloseButton(button.find<Button>());
     trigger->createHandPosition(false, {60, -24, 0});
     trigger->setDatasFromTable();

@@ -11,8 +11,10 @@ class UIColonyScrollTransportHubItem;
 class UIGameTutorialTrigger : public UITutorialTrigger {
 public:
     /// Makes a screen's button that step's trigger, with a hand on it. A hidden one registers when it is shown. The
-    /// advice takes the overlay's place for `descriptionAnchor`, which a screen picks to leave its own title in view.
-    static void attach(Node& button, eTutorialId id, eAnchor descriptionAnchor = eAnchor::LT);
+    /// advice takes the overlay's place for `preferredAnchor` where it stays within the screen there, else for
+    /// `descriptionAnchor`: a screen picks them to leave its own title in view.
+    static void attach(Node& button, eTutorialId id, eAnchor descriptionAnchor = eAnchor::LT,
+                       std::optional<eAnchor> preferredAnchor = std::nullopt);
 
     /// Times that the template gives hold over the row's.
     void setDatasFromTable();

@@ -181,8 +181,15 @@ void UITutorialHelper::createContent(UITutorialTrigger& trigger)
     trigger.loadExpandResource();
 
     setHand(trigger);
-    place(description, trigger.descriptionPosition(), m_descriptionAnchors, trigger.descriptionAnchor());
+    placeDescription(trigger);
     setSkipButton(trigger);
+}
+
+void UITutorialHelper::placeDescription(const UITutorialTrigger& trigger)
+{
+    const std::optional<eAnchor> preferred = trigger.preferredDescriptionAnchor();
+    const eAnchor anchor = preferred && isDescriptionInView(*preferred) ? *preferred : trigger.descriptionAnchor();
+    place(*m_description.gameObject, trigger.descriptionPosition(), m_descriptionAnchors, anchor);
 }
 
 void UITutorialHelper::setDescription(int titleId, int bodyId)
@@ -327,8 +334,7 @@ void UITutorialHelper::onLateUpdate()
     trigger->placeLiftedAgain();
     if (m_hand->isActiveSelf())
         setHand(*trigger);
-    place(*m_description.gameObject, trigger->descriptionPosition(), m_descriptionAnchors,
-          trigger->descriptionAnchor());
+    placeDescription(*trigger);
     if (isSkipOffered())
         place(*m_skip.button, trigger->skipPosition(), m_skipAnchors, trigger->skipAnchor());
 }

@@ -60,8 +60,6 @@ public:
     void setActiveTutorial(bool isActive) { node().setActive(isActive); }
     /// What dims the screen around a step: what it dims is still to be read.
     bool isDimming(const Node& node) const;
-    /// Whether the description box, its portrait too, stays within the safe area at the place for that anchor.
-    bool isDescriptionInView(eAnchor anchor) const;
 
 protected:
     void onCreate() override;
@@ -118,6 +116,9 @@ private:
     Routine coFadeInDescription(float showWait);
     void setHideUI(const UITutorialTrigger& trigger);
     void setHand(const UITutorialTrigger& trigger);
+    /// Whether the description box, its portrait too, stays within the safe area at the place for that anchor.
+    bool isDescriptionInView(eAnchor anchor) const;
+    void placeDescription(const UITutorialTrigger& trigger);
 
     bool isSkipOffered() const;
     void setSkipButton(const UITutorialTrigger& trigger);

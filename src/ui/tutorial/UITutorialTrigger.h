@@ -73,7 +73,13 @@ public:
     Ref<Node> descriptionPosition() const { return m_descriptionPosition; }
     Ref<Node> skipPosition() const { return m_skipPosition; }
     eAnchor descriptionAnchor() const { return m_descriptionAnchor; }
-    void setDescriptionAnchor(eAnchor anchor) { m_descriptionAnchor = anchor; }
+    /// Tried first, at each placing of the advice, for the screen's size then.
+    std::optional<eAnchor> preferredDescriptionAnchor() const { return m_preferredDescriptionAnchor; }
+    void setDescriptionAnchor(eAnchor anchor, std::optional<eAnchor> preferred = std::nullopt)
+    {
+        m_descriptionAnchor = anchor;
+        m_preferredDescriptionAnchor = preferred;
+    }
     eAnchor skipAnchor() const { return m_skipAnchor; }
 
     std::function<void()> destroyCallback;
@@ -109,6 +115,7 @@ private:
     Ref<Node> m_handPosition, m_descriptionPosition, m_skipPosition;
     bool m_isRightHand = false;
     eAnchor m_descriptionAnchor = eAnchor::LT;
+    std::optional<eAnchor> m_preferredDescriptionAnchor;
     eAnchor m_skipAnchor = eAnchor::RB;
     int m_hide = 0;
     bool m_isScaleEffect = false;

@@ -133,8 +133,7 @@ void UINormalPlanetBattleResultVictoryWindow::initialize(const Ptr<UIWidgetData>
     if (UITutorialHelper::isAtStep(eTutorialId::EndOccupation)) {
         // Above the title, where the advice and its advisor find room on the screen; else just below it.
         using eAnchor = UITutorialHelper::eAnchor;
-        const bool isAbove = UITutorialHelper::instance()->isDescriptionInView(eAnchor::CT);
-        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation, isAbove ? eAnchor::CT : eAnchor::C);
+        UIGameTutorialTrigger::attach(*m_close, eTutorialId::EndOccupation, eAnchor::C, eAnchor::CT);
     }
 }
 
