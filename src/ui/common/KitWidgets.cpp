@@ -116,7 +116,7 @@ void UIFitInParent::onLateUpdate()
 void UIPopupFrame::describe(Fields& fields)
 {
     Widget::describe(fields);
-    fields("m_top", m_top)("m_margin", m_margin)("m_content", m_content);
+    fields("m_top", m_top)("m_margin", m_margin)("m_content", m_content)("m_giving", m_giving)("m_give", m_give);
 }
 
 void UIPopupFrame::onLateUpdate()
@@ -132,6 +132,8 @@ void UIPopupFrame::onLateUpdate()
             m_restingPadding = m_content->padding();
             m_restingSpacing = m_content->spacing().y;
         }
+        if (m_giving)
+            m_restingGivingHeight = m_giving->height();
     }
     const float roomHeight = screen->height() - m_top - 2 * m_margin;
     if (Vec2(roomHeight, rect().height()) != m_fitted)
@@ -162,12 +164,18 @@ float UIPopupFrame::heightDrawnTogether(float share)
 /// Text keeps its size where the gaps can give the room.
 void UIPopupFrame::fit(float roomHeight)
 {
+    if (m_giving)
+        m_giving->setHeight(m_restingGivingHeight);
     if (m_content) {
         const float full = heightDrawnTogether(0);
         if (full > roomHeight) {
             const float saved = full - heightDrawnTogether(1);
             heightDrawnTogether(saved > 0 ? std::min(1.0f, (full - roomHeight) / saved) : 1);
         }
+    }
+    if (m_giving && rect().height() > roomHeight) {
+        m_giving->setHeight(m_restingGivingHeight - std::min(m_give, rect().height() - roomHeight));
+        Layout::flush();
     }
     m_fitted = {roomHeight, rect().height()};
 }

@@ -76,7 +76,7 @@ protected:
 
 /// A popup's frame, kept whole between the bar at the top of the screen and its bottom edge: one that the screen is
 /// too short for at its own place moves into the room, and one taller than the room first draws its content closer
-/// together and then shrinks to fit it.
+/// together, then lets its giving part (a list's view, a model's stage) grow shorter, and only then shrinks to fit it.
 class UIPopupFrame : public Widget {
 public:
     void describe(Fields& fields) override;
@@ -95,10 +95,14 @@ private:
     float m_margin = 8;
     /// The column of its content, whose gaps give way first.
     Ref<Layout> m_content;
+    /// A part of the content that gives up to `m_give` units of its height next, before the frame shrinks.
+    Ref<RectNode> m_giving;
+    float m_give = 0;
     /// Its place, and the gaps of its content, as the template gives them.
     std::optional<Vec2> m_restingPlace;
     Insets m_restingPadding;
     float m_restingSpacing = 0;
+    float m_restingGivingHeight = 0;
     /// What it was last fitted to: the room, and its own height then.
     Vec2 m_fitted{0};
 };
