@@ -33,7 +33,7 @@ struct Piece {
     /// The bubble's own text, and the arrow that stands with it.
     Ref<Node> ownText;
     Ref<UIQuestGuideArrow> guide;
-    /// The part of an arrow that the screen or a list's edge cuts off; none for a bubble or a hand.
+    /// Whether the screen or a list's edge cuts off part of an arrow or a bubble; never for a hand.
     bool isClipped = false;
 };
 
@@ -69,8 +69,10 @@ void collectPieces(Node& node, bool withHands, std::vector<Piece>& pieces)
     if (!node.isActive() || node.isDoomed())
         return;
     if (const Ref<UIQuestGuideArrowDialog> dialog = node.find<UIQuestGuideArrowDialog>()) {
-        if (const std::optional<Rect> seen = visibleScreenRect(dialog->bubble()))
-            pieces.push_back({&node, *seen, false, &node, node.findInParents<UIQuestGuideArrow>()});
+        if (const std::optional<Rect> seen = visibleScreenRect(dialog->bubble())) {
+            const bool isClipped = isCut(dialog->bubble().screenRect(), *seen);
+            pieces.push_back({&node, *seen, false, &node, node.findInParents<UIQuestGuideArrow>(), isClipped});
+        }
         return;
     }
     if (node.find<UIQuestGuideArrowImage>()) {
@@ -179,6 +181,25 @@ bool isCovering(const Rect& one, const Rect& other)
 {
     const Rect both = intersection(one, other);
     return both.width() >= leastOverlap && both.height() >= leastOverlap;
+}
+
+/// Whether a bubble lies on letters: a letter's box is its line's height, but its sides are the letter's own, whose
+/// outline reaches a little past them, so that a bubble that reaches them at all reads as lying on the letter.
+bool isOnLetters(const Rect& bubble, const Rect& ink)
+{
+    constexpr float letterRoom = 3, leastAcross = 1;
+    const Rect both = intersection(bubble, {ink.min - Vec2(letterRoom, 0), ink.max + Vec2(letterRoom, 0)});
+    return both.width() >= leastAcross && both.height() >= leastOverlap;
+}
+
+/// The letters that are read, with those of the colony's list cut to what its bars and tray leave in sight.
+std::vector<std::pair<Ref<Label>, Rect>> readableOverColony(const std::function<bool(const Node&)>& isSeeThrough)
+{
+    std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk(isSeeThrough);
+    for (auto& [label, ink] : readable)
+        ink = HintPlaces::inkOverColony(*label, ink);
+    std::erase_if(readable, [](const auto& text) { return text.second.width() <= 0 || text.second.height() <= 0; });
+    return readable;
 }
 
 /// Where a mark's bubble must reach to read as its own: its halo and the arrow that stands with it, and for a button of
@@ -336,7 +357,7 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
 
     // What the pieces themselves hide does not count, nor what follows a ship through the world and passes by.
     const std::vector<std::pair<Ref<Label>, Rect>> readable =
-        withTexts ? readableInk(isGuidePiece) : std::vector<std::pair<Ref<Label>, Rect>>();
+        withTexts ? readableOverColony(isGuidePiece) : std::vector<std::pair<Ref<Label>, Rect>>();
     // A bubble's own letters, cut by what its canvas draws after it in the same window, as a button beside the one
     // that its arrow marks. Another window, or a canvas above, such as the loading screen, is meant to cover it.
     for (const Piece& piece : withTexts ? pieces : std::vector<Piece>()) {
@@ -385,6 +406,12 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
         if (halo && halo->isActive() && !seenImage(*halo, "Halo"))
             faults.emplace_back(piece.node->path() + " shows while what it marks is out of sight",
                                 "(at " + describe(piece.seen) + ")");
+        // Over the control that its halo rings it hides what it points at; the halo's rim may go under it.
+        if (const std::optional<Rect> marked =
+                halo && seenImage(*halo, "Halo") ? visibleScreenRect(RectNode::of(piece.guide->node())) : std::nullopt;
+            marked && isCovering(piece.seen, *marked))
+            faults.emplace_back(piece.node->path() + " covers what it marks",
+                                "(at " + describe(piece.seen) + " over " + describe(*marked) + ")");
     }
     // The bottom bar's buttons are read by their icons as much as by their labels.
     for (const auto& [bar, barSeen] : withTexts ? colonyBars() : std::vector<std::pair<Ref<Node>, Rect>>()) {
@@ -408,7 +435,8 @@ std::vector<std::pair<std::string, std::string>> hintFaults(bool withTexts, bool
             continue;
         for (const Piece& piece : pieces) {
             const bool isOwn = piece.ownText && label->node().isBelowOrSame(*piece.ownText);
-            if (!isOwn && isCovering(piece.seen, ink) && isSeenWith(piece, label->node(), top))
+            const bool isOn = piece.ownText ? isOnLetters(piece.seen, ink) : isCovering(piece.seen, ink);
+            if (!isOwn && isOn && isSeenWith(piece, label->node(), top))
                 faults.emplace_back(
                     piece.node->path() + " covers " + label->node().path(),
                     fmt::format("\"{}\" (at {} over {})", label->plainText(), describe(piece.seen), describe(ink)));
@@ -460,7 +488,7 @@ void HintWatch::followBubbles(int frame)
     // as a passing ship's, makes way for it.
     constexpr int within = 45, step = 3, settling = 9;
     constexpr float still = 1, moved = 8;
-    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableInk(isGuidePiece);
+    const std::vector<std::pair<Ref<Label>, Rect>> readable = readableOverColony(isGuidePiece);
     std::map<std::string, Track> seen;
     for (Canvas* canvas : Canvas::inOrder()) {
         std::vector<Piece> pieces;
@@ -473,7 +501,7 @@ void HintWatch::followBubbles(int frame)
             const std::string path = piece.node->path();
             const auto isOnText = [&](const Rect& place) {
                 return std::ranges::any_of(readable, [&](const auto& text) {
-                    return !text.first->node().isBelowOrSame(*piece.node) && isCovering(place, text.second);
+                    return !text.first->node().isBelowOrSame(*piece.node) && isOnLetters(place, text.second);
                 });
             };
             Track track{piece.seen.center() - halo->center(),

@@ -193,6 +193,31 @@ const Condition apart("apart TARGET TARGET", "Nothing of the first overlaps anyt
                           return verdict;
                       });
 
+const Condition
+    near("near TARGET TARGET PIXELS", "All of the first stand within so many pixels of the second", [](Words& words) {
+        const std::vector<Ref<Node>> ones = Target(words).matches(), others = Target(words).matches();
+        const float pixels = words.number();
+        Verdict verdict{!ones.empty() && !others.empty(), "one of them is not there"};
+        for (const Ref<Node>& one : verdict.holds ? ones : std::vector<Ref<Node>>()) {
+            const RectNode* a = RectNode::on(*one);
+            const std::optional<Rect> seen = a ? visibleScreenRect(*a) : std::nullopt;
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const Ref<Node>& other : others) {
+                const RectNode* b = RectNode::on(*other);
+                const std::optional<Rect> to = b ? visibleScreenRect(*b) : std::nullopt;
+                if (seen && to) {
+                    const Vec2 gap = glm::max(glm::max(seen->min - to->max, to->min - seen->max), Vec2(0));
+                    nearest = std::min(nearest, std::max(gap.x, gap.y));
+                }
+            }
+            verdict = nearest <= pixels ? Verdict{true, fmt::format("{} is {:.0f} away", one->path(), nearest)}
+                                        : Verdict{false, fmt::format("{} is {:.0f} away", one->path(), nearest)};
+            if (!verdict.holds)
+                break;
+        }
+        return verdict;
+    });
+
 const Condition spaced("spaced TARGET...",
                        "The letters of no two labels on or below them overlap on the screen, but for two of one parent",
                        [](Words& words) {

@@ -465,8 +465,9 @@ void InkCollector::collect(Node& node, InkState state, bool isDue)
     }
 }
 
-/// What is left of the letters beside a cover that spans them one way; a cover over a corner leaves them whole.
-Rect cut(Rect ink, const Rect& cover)
+} // namespace
+
+Rect uncoveredInk(Rect ink, const Rect& cover)
 {
     for (int axis : {0, 1}) {
         const int other = 1 - axis;
@@ -480,8 +481,6 @@ Rect cut(Rect ink, const Rect& cover)
     }
     return ink;
 }
-
-} // namespace
 
 std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(const Node&)>& isSeeThrough)
 {
@@ -500,7 +499,7 @@ std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(co
     for (Ink& ink : inks) {
         for (const Cover& cover : covers) {
             if (cover.order > ink.order && cover.rect.overlaps(ink.rect))
-                ink.rect = cut(ink.rect, cover.rect);
+                ink.rect = uncoveredInk(ink.rect, cover.rect);
         }
         if (ink.rect.width() > 0 && ink.rect.height() > 0)
             readable.emplace_back(ink.label, ink.rect);

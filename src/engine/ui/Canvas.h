@@ -101,6 +101,9 @@ class Label;
 /// mostly opaque; one at or below a node that `isSeeThrough` picks hides nothing.
 std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(const Node&)>& isSeeThrough);
 
+/// What is left of the letters beside a cover that spans them one way; a cover over a corner leaves them whole.
+Rect uncoveredInk(Rect ink, const Rect& cover);
+
 /// The part of a rectangle that the screen and the masks above it leave, in pixels. None when nothing is left, or when
 /// it is hidden, doomed, faded out or on no enabled canvas. What is drawn over it does not count.
 std::optional<Rect> visibleScreenRect(const RectNode& rect);

@@ -11,6 +11,8 @@
 #include "framework/ui/UIWindow.h"
 #include "framework/ui/widgets/UIEffects.h"
 #include "ui/colony/ColonyBars.h"
+#include "ui/colony/UIColonyScene.h"
+#include "ui/colony/UIColonyScrollView.h"
 #include "ui/common/SmallWidgets.h"
 #include "ui/common/ThrowItemEvents.h"
 #include "ui/tutorial/UIQuestGuide.h"
@@ -128,6 +130,8 @@ Cost cost(const Request& request, const Place& place)
     }
     if (!request.bubble)
         return total;
+    // Over its own control the hint hides what it marks, as much as over a text; its halo's rim may go under it.
+    total.hidden += isOn(place.bubble, request.control) ? overlap(place.bubble, request.control) : 0;
     total.hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
     total.hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
     total.hidden += covered(place.bubble, request.texts);
@@ -224,6 +228,28 @@ float covered(const Rect& piece, const std::vector<Rect>& texts)
     for (const Rect& text : texts)
         hidden += overlap(piece, text);
     return hidden;
+}
+
+std::vector<Rect> withLetterRoom(std::vector<Rect> texts)
+{
+    for (Rect& text : texts) {
+        text.min.x -= letterRoom;
+        text.max.x += letterRoom;
+    }
+    return texts;
+}
+
+std::vector<Rect> roomsAboveBars(const Rect& area, float barsTop, float barTop, float bubbleHeight)
+{
+    // How much higher than the lowest place the bubble may stand and still read as the button's.
+    constexpr float nearAbove = 12;
+    Rect above = area, justAbove = area, onTray = area;
+    above.min.y = std::max(area.min.y, barsTop);
+    justAbove.min.y = above.min.y;
+    justAbove.max.y = std::min(area.max.y, above.min.y + bubbleHeight + 2 * margin + nearAbove);
+    onTray.min.y = std::max(area.min.y, barTop);
+    onTray.max.y = std::min(area.max.y, above.min.y + margin + nearAbove);
+    return {justAbove, onTray, above};
 }
 
 bool isArrowInTheWay(const Request& request, const Place& place)
@@ -368,15 +394,31 @@ Rect areaAround(const Node& hint)
     return area;
 }
 
+Rect inkOverColony(const Label& label, Rect ink)
+{
+    const Node& node = label.node();
+    const auto scene = node.findInParents<UIColonyScene>();
+    if (!scene || !node.findInParents<UIColonyScrollView>())
+        return ink;
+    const std::vector<Ref<Node>> covers = scene->coversOfList();
+    if (std::ranges::any_of(covers, [&](const Ref<Node>& cover) { return node.isBelowOrSame(*cover); }))
+        return ink;
+    for (const Ref<Node>& cover : covers)
+        ink = uncoveredInk(ink, RectNode::of(*cover).screenRect());
+    return ink;
+}
+
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
 {
     const Node* window = windowOf(hint);
     const std::vector<Canvas*> canvases = Canvas::inOrder();
     const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
     std::vector<Rect> texts;
-    for (const auto& [label, ink] : readableInk(isSeeThrough)) {
+    for (const auto& [label, seen] : readableInk(isSeeThrough)) {
         const Node& node = label->node();
-        if (node.findInParents<UIQuestGuideArrowDialog>() || windowOf(node) != window)
+        const Rect ink = inkOverColony(*label, seen);
+        if (node.findInParents<UIQuestGuideArrowDialog>() || windowOf(node) != window || ink.width() <= 0
+            || ink.height() <= 0)
             continue;
         // And the amounts that rise from a carrier as it unloads, and fade.
         const bool isRiding = node.findInParents<UIHud>() || node.findInParents<UIAddValueEffect>()

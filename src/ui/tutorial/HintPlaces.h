@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Label;
 class Node;
-}
+} // namespace engine
 
 namespace orefall::HintPlaces {
 
@@ -72,12 +73,30 @@ Place choose(const Request& request);
 /// bar's other buttons.
 inline constexpr float reach = 64, reachAbove = 2 * reach;
 
+/// How far a hint keeps from the sides of letters, in the units of its canvas: a letter's outline reaches past its
+/// box, and a bubble that touches one reads as lying on it.
+inline constexpr float letterRoom = 5;
+
+/// The letters widened by `letterRoom` to either side.
+std::vector<Rect> withLetterRoom(std::vector<Rect> texts);
+
+/// Where the hint of a button on the bars at the bottom of the screen may stand, nearest first, in the hint's space:
+/// just above the bars, where the bubble reads as the button's; then lower, over the faces of the tray between the bar
+/// and the top of the bars, clear of their labels; then anywhere above the bars. `area` is what the screen leaves in
+/// view, `barsTop` the height that the bars and the tray reach, `barTop` that of the bar alone, and `bubbleHeight` that
+/// of the smallest bubble that the hint takes.
+std::vector<Rect> roomsAboveBars(const Rect& area, float barsTop, float barTop, float bubbleHeight);
+
 /// Where a window's own things stand, in pixels: its frame, or the whole of a window that has none.
 Rect windowExtent(const Node& window);
 
 /// Where a hint below `hint` is seen, in pixels: on the screen, within the frame of its window and within the lists
 /// that clip it.
 Rect areaAround(const Node& hint);
+
+/// What the colony's bars, its tray and what else stays over its list leave in sight of a label in the list, in
+/// pixels: they are drawn over the list, and hide the letters where they span them, also between the tray's buttons.
+Rect inkOverColony(const Label& label, Rect ink);
 
 /// The letters on the screen, in pixels, that a hint below `hint` must leave readable: those of the window that it is
 /// in, or, outside windows, those of the screen below it and of the world. Other hints' bubbles do not count. Those

@@ -15,6 +15,7 @@
 #include "framework/ui/TextSelector.h"
 #include "framework/ui/UIWindow.h"
 #include "server/protocols/QuestProtocols.h"
+#include "ui/colony/ColonyBars.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameUIHelper.h"
 #include "ui/common/SmallWidgets.h"
@@ -352,21 +353,14 @@ void UIQuestGuideArrow::place()
     if (!area)
         return;
     const std::optional<Vec2> bubble = m_dialog ? std::optional(m_dialog->naturalSize()) : std::nullopt;
-    // Over the other buttons of its bar, or their tray, the hint would hide what they are; it stands above them.
-    std::optional<Rect> hintArea;
-    if (const auto safeArea = node().findInParents<SafeArea>(); safeArea && m_hintAbove > 0) {
-        Rect above = seen;
-        const Rect screen = safeArea->rect().screenRect();
-        above.min.y = std::max(above.min.y, screen.min.y + m_hintAbove * screen.height() / safeArea->rect().height());
-        hintArea = toLocal(above);
-    }
+    const std::vector<std::optional<Rect>> rooms = hintRooms(seen);
     HintPlaces::Request request{.control = own.localRect(),
                                 .bubble = bubble,
                                 .area = *area,
-                                .texts = std::move(texts),
+                                .texts = HintPlaces::withLetterRoom(std::move(texts)),
                                 .side = m_side,
                                 .isHintBeside = m_isHintBeside,
-                                .hintArea = hintArea,
+                                .hintArea = rooms.front(),
                                 .faces = std::move(faces),
                                 .signs = allToLocal(screenSigns),
                                 // In a window the buttons stand close, and a bubble on one reads as its; the colony's
@@ -386,9 +380,14 @@ void UIQuestGuideArrow::place()
     const bool isSameHint = request.control == m_lastRequest.control && request.bubble == m_lastRequest.bubble;
     HintPlaces::Request kept = request;
     kept.withArrow = !m_isArrowLeftOut;
+    kept.hintArea = m_room < rooms.size() ? rooms[m_room] : rooms.back();
     kept.texts.insert(kept.texts.end(), riding.begin(), riding.end());
-    // A sign that came into sight under it, as the pluses of a window's slots as the window fades in, moves it.
-    const bool isKept = isSameHint && !isRidingResting && HintPlaces::fits(kept, m_place)
+    // A sign that came into sight under it, as the pluses of a window's slots as the window fades in, moves it. One
+    // that came in a room further than the first, while the screen around it was still settling, as in the frame in
+    // which the colony is laid out, looks again for a nearer one.
+    constexpr double settlingSeconds = 0.3;
+    const bool isSettled = m_room == 0 || now - m_placedAt >= settlingSeconds;
+    const bool isKept = isSameHint && !isRidingResting && isSettled && HintPlaces::fits(kept, m_place)
                      && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns;
     if (request != m_lastRequest && isKept) {
         m_lastRequest = std::move(request);
@@ -402,29 +401,17 @@ void UIQuestGuideArrow::place()
         for (const Rect& label : isRidingResting ? riding : std::vector<Rect>())
             withRiding.signs.push_back(
                 {{request.area.min.x, label.min.y - bob}, {request.area.max.x, label.max.y + bob}});
-        m_place = HintPlaces::choose(withRiding);
-        // Where no place leaves the texts readable with the arrow, the halo alone marks the control; and so it does
-        // where the bubble finds a clearer place at the halo without the arrow.
-        m_isArrowLeftOut = HintPlaces::isArrowInTheWay(withRiding, m_place);
-        HintPlaces::Request alone = withRiding;
-        alone.withArrow = false;
-        const bool isClear =
-            HintPlaces::fits(withRiding, m_place) && HintPlaces::signsCovered(withRiding, m_place) == 0;
-        if (m_isArrowLeftOut || (m_dialog && !isClear)) {
-            const HintPlaces::Place atHalo = HintPlaces::choose(alone);
-            const bool isClearer =
-                HintPlaces::fits(alone, atHalo)
-                && (!HintPlaces::fits(withRiding, m_place)
-                    || HintPlaces::signsCovered(alone, atHalo) < HintPlaces::signsCovered(withRiding, m_place));
-            if (m_isArrowLeftOut || isClearer) {
-                m_place = atHalo;
-                m_isArrowLeftOut = true;
-                withRiding = std::move(alone);
-            }
+        // The first room, nearest first, with a place that leaves the texts readable; else the widest.
+        for (m_room = 0; m_room < rooms.size(); ++m_room) {
+            withRiding.hintArea = rooms[m_room];
+            const HintPlaces::Request chosenIn = choosePlace(withRiding);
+            m_placeSigns = HintPlaces::signsCovered(chosenIn, m_place);
+            if (HintPlaces::fits(chosenIn, m_place))
+                break;
         }
-        m_placeSigns = HintPlaces::signsCovered(withRiding, m_place);
         m_lastRequest = std::move(request);
         m_ridingSince.reset();
+        m_placedAt = now;
     }
     // Its image only, so that its time still runs out.
     if (m_arrowImage) {
@@ -438,6 +425,51 @@ void UIQuestGuideArrow::place()
     m_dialogObject->setLocalPosition({chosen.hint, 0});
     if (m_dialog)
         m_dialog->bubble().setSize(chosen.bubble.size());
+}
+
+HintPlaces::Request UIQuestGuideArrow::choosePlace(const HintPlaces::Request& request)
+{
+    m_place = HintPlaces::choose(request);
+    // Where no place leaves the texts readable with the arrow, the halo alone marks the control; and so it does where
+    // the bubble finds a clearer place at the halo without the arrow.
+    m_isArrowLeftOut = HintPlaces::isArrowInTheWay(request, m_place);
+    HintPlaces::Request alone = request;
+    alone.withArrow = false;
+    const bool isClear = HintPlaces::fits(request, m_place) && HintPlaces::signsCovered(request, m_place) == 0;
+    if (!m_isArrowLeftOut && (!m_dialog || isClear))
+        return request;
+    const HintPlaces::Place atHalo = HintPlaces::choose(alone);
+    const bool isClearer = HintPlaces::fits(alone, atHalo)
+                        && (!HintPlaces::fits(request, m_place)
+                            || HintPlaces::signsCovered(alone, atHalo) < HintPlaces::signsCovered(request, m_place));
+    if (!m_isArrowLeftOut && !isClearer)
+        return request;
+    m_place = atHalo;
+    m_isArrowLeftOut = true;
+    return alone;
+}
+
+std::vector<std::optional<Rect>> UIQuestGuideArrow::hintRooms(const Rect& seen) const
+{
+    const auto safeArea = node().findInParents<SafeArea>();
+    const auto bar = node().findInParents<UIColonyMainBottom>();
+    if (!safeArea || !bar || m_hintAbove <= 0)
+        return {std::nullopt};
+    const RectNode& own = RectNode::of(node());
+    const Rect screen = safeArea->rect().screenRect();
+    const float barsTop = screen.min.y + m_hintAbove * screen.height() / safeArea->rect().height();
+    const float barTop = RectNode::of(bar->node()).screenRect().max.y;
+    const std::optional<Vec2> low = own.screenToLocal(seen.min), high = own.screenToLocal(seen.max),
+                              bars = own.screenToLocal({seen.min.x, barsTop}),
+                              barOnly = own.screenToLocal({seen.min.x, barTop});
+    if (!low || !high || !bars || !barOnly)
+        return {std::nullopt};
+    float bubbleHeight = m_dialog ? m_dialog->naturalSize().y : 0;
+    for (const Vec2& fitted : m_dialog ? m_dialog->fittedSizes() : std::vector<Vec2>())
+        bubbleHeight = std::min(bubbleHeight, fitted.y);
+    const std::vector<Rect> rooms = HintPlaces::roomsAboveBars(Rect{glm::min(*low, *high), glm::max(*low, *high)},
+                                                               bars->y, barOnly->y, bubbleHeight);
+    return {rooms.begin(), rooms.end()};
 }
 
 void UIQuestGuideArrow::popArrowImage(float showTime)

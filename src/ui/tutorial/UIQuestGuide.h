@@ -132,6 +132,11 @@ private:
     void setInSight(bool isInSight);
     /// Puts the arrow on the side of the control, and the hint at the place beside it, that cover the least text.
     void place();
+    /// Chooses `m_place` for the request, with the arrow or with the halo alone; returns the request as it was met.
+    HintPlaces::Request choosePlace(const HintPlaces::Request& request);
+    /// Where the hint may stand, in the order to try, in its own space: for a button on the bars at the bottom, the
+    /// rooms above them; none, for anywhere in the area, otherwise.
+    std::vector<std::optional<Rect>> hintRooms(const Rect& seen) const;
 
     Ref<Node> m_dialogObject, m_arrowImageObject;
     Ref<UIQuestGuideArrowDialog> m_dialog;
@@ -149,6 +154,9 @@ private:
     float m_arrowSeconds = 0, m_dialogSeconds = 0;
     HintPlaces::Request m_lastRequest;
     HintPlaces::Place m_place;
+    /// Which of the rooms that `hintRooms` gives the place was chosen in.
+    std::size_t m_room = 0;
+    double m_placedAt = 0;
     /// How much of the signs on controls the place covered when it was chosen.
     float m_placeSigns = 0;
     /// Since when the place has covered a label that rides on a ship or a dock.

@@ -2,6 +2,7 @@
 #include "data/tables/QuestTables.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Projection.h"
 #include "engine/ui/RectNode.h"
 #include "framework/ui/UIHelper.h"
 #include "server/protocols/QuestProtocols.h"
@@ -187,6 +188,62 @@ TEST(HintPlacesTest, AHintTakesTheFirstPlaceThatCoversNoTextAndKeepsOffItsArrow)
     EXPECT_FALSE(place.bubble.overlaps(place.arrow));
     EXPECT_GE(place.bubble.min.x, screen.min.x);
     EXPECT_LE(place.bubble.max.x, screen.max.x);
+}
+
+TEST(HintPlacesTest, ABarButtonsHintStandsNearItAndNoHintCoversItsOwnControl)
+{
+    using HintPlaces::Request;
+    const Rect screen{{-360, -640}, {360, 640}};
+    const Vec2 bubble{360, 84}, fitted{220, 49};
+    const auto overlaps = [](const Rect& one, const Rect& other) {
+        const Rect both = intersection(one, other);
+        return both.width() > 0 && both.height() > 0;
+    };
+    const auto isReadable = [&](const Request& request, const HintPlaces::Place& place) {
+        return std::ranges::none_of(request.texts, [&](const Rect& text) { return overlaps(text, place.bubble); });
+    };
+
+    // The shop on the bar, whose top is at -520, below a tray that reaches -408 with its labels along its foot and the
+    // play-time gift's texts at its left; a row of the colony's texts lies right above the tray. The hint goes onto
+    // the faces of the tray's right half, between their labels and the colony, not up past the row.
+    const Rect shop{{232, -630}, {322, -560}};
+    const std::vector<Rect> texts{{{-360, -640}, {170, -520}},
+                                  {{-360, -510}, {360, -490}},
+                                  {{-360, -510}, {-100, -420}},
+                                  {{-360, -400}, {360, -330}}};
+    Request bar{shop, bubble, screen, texts, 1, false, false};
+    bar.fittedBubbles = {fitted};
+    const std::vector<Rect> rooms = HintPlaces::roomsAboveBars(screen, -408, -520, fitted.y);
+    ASSERT_EQ(rooms.size(), 3u);
+    std::optional<HintPlaces::Place> chosen;
+    for (const Rect& room : rooms) {
+        bar.hintArea = room;
+        if (const HintPlaces::Place place = HintPlaces::choose(bar); HintPlaces::fits(bar, place)) {
+            chosen = place;
+            break;
+        }
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(isReadable(bar, *chosen));
+    EXPECT_GE(chosen->bubble.min.y, -490.0f);
+    EXPECT_LE(chosen->bubble.max.y, -384.0f);
+    EXPECT_GE(chosen->bubble.min.x, -100.0f);
+
+    // A tile of the tray, its label at its foot, the colony's texts right above it and a gap above them that only the
+    // bubble cut to its text fits: without its arrow it takes the gap, not the tile's own face, which a nudge down
+    // from the place beyond its halo reaches.
+    const Rect boosters{{172, -560}, {252, -472}};
+    Request tile{boosters, bubble,
+                 screen,   {{{-360, -552}, {360, -530}}, {{-360, -455}, {360, -424}}, {{-360, -372}, {360, -300}}},
+                 1,        false,
+                 false};
+    tile.withArrow = false;
+    tile.fittedBubbles = {Vec2{261, 49}};
+    const HintPlaces::Place place = HintPlaces::choose(tile);
+    EXPECT_TRUE(isReadable(tile, place));
+    const Rect onTile = intersection(place.bubble, boosters);
+    EXPECT_FALSE(onTile.width() >= 4 && onTile.height() >= 4);
+    EXPECT_LE(place.bubble.min.y - boosters.max.y, HintPlaces::reach + 8);
 }
 
 } // namespace
