@@ -305,13 +305,28 @@ float shownSize(const Label& label)
     return label.shownFontSize() * ownPixels / canvasPixels;
 }
 
-bool isOnControl(const Label& label)
+/// The nearest node above the label, or the label's own, that takes a finger; none where it is on no control.
+Ref<Node> controlOf(const Label& label)
 {
     for (Ref<Node> above = &label.node(); above; above = above->parent()) {
         if (above->find<Control>())
-            return true;
+            return above;
     }
-    return false;
+    return nullptr;
+}
+
+bool isOnControl(const Label& label)
+{
+    return controlOf(label) != nullptr;
+}
+
+/// Whether the label's letters are wider than the control that it names, as a caption that stands beyond its button.
+bool isWiderThanControl(const Label& label)
+{
+    constexpr float leeway = 1;
+    const Ref<Node> control = controlOf(label);
+    const RectNode* box = control ? RectNode::on(*control) : nullptr;
+    return box && inkScreenRect(label).width() > box->screenRect().width() + leeway;
 }
 
 /// Whether a part lets the letters below it show, though the test of boxes would have it hide them: light that adds to
@@ -345,8 +360,8 @@ std::vector<Ref<Label>> partlyHidden()
 }
 
 const Condition legible("legible",
-                        "No label on the screen spills or lacks a glyph, none on a control is below 20 units, and none "
-                        "in the window on top "
+                        "No label on the screen spills or lacks a glyph, none on a control is below 20 units or wider "
+                        "than the control, and none in the window on top "
                         "is hidden in part by what the window draws after it",
                         [](Words&) {
                             constexpr float leastSize = 20;
@@ -356,11 +371,12 @@ const Condition legible("legible",
                                 const float size = shownSize(*label);
                                 const bool isSmall = isOnControl(*label) && size < leastSize - 0.01f;
                                 const bool isHidden = std::ranges::count(hidden, label) > 0;
-                                if (label->spills() || label->hasMissingGlyph() || isSmall || isHidden) {
+                                const bool isWide = isWiderThanControl(*label);
+                                if (label->spills() || label->hasMissingGlyph() || isSmall || isHidden || isWide) {
                                     verdict.holds = false;
-                                    verdict.found +=
-                                        fmt::format("\n  {} \"{}\" at {:.1f}{}", label->node().path(),
-                                                    label->plainText(), size, isHidden ? ", hidden in part" : "");
+                                    verdict.found += fmt::format(
+                                        "\n  {} \"{}\" at {:.1f}{}{}", label->node().path(), label->plainText(), size,
+                                        isHidden ? ", hidden in part" : "", isWide ? ", wider than its control" : "");
                                 }
                             }
                             return verdict;
