@@ -1,6 +1,6 @@
 """Texts that put a number or a name into a sentence read as that language writes it, in every language.
 
-A quest's, a mission's or a level's number stays on the line of the word before it, and a language that declines a name where another text
+A quest's, a mission's, a level's or a sector's number stays on the line of the word before it, and a language that declines a name where another text
 puts it (Russian "Здоровье склада", German "Leben des Lagers") has the form of every name of that kind.
 """
 
@@ -23,6 +23,8 @@ NUMBERS = {
     "quest_win_occupations": [0], "quest_win_defenses": [0], "quest_hire_grade": [0], "quest_train": [0],
     "quest_synthesize": [0], "quest_wormhole": [0], "mission_time_limit": [0], "mission_destroyed_count": [0],
     "clearing_window_info": [0], "stage_lock_info": [1],
+    # A sector's name, which alarms, titles and toasts put into their sentences, and its fall.
+    "area_number": [0], "area_defense_fail": [0],
     # The level formats: window titles such as "Транспорт «Пустельга» ур. 128", price buttons, labels and alarms.
     "level": [0], "object_upgrade_window_title": [1], "next_level_up": [0], "next_upgrade_reward_level": [0],
     "storage_facility_level": [0], "need_skill_level_up": [1], "invasion_level_value": [0],
