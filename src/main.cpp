@@ -27,10 +27,10 @@ std::optional<platform::DamagedStoreError> openSave(const std::string& dataFolde
 
 void start(const std::optional<platform::DamagedStoreError>& damage)
 {
-    if (damage)
-        return orefall::UIStartFailure::show("Your saved game could not be opened. It has been left as it is.",
-                                             *damage);
+    // Before the screen's language is found: with nothing stored, it is the desktop's.
     Device::joinDesktop();
+    if (damage)
+        return orefall::UIStartFailure::showDamagedSave(Device::dataFolder(), *damage);
     engine::Scenes::load("Logo");
 }
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         fmt::print(stderr, "Orefall cannot start: {}\n", refusal.what());
         // Before the box's language is found: with nothing stored, it is the desktop's.
         Device::joinDesktop();
-        const orefall::SecondCopyBox box = orefall::secondCopyBox(refusal);
+        const orefall::StartWords box = orefall::secondCopyBox(refusal);
         engine::showErrorBox(box.title, box.text, box.button);
         return 1;
     } catch (const std::exception& failure) {

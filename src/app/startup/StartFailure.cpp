@@ -10,6 +10,8 @@
 #include "framework/text/StringHelper.h"
 #include "platform/Device.h"
 
+#include <array>
+
 namespace orefall {
 
 REGISTER_COMPONENT(UIStartFailure);
@@ -26,19 +28,35 @@ eLanguage playerLanguage(const std::filesystem::path& dataFolder)
     return LanguageHelper::getDeviceLanguage();
 }
 
-} // namespace
-
-SecondCopyBox secondCopyBox(const platform::FolderInUseError& refusal)
+/// The words of `codes` (title, text, button) in the language of the save in `dataFolder`, the text filled with
+/// `argument`; `english` where the texts are unreadable.
+StartWords startWords(const std::filesystem::path& dataFolder, const std::array<const char*, 3>& codes,
+                      const std::string& argument, StartWords english)
 {
-    LanguageHelper::setLanguage(playerLanguage(refusal.folder()));
+    LanguageHelper::setLanguage(playerLanguage(dataFolder));
     try {
         const auto texts = GameTableHelper::loadStrings(AESSettings::instance()->table);
-        return {texts->getString("system_cannot_start"),
-                formatText(texts->getString("system_save_in_use"), refusal.folder().string()), texts->getString("ok")};
+        return {texts->getString(codes[0]), formatText(texts->getString(codes[1]), argument),
+                texts->getString(codes[2])};
     } catch (const std::exception& failure) {
         Log::error(fmt::format("The texts are unreadable: {}", failure.what()));
-        return {"Orefall cannot start", refusal.what(), "OK"};
+        return english;
     }
+}
+
+} // namespace
+
+StartWords secondCopyBox(const platform::FolderInUseError& refusal)
+{
+    return startWords(refusal.folder(), {"system_cannot_start", "system_save_in_use", "ok"}, refusal.folder().string(),
+                      {"Orefall cannot start", refusal.what(), "OK"});
+}
+
+StartWords damagedSaveWords(const std::filesystem::path& dataFolder)
+{
+    return startWords(
+        dataFolder, {"common_error", "system_save_unreadable", "exit"}, "",
+        {"Orefall cannot start", "Your saved game could not be opened. It has been left as it is.", "Leave"});
 }
 
 Ref<UIStartFailure> UIStartFailure::create(std::string_view reason, const std::exception& failure)
@@ -65,6 +83,14 @@ void UIStartFailure::showUnreadableSave(const std::exception& failure)
     const Ref<UIStartFailure> screen = create(StringHelper::get("system_save_unreadable"), failure);
     screen->m_title->setText(StringHelper::get("common_error"));
     screen->m_quit->setText(StringHelper::get("exit"));
+}
+
+void UIStartFailure::showDamagedSave(const std::filesystem::path& dataFolder, const std::exception& failure)
+{
+    const StartWords words = damagedSaveWords(dataFolder);
+    const Ref<UIStartFailure> screen = create(words.text, failure);
+    screen->m_title->setText(words.title);
+    screen->m_quit->setText(words.button);
 }
 
 void UIStartFailure::describe(Fields& fields)
