@@ -320,11 +320,16 @@ bool isOnControl(const Label& label)
     return controlOf(label) != nullptr;
 }
 
-/// Whether the label's letters are wider than the control that it names, as a caption that stands beyond its button.
+/// Whether the label's letters are wider than the control that it names, as a caption that stands beyond its button. A
+/// quest's hint hangs on the control that it points at, and names none.
 bool isWiderThanControl(const Label& label)
 {
     constexpr float leeway = 1;
     const Ref<Node> control = controlOf(label);
+    for (Ref<Node> above = &label.node(); above && above != control; above = above->parent()) {
+        if (isGuidePiece(*above))
+            return false;
+    }
     const RectNode* box = control ? RectNode::on(*control) : nullptr;
     return box && inkScreenRect(label).width() > box->screenRect().width() + leeway;
 }
