@@ -7,7 +7,9 @@
 namespace orefall {
 
 /// Turns a tapping hand to whichever side leaves the texts around its fingertip readable, and keeps it out of sight
-/// while a quest's arrow shows, so that one pointer shows at a time. The fingertip is at its node's origin.
+/// while a quest's arrow shows, so that one pointer shows at a time, and while a window covers what it taps. It stays
+/// out meanwhile and shows again as they go: a hand that the game shows once is not lost to a window. The fingertip
+/// is at its node's origin.
 class UIHandPlace : public Component {
 public:
     void describe(Fields& fields) override { fields("m_turn", m_turn)("m_hand", m_hand)("m_group", m_group); }
@@ -15,7 +17,7 @@ public:
 private:
     void onLateUpdate() override
     {
-        m_group->setAlpha(UIQuestGuideArrowImage::shownCount() > 0 ? 0 : 1);
+        m_group->setAlpha(UIQuestGuideArrowImage::shownCount() > 0 || isUnderAnotherWindow(node()) ? 0 : 1);
         const float pixels = m_hand->screenRect().height() / std::max(m_hand->height(), 1.0f);
         const Vec2 tip = RectNode::of(node()).screenRect().center();
         const Vec2 turned(m_turn->localScale()), moved = RectNode::of(*m_turn).screenRect().center() - tip;

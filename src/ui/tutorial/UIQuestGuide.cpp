@@ -39,8 +39,8 @@ std::ptrdiff_t drawnAt(const Node& node)
     return std::ranges::find(canvases, Canvas::above(node)) - canvases.begin();
 }
 
-/// Whether the window on top of the stack is another than the one that the node is in, drawn over it: a box or a window
-/// opened over the node's window, or any window over the screen.
+} // namespace
+
 bool isUnderAnotherWindow(const Node& node)
 {
     if (GameUIHelper::isNullInstance())
@@ -49,8 +49,6 @@ bool isUnderAnotherWindow(const Node& node)
     return current && current->node().isActive() && !node.isBelowOrSame(current->node())
         && drawnAt(current->node()) >= drawnAt(node);
 }
-
-} // namespace
 
 void UIQuestGuideArrowBase::describe(Fields& fields)
 {

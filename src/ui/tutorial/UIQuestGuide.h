@@ -12,6 +12,11 @@ namespace orefall {
 
 class LocalQuest;
 
+/// Whether the window on top of the stack is another than the one that the node is in, drawn over it: a box or a window
+/// opened over the node's window, or any window over the screen. A pointer there would point at what the player cannot
+/// reach.
+bool isUnderAnotherWindow(const Node& node);
+
 /// A pooled piece of an arrow that stays for a time, fades and gives itself back.
 class UIQuestGuideArrowBase : public PoolObject {
 public:
