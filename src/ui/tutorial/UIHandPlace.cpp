@@ -6,15 +6,21 @@
 
 namespace orefall {
 
-/// Turns a tapping hand to whichever side leaves the texts around its fingertip readable, and keeps it out of sight
-/// while a quest's arrow shows, so that one pointer shows at a time, and while a window covers what it taps. It stays
-/// out meanwhile and shows again as they go: a hand that the game shows once is not lost to a window. The fingertip
-/// is at its node's origin.
+/// Turns a tapping hand to whichever side leaves the texts around its fingertip readable, the amounts that rise beside
+/// it and the labels that ride by too, and keeps it out of sight while a quest's arrow shows, so that one pointer shows
+/// at a time, and while a window covers what it taps. It stays out meanwhile and shows again as they go: a hand that
+/// the game shows once is not lost to a window. The fingertip is at its node's origin.
 class UIHandPlace : public Component {
 public:
     void describe(Fields& fields) override { fields("m_turn", m_turn)("m_hand", m_hand)("m_group", m_group); }
 
 private:
+    /// A side of the fingertip on each axis (negative where it is turned) and how far the tip moves, in the units of
+    /// its canvas.
+    struct Way {
+        Vec2 flip{1}, nudge{0};
+    };
+
     void onLateUpdate() override
     {
         m_group->setAlpha(UIQuestGuideArrowImage::shownCount() > 0 || isUnderAnotherWindow(node()) ? 0 : 1);
@@ -26,31 +32,46 @@ private:
         Rect swept = mirrored(m_hand->screenRect(), tip + moved, turned);
         swept = {swept.min - moved - Vec2(0, swept.height() / 4), swept.max - moved + Vec2(0, swept.height() / 4)};
 
-        const std::vector<Rect> texts = HintPlaces::textsAround(node());
+        std::vector<Rect> riding;
+        std::vector<Rect> texts = HintPlaces::textsAround(node(), &riding);
+        texts.insert(texts.end(), riding.begin(), riding.end());
         const Rect screen = Screen::safeArea();
-        std::optional<std::pair<Vec2, Vec2>> best;
+        const auto hidden = [&](const Way& way) {
+            Rect rect = mirrored(swept, tip, way.flip);
+            rect = {rect.min + way.nudge * pixels, rect.max + way.nudge * pixels};
+            const Rect kept = intersection(rect, screen);
+            return rect.width() * rect.height() - kept.width() * kept.height() + HintPlaces::covered(rect, texts);
+        };
+        // It stays where it taps for as long as that leaves the texts readable: an amount that rises from under it, or
+        // a label that rides by, moves it once, not to and fro.
+        if (!m_way || hidden(*m_way) > 0)
+            m_way = choose(hidden);
+        m_turn->setLocalScale({m_way->flip, 1});
+        if (const std::optional<Vec3> place = RectNode::of(node()).screenToWorld(tip + m_way->nudge * pixels))
+            m_turn->setPosition(*place);
+    }
+
+    /// The first way that hides nothing, or else the one that hides the least.
+    static Way choose(const std::function<float(const Way&)>& hidden)
+    {
+        std::optional<Way> best;
         float least = 0;
         // The fingertip may move a little, on what it taps.
         for (const Vec2& nudge : {Vec2(0), Vec2(16, 0), Vec2(-16, 0), Vec2(0, 16), Vec2(0, -16), Vec2(32, 0),
                                   Vec2(-32, 0), Vec2(0, 32), Vec2(0, -32), Vec2(32, 32), Vec2(-32, 32), Vec2(32, -32),
                                   Vec2(-32, -32), Vec2(48, 0), Vec2(-48, 0), Vec2(0, 48), Vec2(0, -48)}) {
             for (const Vec2& flip : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
-                Rect rect = mirrored(swept, tip, flip);
-                rect = {rect.min + nudge * pixels, rect.max + nudge * pixels};
-                const Rect kept = intersection(rect, screen);
-                const float hidden =
-                    rect.width() * rect.height() - kept.width() * kept.height() + HintPlaces::covered(rect, texts);
-                if (!best || hidden < least) {
-                    best = {flip, nudge};
-                    least = hidden;
+                const Way way{flip, nudge};
+                const float hides = hidden(way);
+                if (!best || hides < least) {
+                    best = way;
+                    least = hides;
                 }
             }
             if (least == 0)
                 break;
         }
-        m_turn->setLocalScale({best->first, 1});
-        if (const std::optional<Vec3> place = RectNode::of(node()).screenToWorld(tip + best->second * pixels))
-            m_turn->setPosition(*place);
+        return *best;
     }
 
     /// Turned about `tip` on each axis where `flip` is negative.
@@ -69,6 +90,8 @@ private:
     Ref<Node> m_turn;
     Ref<RectNode> m_hand;
     Ref<CanvasGroup> m_group;
+    /// None before it is first placed.
+    std::optional<Way> m_way;
 };
 REGISTER_COMPONENT(UIHandPlace);
 
