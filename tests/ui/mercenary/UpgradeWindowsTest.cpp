@@ -53,9 +53,9 @@ TEST_F(UpgradeWindows, ALevelUpRisesFromTheMainTitle)
     step();
     const Ref<UILevelUpEffect> effect = gameUI().canvasGroup().getLastSafeArea()->findInChildren<UILevelUpEffect>();
     ASSERT_TRUE(effect);
-    // The main title names the hub's planet.
+    // The main title names the hub's planet, its number kept to its word by a no-break space.
     const auto labels = window->node().findAllInChildren<Label>();
-    const auto mainTitle = std::ranges::find(labels, "Sector 1", &Label::text);
+    const auto mainTitle = std::ranges::find(labels, "Sector\u00a01", &Label::text);
     ASSERT_NE(mainTitle, labels.end());
     EXPECT_EQ(effect->node().position(), (*mainTitle)->node().position());
 }
