@@ -4,10 +4,12 @@
 #include "data/tables/GameTable.h"
 #include "framework/ui/UIWindow.h"
 #include "model/battle/Invasion.h"
+#include "model/colony/Colony.h"
 #include "model/colony/NormalPlanet.h"
 #include "model/progress/Progress.h"
 #include "server/protocols/InvasionProtocols.h"
 #include "server/protocols/PlanetProtocols.h"
+#include "server/protocols/QuestProtocols.h"
 #include "ui/battle/entry/UIBattleWindow.h"
 #include "ui/battle/invasion/Invasions.h"
 #include "ui/colony/UIColonyScrollTransportHubItem.h"
@@ -207,13 +209,22 @@ class UIBattleAlarmQuestGuide : public UIQuestGuide {
 REGISTER_COMPONENT(UIBattleAlarmQuestGuide);
 
 /// On the way to the next colony, while the quest asks for something there: the hubs and carriers of another colony
-/// have no row on this screen to point at.
+/// have no row on this screen to point at. The purification window's button leads on only once every reward of the
+/// colony is claimed, and answers a tap with a reminder before, so there it waits until then.
 class UINextColonyQuestGuide : public UIQuestGuide {
     void refresh(const LocalQuest& quest) override
     {
-        const auto shown = tryGetRow<ColonyRow>(ColonyManager::instance()->colonyId());
+        const int shownId = ColonyManager::instance()->colonyId();
+        const auto shown = tryGetRow<ColonyRow>(shownId);
         const int target = colonyOf(quest);
-        setActive(shown && target != 0 && target == shown->m_nextId, quest.questId());
+        const bool isWayOn = shown && target != 0 && target == shown->m_nextId;
+        setActive(isWayOn && (!node().findInParents<UIWindow>() || isEveryRewardClaimed(shownId)), quest.questId());
+    }
+
+    static bool isEveryRewardClaimed(int colonyId)
+    {
+        const auto res = tryRequest(Req_GetPurification{.colonyId = colonyId});
+        return res && res->purification->isAllReceivedReward(colonyId);
     }
 
     static int colonyOf(const LocalQuest& quest)

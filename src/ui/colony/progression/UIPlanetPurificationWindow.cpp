@@ -16,6 +16,7 @@
 #include "ui/common/GameUIHelper.h"
 #include "ui/common/TextWidgets.h"
 #include "ui/common/UIGameToastMsg.h"
+#include "ui/tutorial/UIQuestGuideHelper.h"
 #include "world/colony/ColonyManager.h"
 #include "world/colony/objects/CorePlanet.h"
 
@@ -263,9 +264,13 @@ private:
         m_oldPurificationMineral = purification.purificationMineral();
         setPercent(purification.getFirePurificationPercent(m_colonyId));
         m_purificationReward->setStatus(m_colonyId, purification);
-        m_isReceivedAllReward = purification.isAllReceivedReward(m_colonyId);
+        const bool wasReceivedAllReward =
+            std::exchange(m_isReceivedAllReward, purification.isAllReceivedReward(m_colonyId));
         if (!m_isLastColony)
             m_nextCorePlanet->setInteractable(m_isReceivedAllReward, true);
+        // The way on to the next colony is marked only once it leads there.
+        if (m_isReceivedAllReward != wasReceivedAllReward)
+            UIQuestGuideHelper::checkActive();
         setFireGauge(purification);
     }
 
