@@ -37,7 +37,8 @@ ENUM(eLocalProtocol, Login, GetGameOption, SetGameOption, EnterColony, MoveNextC
      GetIsShowSkillButtonClickHandAndHide, GetNoAds, SetNoAds, FailedOccupy, SetTurretHp, GetColonies,
      OperatActiveSkill, GetActiveSkillItem, AddActiveSkillItem, GetActiveSkill, UpgradeActiveSkillAbility,
      ManufactureActiveSkillItem, ClearWormHole, FailedWormHole, EnterWormHole, SetWormHoleTicket, GetWormHole,
-     GetAllWormHoles, SaveManufacturingTime, GetUnclaimedVictories, GetUnseenDraw, SeenDraw);
+     GetAllWormHoles, SaveManufacturingTime, GetUnclaimedVictories, GetUnseenDraw, SeenDraw,
+     GetUnseenSynthesis, SeenSynthesis);
 
 /// Why a request was refused. The player is shown the number.
 ENUM(eLocalProtocolError, None, FailedFindRow, NotEnoughItem, NotEnoughGold, NotEnoughGem, NotEnoughDNA,

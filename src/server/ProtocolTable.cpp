@@ -173,6 +173,8 @@ void LocalGameServer::initProtocols()
     addProtocol<LocalProtocolGetNewCatalogReward>(saves);
     addProtocol<LocalProtocolGetCatalogs>(noSave);
     addProtocol<LocalProtocolSynthesisMercenary>(saves);
+    addProtocol<LocalProtocolGetUnseenSynthesis>(noSave);
+    addProtocol<LocalProtocolSeenSynthesis>(saves);
     addProtocol<LocalProtocolIsEnableSynthesisMercenary>(noSave);
     addProtocol<LocalProtocolGetEnableSynthesisMercenaryCount>(noSave);
     addProtocol<LocalProtocolUnsetNewMercenaryStatus>(saves);

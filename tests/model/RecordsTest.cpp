@@ -127,7 +127,7 @@ TEST_F(RecordsTest, SavedFieldsKeepTheirNamesAndOrder)
         {"Game", " m_gameOption m_offlineTick m_galaxyId m_colonyId m_lastColonyId m_playerThumbnailId "
                  "m_transportShipId m_cargoShipId m_isQuestPannelOpen m_enterTransportHubId m_offlineBattleDefeatCount "
                  "m_offlineBattleVictoryCount m_isShowSkillButtonClickHand m_isStopDefenseBattle m_offlineBattleTick "
-                 "m_unclaimedVictories m_unseenDraw"},
+                 "m_unclaimedVictories m_unseenDraw m_unseenSynthesis"},
         {"Laboratory", " m_laboratory"},
         {"WormHole",
          " m_WormHoles m_accumulateScore m_totalTicketChargeCount m_totalWatchAdCount m_totalDoubleRewardCount"},

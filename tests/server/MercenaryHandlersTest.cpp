@@ -70,6 +70,31 @@ TEST_F(MercenaryHandlersTest, DrawLevelSynthesiseAndSellAgreeAlsoAfterARestart)
     EXPECT_EQ(succeed(Req_GetCatalogs{})->mercenaryCatalogs->memberCount(), 1);
 }
 
+TEST_F(MercenaryHandlersTest, ASynthesisIsKeptToShowUntilItsResultIsSeen)
+{
+    setTable(eTable::Mercenary, "id upgradeId kind attackType grade; 101 1 1 Defensive D; 102 2 1 Defensive C");
+    EXPECT_FALSE(succeed(Req_GetUnseenSynthesis{})->synthesisMercenary);
+    const auto sources = addMercenaries({101, 101, 101});
+    succeed(Req_LevelUpMercenary{.mercenaryUuid = sources[0]});
+    const auto made = succeed(Req_SynthesisMercenary{.sourceMercenaryUuids = sources});
+
+    restart();
+    const auto unseen = succeed(Req_GetUnseenSynthesis{});
+    ASSERT_TRUE(unseen->synthesisMercenary);
+    EXPECT_EQ(unseen->synthesisMercenary->uuid(), made->synthesisMercenary->uuid());
+    EXPECT_EQ(unseen->returnEnergyCore, made->returnEnergyCore);
+    EXPECT_EQ(unseen->energyCore->count().value(), currency(eCurrency::EnergyCore));
+    EXPECT_EQ(barracks()->mercenaryCount(), 1);
+
+    // One sold since is still shown as it came.
+    succeed(Req_SellBarracksItems{.uuids = {made->synthesisMercenary->uuid()}});
+    EXPECT_EQ(succeed(Req_GetUnseenSynthesis{})->synthesisMercenary->id(), 102);
+
+    succeed(Req_SeenSynthesis{});
+    restart();
+    EXPECT_FALSE(succeed(Req_GetUnseenSynthesis{})->synthesisMercenary);
+}
+
 TEST_F(MercenaryHandlersTest, AutoDeployPutsTheDefenderInTheMiddleOrTheNextFreeSlot)
 {
     const std::pair<std::vector<int>, std::vector<int>> cases[] = {

@@ -97,6 +97,14 @@ bool watch(bool isDrawn)
     return isDrawn;
 }
 
+/// The same for the result of a synthesis.
+bool watchSynthesis(bool isSynthesised)
+{
+    if (isSynthesised)
+        demand(Req_SeenSynthesis{});
+    return isSynthesised;
+}
+
 bool drawBooster()
 {
     return watch(bool(tryRequest(Req_DrawBoosterShopItem{.boosterShopId = getPaidChestId(eDrawItemType::Booster),
@@ -144,7 +152,7 @@ bool synthesise()
         std::vector<Uuid>& uuids = twins[mercenary->id()];
         uuids.push_back(mercenary->uuid());
         if (std::ssize(uuids) == Define::SYNTHESIS_COUNT)
-            return bool(tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = uuids}));
+            return watchSynthesis(bool(tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = uuids})));
     }
     return false;
 }

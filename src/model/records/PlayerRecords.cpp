@@ -159,6 +159,7 @@ void LocalGameData::describe(Fields& fields)
     fields("m_isShowSkillButtonClickHand", m_isShowSkillButtonClickHand);
     fields("m_isStopDefenseBattle", m_isStopDefenseBattle)("m_offlineBattleTick", m_offlineBattleTick);
     fields("m_unclaimedVictories", m_unclaimedVictories)("m_unseenDraw", m_unseenDraw);
+    fields("m_unseenSynthesis", m_unseenSynthesis);
 }
 
 void LocalGameData::initialize(const std::string& name, int id)

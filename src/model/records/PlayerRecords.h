@@ -149,6 +149,21 @@ struct UnseenDraw {
     void describe(Fields& fields) { fields("drawItemType", drawItemType)("chestShopId", chestShopId)("cards", cards); }
 };
 
+/// A synthesis whose result the player has not seen yet, kept from the synthesis until its result window closes: a
+/// game that dies before then shows that result at its next start.
+struct UnseenSynthesis {
+    /// 0 when there is none.
+    int mercenaryId = 0;
+    Uuid mercenaryUuid;
+    /// The energy core that came back for the sources' levels, already paid.
+    BigInteger returnEnergyCore;
+
+    void describe(Fields& fields)
+    {
+        fields("mercenaryId", mercenaryId)("mercenaryUuid", mercenaryUuid)("returnEnergyCore", returnEnergyCore);
+    }
+};
+
 /// Where the player is, the options, and what the last absence left.
 class LocalGameData : public LocalData {
 public:
@@ -202,6 +217,8 @@ public:
     const std::vector<UnclaimedVictory>& unclaimedVictories() const { return m_unclaimedVictories; }
     const UnseenDraw& unseenDraw() const { return m_unseenDraw; }
     void setUnseenDraw(UnseenDraw draw) { m_unseenDraw = std::move(draw); }
+    const UnseenSynthesis& unseenSynthesis() const { return m_unseenSynthesis; }
+    void setUnseenSynthesis(UnseenSynthesis synthesis) { m_unseenSynthesis = std::move(synthesis); }
 
 private:
     Ptr<LocalGameOption> m_gameOption = makePtr<LocalGameOption>();
@@ -221,6 +238,7 @@ private:
     bool m_isStopDefenseBattle = false;
     std::vector<UnclaimedVictory> m_unclaimedVictories;
     UnseenDraw m_unseenDraw;
+    UnseenSynthesis m_unseenSynthesis;
 };
 
 } // namespace orefall

@@ -245,7 +245,32 @@ Res_SynthesisMercenary LocalProtocolSynthesisMercenary::answer(const Req_Synthes
     res.synthesisMercenary = getMercenary(added->mercenaryUuid);
     res.enableSynthesisMercenaryCount = countSyntheses();
     res.isNew = added->isNew;
+    // Kept in the same save as the synthesis itself, and forgotten when its result window has shown it.
+    getGameData()->setUnseenSynthesis({.mercenaryId = added->mercenaryId,
+                                       .mercenaryUuid = added->mercenaryUuid,
+                                       .returnEnergyCore = res.returnEnergyCore});
     return res;
+}
+
+Res_GetUnseenSynthesis LocalProtocolGetUnseenSynthesis::answer(const Req_GetUnseenSynthesis&)
+{
+    const UnseenSynthesis& synthesis = getGameData()->unseenSynthesis();
+    Res_GetUnseenSynthesis res;
+    if (synthesis.mercenaryId == 0)
+        return res;
+    // The mercenary itself may have been sold since.
+    res.synthesisMercenary = getMercenary(synthesis.mercenaryUuid);
+    if (!res.synthesisMercenary)
+        res.synthesisMercenary = LocalMercenary::empty(getLaboratory(), synthesis.mercenaryId);
+    res.energyCore = getCurrency(eCurrency::EnergyCore);
+    res.returnEnergyCore = synthesis.returnEnergyCore;
+    return res;
+}
+
+Res_SeenSynthesis LocalProtocolSeenSynthesis::answer(const Req_SeenSynthesis&)
+{
+    getGameData()->setUnseenSynthesis({});
+    return {};
 }
 
 Res_IsEnableSynthesisMercenary LocalProtocolIsEnableSynthesisMercenary::answer(const Req_IsEnableSynthesisMercenary&)

@@ -41,6 +41,12 @@ struct LocalProtocolGetCatalogs : GameLocalProtocol {
 struct LocalProtocolSynthesisMercenary : GameLocalProtocol {
     Res_SynthesisMercenary answer(const Req_SynthesisMercenary& req);
 };
+struct LocalProtocolGetUnseenSynthesis : GameLocalProtocol {
+    Res_GetUnseenSynthesis answer(const Req_GetUnseenSynthesis& req);
+};
+struct LocalProtocolSeenSynthesis : GameLocalProtocol {
+    Res_SeenSynthesis answer(const Req_SeenSynthesis& req);
+};
 struct LocalProtocolIsEnableSynthesisMercenary : GameLocalProtocol {
     Res_IsEnableSynthesisMercenary answer(const Req_IsEnableSynthesisMercenary& req);
 };

@@ -203,6 +203,24 @@ struct Req_SynthesisMercenary : Request<eLocalProtocol::SynthesisMercenary, Res_
     void describe(Fields& fields) { fields("sourceMercenaryUuids", sourceMercenaryUuids); }
 };
 
+struct Res_GetUnseenSynthesis : Res_GameData {
+    Ptr<LocalMercenary> synthesisMercenary; ///< Empty when every synthesis has been seen.
+    Ptr<LocalBigMoneyItem> energyCore;
+    BigInteger returnEnergyCore;
+
+    void describe(Fields& fields)
+    {
+        fields("synthesisMercenary", synthesisMercenary)("energyCore", energyCore);
+        fields("returnEnergyCore", returnEnergyCore);
+    }
+};
+/// The result of the last synthesis, when a game that died before its window showed it has still to show it.
+struct Req_GetUnseenSynthesis : Request<eLocalProtocol::GetUnseenSynthesis, Res_GetUnseenSynthesis> {};
+
+struct Res_SeenSynthesis : Res_GameData {};
+/// The result of the last synthesis has been shown.
+struct Req_SeenSynthesis : Request<eLocalProtocol::SeenSynthesis, Res_SeenSynthesis> {};
+
 struct Res_IsEnableSynthesisMercenary : Res_GameData {
     bool isEnableSynthesis = false;
 

@@ -116,6 +116,9 @@ public:
                                           Callback destroyCallback = {});
     Ref<UIWindow> openCatalogInfoWindow(int objectId, eCatalog catalog, Callback destroyCallback = {});
     Ref<UIWindow> openMercenarySynthesisWindow();
+    Ref<UIWindow> openMercenarySynthesisResultWindow(const Ptr<LocalMercenary>& mercenary,
+                                                     const Ptr<LocalBigMoneyItem>& energyCore,
+                                                     const BigInteger& returnEnergyCore, bool isShownAgain);
     Ref<UIWindow> openObjectUpgradeWindow(eObjectUpgradeType type, int colonyId, int transportHubId);
     Ref<UIWindow> openLaboratoryWindow(eInactiveCurrent inactiveCurrent);
 

@@ -203,6 +203,19 @@ Ref<UIWindow> GameUIHelper::openMercenarySynthesisWindow()
     return openGameWindow(makeWindowData(eResource::UIMercenarySynthesisWindow, hideBelowLater));
 }
 
+Ref<UIWindow> GameUIHelper::openMercenarySynthesisResultWindow(const Ptr<LocalMercenary>& mercenary,
+                                                               const Ptr<LocalBigMoneyItem>& energyCore,
+                                                               const BigInteger& returnEnergyCore, bool isShownAgain)
+{
+    const auto data =
+        makeWindowData<UIMercenarySynthesisResultWindowData>(eResource::UIMercenarySynthesisResultWindow, keepBelow);
+    data->mercenary = mercenary;
+    data->energyCore = energyCore;
+    data->returnEnergyCore = returnEnergyCore;
+    data->isShownAgain = isShownAgain;
+    return openGameWindow(data);
+}
+
 Ref<UIWindow> GameUIHelper::openObjectUpgradeWindow(eObjectUpgradeType type, int colonyId, int transportHubId)
 {
     const auto data = makeWindowData<UIObjectUpgradeWindowData>(eResource::UIObjectUpgradeWindow, hideBelow);

@@ -2,6 +2,7 @@
 
 #include "data/enums/Colony.h"
 #include "data/enums/Unit.h"
+#include "data/save/LocalItem.h"
 #include "framework/core/Uuid.h"
 #include "ui/common/UIGameWindow.h"
 
@@ -30,6 +31,15 @@ struct UIMercenarySelectWindowData : UIGameWindowData {
     int transportHubId = 0;
     int stageId = 0;
     SelectCallback selectCallback;
+};
+
+/// What the result of a synthesis is opened with.
+struct UIMercenarySynthesisResultWindowData : UIGameWindowData {
+    Ptr<LocalMercenary> mercenary;
+    Ptr<LocalBigMoneyItem> energyCore;
+    BigInteger returnEnergyCore;
+    /// Shown at a later start than the synthesis, with no synthesis window beneath to show the refund.
+    bool isShownAgain = false;
 };
 
 /// What a catalog entry's information is opened with.

@@ -9,6 +9,7 @@
 #include "framework/ui/widgets/UITab.h"
 #include "model/GameHelper.h"
 #include "model/progress/Progress.h"
+#include "server/Requests.h"
 #include "server/protocols/MercenaryProtocols.h"
 #include "ui/common/CurrencyMsgs.h"
 #include "ui/common/GameUIHelper.h"
@@ -80,12 +81,12 @@ private:
 };
 REGISTER_COMPONENT(UIMercenarySynthesisConfirmWindow);
 
-/// What the result of a synthesis is opened with.
-struct UIMercenarySynthesisResultWindowData : UIGameWindowData {
-    Ptr<LocalMercenary> mercenary;
-    Ptr<LocalBigMoneyItem> energyCore;
-    BigInteger returnEnergyCore;
-};
+void showRefund(eCurrencyValueId display, const Ptr<LocalBigMoneyItem>& energyCore, const BigInteger& returnEnergyCore,
+                Ref<Node> from)
+{
+    postMsg<SetCurrencyItemMsg>(display, energyCore, from);
+    UISynthesisReturnCurrencyToastMsg::createSynthesisReturnToast(returnEnergyCore, toastSeconds);
+}
 
 /// Presents the new mercenary. The refund is shown when it closes.
 class UIMercenarySynthesisResultWindow : public UIGameWindow {
@@ -103,6 +104,7 @@ public:
         const auto& mercenary = result->mercenary;
         m_energyCore = result->energyCore;
         m_returnEnergyCore = result->returnEnergyCore;
+        m_isShownAgain = result->isShownAgain;
         m_grade->setSprite(GameResourceHelper::instance()->getSprite(mercenary->grade()));
         m_name.setText(getRow<MercenaryRow>(mercenary->id())->m_name);
         m_mercenaryItemParent->show(mercenary);
@@ -110,8 +112,12 @@ public:
 
     void onClose() override
     {
-        if (m_returnEnergyCore > 0)
+        if (m_returnEnergyCore > 0 && m_isShownAgain)
+            showRefund(eCurrencyValueId::Main, m_energyCore, m_returnEnergyCore, &node());
+        else if (m_returnEnergyCore > 0)
             sendMessage(eUIMessage::ReturnSynthesisMercenaryCurrency, m_energyCore, m_returnEnergyCore);
+        // Until then a restart shows the result again.
+        tryRequest(Req_SeenSynthesis{});
         UIGameWindow::onClose();
     }
 
@@ -121,6 +127,7 @@ private:
     Ref<UIMercenaryItemHolder> m_mercenaryItemParent;
     Ptr<LocalBigMoneyItem> m_energyCore;
     BigInteger m_returnEnergyCore = 0;
+    bool m_isShownAgain = false;
 };
 REGISTER_COMPONENT(UIMercenarySynthesisResultWindow);
 
@@ -224,7 +231,7 @@ protected:
         registMessage(eUIMessage::DeploySynthesisMercenaries, &Self::deploy);
         registMessage(eUIMessage::UndeploySynthesisMercenary, &Self::undeploy);
         registMessage(eUIMessage::SynthesisMercenary, &Self::showSynthesis);
-        registMessage(eUIMessage::ReturnSynthesisMercenaryCurrency, &Self::showRefund);
+        registMessage(eUIMessage::ReturnSynthesisMercenaryCurrency, &Self::showInSideRefund);
         registMessage(eUIMessage::UpdateBarracksInfo, &Self::fillList);
         registMessage(eUIMessage::SetEnableSynthesisMercenaryCount, &Self::setEnableSynthesisCount);
     }
@@ -306,21 +313,16 @@ private:
     void showSynthesis(const Ptr<LocalMercenary>& mercenary, const Ptr<LocalBigMoneyItem>& energyCore,
                        const BigInteger& returnEnergyCore)
     {
-        const auto data = GameUIHelper::makeWindowData<UIMercenarySynthesisResultWindowData>(
-            eResource::UIMercenarySynthesisResultWindow, keepBelow);
-        data->mercenary = mercenary;
-        data->energyCore = energyCore;
-        data->returnEnergyCore = returnEnergyCore;
-        m_synthesisEffect->active(m_slots->mercenaries(), bound([this, data] {
+        m_synthesisEffect->active(m_slots->mercenaries(), bound([this, mercenary, energyCore, returnEnergyCore] {
                                       onUndeployAll();
-                                      gameUI().openGameWindow(data);
+                                      gameUI().openMercenarySynthesisResultWindow(mercenary, energyCore,
+                                                                                  returnEnergyCore, false);
                                   }));
     }
 
-    void showRefund(const Ptr<LocalBigMoneyItem>& energyCore, const BigInteger& returnEnergyCore)
+    void showInSideRefund(const Ptr<LocalBigMoneyItem>& energyCore, const BigInteger& returnEnergyCore)
     {
-        postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, energyCore, &node());
-        UISynthesisReturnCurrencyToastMsg::createSynthesisReturnToast(returnEnergyCore, toastSeconds);
+        showRefund(eCurrencyValueId::InSide, energyCore, returnEnergyCore, &node());
     }
 
     Ref<UITab> m_tab;

@@ -11,6 +11,7 @@
 #include "server/protocols/BattleProtocols.h"
 #include "server/protocols/ColonyProtocols.h"
 #include "server/protocols/IncomeProtocols.h"
+#include "server/protocols/MercenaryProtocols.h"
 #include "server/protocols/ShopProtocols.h"
 #include "ui/colony/UIColonyScene.h"
 #include "ui/common/GameLocalDataHelper.h"
@@ -75,6 +76,7 @@ Routine ColonyScene::coShowStartWindows()
     if (arrival->isAppStart) {
         co_await coOfferUnclaimedVictories();
         co_await coShowUnseenDraw();
+        co_await coShowUnseenSynthesis();
         co_await coOpenLoginGiftWindow();
         co_await coRequestCalcOfflineGold();
         requestGetAndResetIsOfflineBattle();
@@ -122,6 +124,15 @@ Routine ColonyScene::coShowUnseenDraw()
     const eResource window =
         isMercenary ? eResource::UIMercenaryDrawAnimationWindow : eResource::UIBoosterDrawAnimationWindow;
     co_await until([window] { return !gameUI().existWindow(window); });
+}
+
+Routine ColonyScene::coShowUnseenSynthesis()
+{
+    const auto res = tryRequest(Req_GetUnseenSynthesis{});
+    if (!res || !res->synthesisMercenary)
+        co_return;
+    gameUI().openMercenarySynthesisResultWindow(res->synthesisMercenary, res->energyCore, res->returnEnergyCore, true);
+    co_await until([] { return !gameUI().existWindow(eResource::UIMercenarySynthesisResultWindow); });
 }
 
 Routine ColonyScene::coOpenLoginGiftWindow()

@@ -45,6 +45,7 @@ private:
     /// The victories whose rewards the last run did not pay, each in its window as the battle ended.
     static Routine coOfferUnclaimedVictories();
     static Routine coShowUnseenDraw();
+    static Routine coShowUnseenSynthesis();
     static Routine coOpenLoginGiftWindow();
     static Routine coRequestCalcOfflineGold();
     static void requestGetAndResetIsOfflineBattle();
