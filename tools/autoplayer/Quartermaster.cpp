@@ -89,26 +89,20 @@ int getPaidChestId(eDrawItemType contents)
     return findFirst(getTable<ChestShopTable>().findRows(contents), [](const auto& row) { return !row->isAd(); })->m_id;
 }
 
-/// The player watches the cards of a draw turn over, as the game would otherwise show them at its next start.
-bool watch(bool isDrawn)
+/// The player watches what came, the cards of a draw turning over or the result of a synthesis, as the game would
+/// otherwise show it at its next start.
+template <class Seen>
+bool watch(bool isDone)
 {
-    if (isDrawn)
-        demand(Req_SeenDraw{});
-    return isDrawn;
-}
-
-/// The same for the result of a synthesis.
-bool watchSynthesis(bool isSynthesised)
-{
-    if (isSynthesised)
-        demand(Req_SeenSynthesis{});
-    return isSynthesised;
+    if (isDone)
+        demand(Seen{});
+    return isDone;
 }
 
 bool drawBooster()
 {
-    return watch(bool(tryRequest(Req_DrawBoosterShopItem{.boosterShopId = getPaidChestId(eDrawItemType::Booster),
-                                                         .purchaseItemId = Define::GEM_ITEM_ID})));
+    return watch<Req_SeenDraw>(bool(tryRequest(Req_DrawBoosterShopItem{
+        .boosterShopId = getPaidChestId(eDrawItemType::Booster), .purchaseItemId = Define::GEM_ITEM_ID})));
 }
 
 /// The highest grade first, then the highest level.
@@ -138,8 +132,8 @@ bool drawMercenary()
     const auto barracks = demand(Req_GetBarracks{})->barracks;
     if (barracks->mercenaryCount() >= barracks->maxMercenarySlot())
         demand(Req_SellBarracksItems{.uuids = {getRanking().back()->uuid()}});
-    return watch(bool(tryRequest(Req_DrawMercenaryShopItem{.mercenaryShopId = getPaidChestId(eDrawItemType::Mercenary),
-                                                           .purchaseItemId = Define::GEM_ITEM_ID})));
+    return watch<Req_SeenDraw>(bool(tryRequest(Req_DrawMercenaryShopItem{
+        .mercenaryShopId = getPaidChestId(eDrawItemType::Mercenary), .purchaseItemId = Define::GEM_ITEM_ID})));
 }
 
 bool synthesise()
@@ -152,7 +146,7 @@ bool synthesise()
         std::vector<Uuid>& uuids = twins[mercenary->id()];
         uuids.push_back(mercenary->uuid());
         if (std::ssize(uuids) == Define::SYNTHESIS_COUNT)
-            return watchSynthesis(bool(tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = uuids})));
+            return watch<Req_SeenSynthesis>(bool(tryRequest(Req_SynthesisMercenary{.sourceMercenaryUuids = uuids})));
     }
     return false;
 }
