@@ -12,6 +12,9 @@
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace engine {
 
 REGISTER_COMPONENT(Canvas);
@@ -35,6 +38,39 @@ const bool isSystemAdded = Frame::addSystem(ePhase::Layout, [] {
     Layout::flush();
 });
 
+/// Which of the kinds that the canvas tells apart a component's class is, found once for each class: the roles of nodes
+/// are read for every node of every drawing, and for every node above each text and image that a hint keeps clear of,
+/// and most of the casts would fail.
+struct Kinds {
+    bool isRect = false, isGraphic = false, isGroup = false, isControl = false, isHandler = false, isMask = false,
+         isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false;
+
+    static const Kinds& of(const Component& component)
+    {
+        thread_local std::unordered_map<const std::type_info*, Kinds> known;
+        const std::type_info* type = &typeid(component);
+        auto found = known.find(type);
+        if (found == known.end()) {
+            const Component* own = &component;
+            found = known
+                        .emplace(type, Kinds{.isRect = dynamic_cast<const RectNode*>(own) != nullptr,
+                                             .isGraphic = dynamic_cast<const Graphic*>(own) != nullptr,
+                                             .isGroup = dynamic_cast<const CanvasGroup*>(own) != nullptr,
+                                             .isControl = dynamic_cast<const Control*>(own) != nullptr,
+                                             .isHandler = dynamic_cast<const PressHandler*>(own) != nullptr
+                                                       || dynamic_cast<const DragHandler*>(own) != nullptr,
+                                             .isMask = dynamic_cast<const RectMask*>(own) != nullptr
+                                                    || dynamic_cast<const ScrollRect*>(own) != nullptr,
+                                             .isLayout = dynamic_cast<const Layout*>(own) != nullptr,
+                                             .isCanvas = dynamic_cast<const Canvas*>(own) != nullptr,
+                                             .isOnTop = dynamic_cast<const DrawnOnTop*>(own) != nullptr,
+                                             .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr})
+                        .first;
+        }
+        return found->second;
+    }
+};
+
 /// What a node's enabled components mean to the canvas above it.
 struct Roles {
     RectNode* rect = nullptr;
@@ -49,35 +85,37 @@ struct Roles {
     explicit Roles(const Node& node)
     {
         for (const auto& component : node.components()) {
-            if (auto* own = dynamic_cast<RectNode*>(component.get()))
-                rect = own;
+            const Kinds& kinds = Kinds::of(*component);
+            if (kinds.isRect)
+                rect = static_cast<RectNode*>(component.get());
             else if (component->isEnabled())
-                add(*component);
+                add(*component, kinds);
             else
-                isCanvas |= dynamic_cast<const Canvas*>(component.get()) != nullptr;
+                isCanvas |= kinds.isCanvas;
         }
     }
 
 private:
-    void add(const Component& component)
+    void add(const Component& component, const Kinds& kinds)
     {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+        if (kinds.isGraphic) {
             hasGraphic = true;
-            takesInput |= graphic->blocksInput();
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
-            alpha *= group->alpha();
-            letsInputThrough |= !group->blocksInput();
+            takesInput |= static_cast<const Graphic&>(component).blocksInput();
+        } else if (kinds.isGroup) {
+            const auto& group = static_cast<const CanvasGroup&>(component);
+            alpha *= group.alpha();
+            letsInputThrough |= !group.blocksInput();
             isGroup = true;
-        } else if (const auto* control = dynamic_cast<const Control*>(&component)) {
+        } else if (kinds.isControl) {
             takesInput = true;
-            isSunk |= control->isSunk();
+            isSunk |= static_cast<const Control&>(component).isSunk();
         } else {
-            takesInput |= dynamic_cast<const PressHandler*>(&component) || dynamic_cast<const DragHandler*>(&component);
-            isMask |= dynamic_cast<const RectMask*>(&component) || dynamic_cast<const ScrollRect*>(&component);
-            isLayout |= dynamic_cast<const Layout*>(&component) != nullptr;
-            isCanvas |= dynamic_cast<const Canvas*>(&component) != nullptr;
-            isOnTop |= dynamic_cast<const DrawnOnTop*>(&component) != nullptr;
-            hasRenderer |= dynamic_cast<const Renderer*>(&component) != nullptr;
+            takesInput |= kinds.isHandler;
+            isMask |= kinds.isMask;
+            isLayout |= kinds.isLayout;
+            isCanvas |= kinds.isCanvas;
+            isOnTop |= kinds.isOnTop;
+            hasRenderer |= kinds.isRenderer;
         }
     }
 };
@@ -219,7 +257,13 @@ Node* topmostHit(Node& node, const Canvas& canvas, const Mat4& toScreen, Vec2 po
 
 Canvas* Canvas::above(const Node& node)
 {
-    return node.findInParents<Canvas>().get();
+    for (const Node* above = &node; above; above = above->parent().get()) {
+        for (const auto& component : above->components()) {
+            if (Kinds::of(*component).isCanvas)
+                return static_cast<Canvas*>(component.get());
+        }
+    }
+    return nullptr;
 }
 
 std::vector<Canvas*> Canvas::inOrder()
