@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/scenes/SceneLoader.h"
 #include "playtest/Player.h"
+#include "ui/tutorial/UIQuestGuide.h"
 #include "world/planet/entities/Entity.h"
 #include "world/planet/entities/EntityModel.h"
 
@@ -57,13 +58,15 @@ long residentMegabytes()
 
 /// Frame times of one stretch of play, in milliseconds, with what the frames drew.
 struct Stretch {
-    std::vector<double> times;
+    /// And of each the part that placing quests' arrows and hints took.
+    std::vector<double> times, placing;
     double drawCalls = 0, triangles = 0;
     double processorAtStart = processorMilliseconds();
 
-    void add(double milliseconds, const Display& display)
+    void add(double milliseconds, double placingMilliseconds, const Display& display)
     {
         times.push_back(milliseconds);
+        placing.push_back(placingMilliseconds);
         drawCalls += display.statistics().drawCalls;
         triangles += display.statistics().triangles;
     }
@@ -76,12 +79,19 @@ struct Stretch {
         std::vector<double> sorted = times;
         std::ranges::sort(sorted);
         const auto count = static_cast<double>(sorted.size());
-        const auto percentile = [&](int share) { return sorted[sorted.size() * share / 100]; };
+        std::vector<double> placed = placing;
+        std::ranges::sort(placed);
+        const auto percentile = [&](const std::vector<double>& of, int share) { return of[of.size() * share / 100]; };
+        const std::string placingFigures =
+            placed.back() > 0
+                ? fmt::format(" placing hints {:.3f} ms, 99th percentile {:.3f}, worst {:.3f};",
+                              std::reduce(placed.begin(), placed.end()) / count, percentile(placed, 99), placed.back())
+                : "";
         return fmt::format("frame {:.2f} ms, 95th percentile {:.2f}, 99th percentile {:.2f}, worst {:.2f}, processors "
-                           "{:.2f}; {:.0f} draw calls; {:.0f} triangles;",
-                           std::reduce(sorted.begin(), sorted.end()) / count, percentile(95), percentile(99),
-                           sorted.back(), (processorMilliseconds() - processorAtStart) / count, drawCalls / count,
-                           triangles / count);
+                           "{:.2f}; {:.0f} draw calls; {:.0f} triangles;{}",
+                           std::reduce(sorted.begin(), sorted.end()) / count, percentile(sorted, 95),
+                           percentile(sorted, 99), sorted.back(), (processorMilliseconds() - processorAtStart) / count,
+                           drawCalls / count, triangles / count, placingFigures);
     }
 };
 
@@ -108,13 +118,14 @@ void measureFrames(Player& player, Words& words)
     Mesh::setBuildingAside(true);
     player.setMeasuring(true);
     Stretch stretch;
+    orefall::UIQuestGuideArrow::takePlacingSeconds();
     for (int frame = 0; frame < frameCount; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         player.step();
         if (isDrawn)
             player.display().draw();
         stretch.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                    player.display());
+                    orefall::UIQuestGuideArrow::takePlacingSeconds() * 1e3, player.display());
     }
     Mesh::setBuildingAside(false);
     player.setMeasuring(false);
@@ -138,14 +149,15 @@ void watchFrame(Player& player)
     const auto end = std::chrono::steady_clock::now();
     const double milliseconds =
         std::chrono::duration<double, std::milli>(end - std::exchange(timing->lastFrameEnd, end)).count();
+    const double placing = orefall::UIQuestGuideArrow::takePlacingSeconds() * 1e3;
     Display& display = player.display();
     if (Node::findAnywhere<CorvaneHelper::UISceneLoader>()) {
-        timing->loading.add(milliseconds, display);
+        timing->loading.add(milliseconds, placing, display);
         timing->loadingSeconds += std::max(milliseconds / 1e3, static_cast<double>(Player::frameSeconds));
         return;
     }
-    timing->whole.add(milliseconds, display);
-    timing->sinceMark.add(milliseconds, display);
+    timing->whole.add(milliseconds, placing, display);
+    timing->sinceMark.add(milliseconds, placing, display);
 }
 
 void printLoading()
@@ -163,6 +175,7 @@ void timeFrames(Player& player, Words& words)
             throw Failure("the timing has started already");
         drawAt(player, parseEnum<eQuality>(words.text()).value());
         timing.emplace();
+        orefall::UIQuestGuideArrow::takePlacingSeconds();
         Mesh::setBuildingAside(true);
         player.setMeasuring(true);
         player.display().setDrawing(true);

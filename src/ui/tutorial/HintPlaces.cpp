@@ -18,6 +18,11 @@
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
+#include <chrono>
+#include <numeric>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace orefall::HintPlaces {
 
 namespace {
@@ -26,6 +31,40 @@ namespace {
 /// its control.
 constexpr float gap = 6, margin = 12, haloOut = 8;
 using Arrow = UIQuestGuideArrowImage;
+
+/// Whether a component is a `T`, found once for each class: the texts and faces around a hint are gathered in every
+/// frame in which it shows, from every node on the screen and from the nodes above each of them, and most casts fail.
+template <class T>
+bool isA(const Component& component)
+{
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const auto [found, isNew] = known.try_emplace(&typeid(component), false);
+    if (isNew)
+        found->second = dynamic_cast<const T*>(&component) != nullptr;
+    return found->second;
+}
+
+/// The first component on the node that is a `T`, as `Node::find` gives it.
+template <class T>
+T* findOn(const Node& node)
+{
+    for (const auto& component : node.components()) {
+        if (isA<T>(*component))
+            return dynamic_cast<T*>(component.get());
+    }
+    return nullptr;
+}
+
+/// On the node or the nearest one above it, as `Node::findInParents` gives it.
+template <class T>
+T* findAbove(const Node& node)
+{
+    for (Ref<Node> above = const_cast<Node*>(&node); above; above = above->parent()) {
+        if (T* found = findOn<T>(*above))
+            return found;
+    }
+    return nullptr;
+}
 
 float overlap(const Rect& one, const Rect& other)
 {
@@ -106,27 +145,121 @@ bool isOn(const Rect& piece, const Rect& under)
     return both.width() >= leastOn && both.height() >= leastOn;
 }
 
-int facesUnder(const Rect& piece, const std::vector<Rect>& faces)
-{
-    return static_cast<int>(std::ranges::count_if(faces, [&](const Rect& face) { return isOn(piece, face); }));
-}
+/// One of a request's lists of rectangles, which finds those that a piece overlaps without going through them all: a
+/// search scores many thousand pieces against the same texts, and most pieces overlap few of them.
+class Overlaps {
+public:
+    /// Ordered only where it is asked for many pieces.
+    Overlaps(const std::vector<Rect>& rects, bool isOrdered) : m_rects(rects)
+    {
+        if (!isOrdered)
+            return;
+        m_byBottom.resize(rects.size());
+        std::iota(m_byBottom.begin(), m_byBottom.end(), std::size_t{0});
+        std::ranges::sort(m_byBottom, {}, [&](std::size_t at) { return rects[at].min.y; });
+        for (const Rect& rect : rects)
+            m_tallest = std::max(m_tallest, rect.height());
+    }
 
-float signsUnder(const Rect& piece, const std::vector<Rect>& signs)
+    /// Where in the list those that share some area with the piece stand, in the list's order, so that sums over them
+    /// come out as over the whole list.
+    const std::vector<std::size_t>& of(const Rect& piece) const
+    {
+        m_found.clear();
+        if (m_byBottom.empty() && !m_rects.empty()) {
+            for (std::size_t at = 0; at < m_rects.size(); ++at) {
+                if (piece.overlaps(m_rects[at]))
+                    m_found.push_back(at);
+            }
+            return m_found;
+        }
+        const auto first = std::ranges::lower_bound(m_byBottom, piece.min.y - m_tallest, {},
+                                                    [&](std::size_t at) { return m_rects[at].min.y; });
+        for (auto at = first; at != m_byBottom.end() && m_rects[*at].min.y < piece.max.y; ++at) {
+            if (piece.overlaps(m_rects[*at]))
+                m_found.push_back(*at);
+        }
+        std::ranges::sort(m_found);
+        return m_found;
+    }
+
+    const Rect& operator[](std::size_t at) const { return m_rects[at]; }
+
+private:
+    const std::vector<Rect>& m_rects;
+    std::vector<std::size_t> m_byBottom;
+    float m_tallest = 0;
+    mutable std::vector<std::size_t> m_found;
+};
+
+/// A request with its lists ready to be scored against. Where only a place that fits counts, a piece that hides
+/// anything is told from the first thing that it hides.
+struct Search {
+    Search(const Request& request, bool isOrdered, bool isFittingOnly = false)
+        : request(request)
+        , texts(request.texts, isOrdered)
+        , signs(request.signs, isOrdered)
+        , faces(request.faces, isOrdered)
+        , isFittingOnly(isFittingOnly)
+    {
+    }
+
+    const Request& request;
+    Overlaps texts, signs, faces;
+    bool isFittingOnly;
+};
+
+float coveredIn(const Rect& piece, const Overlaps& texts)
 {
     float hidden = 0;
-    for (const Rect& sign : signs)
-        hidden += isOn(piece, sign) ? overlap(piece, sign) : 0;
+    for (const std::size_t at : texts.of(piece))
+        hidden += overlap(piece, texts[at]);
     return hidden;
 }
 
-Cost cost(const Request& request, const Place& place)
+int facesUnder(const Rect& piece, const Overlaps& faces)
+{
+    return static_cast<int>(
+        std::ranges::count_if(faces.of(piece), [&](std::size_t at) { return isOn(piece, faces[at]); }));
+}
+
+float signsUnder(const Rect& piece, const Overlaps& signs)
+{
+    float hidden = 0;
+    for (const std::size_t at : signs.of(piece))
+        hidden += isOn(piece, signs[at]) ? overlap(piece, signs[at]) : 0;
+    return hidden;
+}
+
+/// Whether the arrow at that place hides nothing: it is the same for every bubble beside it.
+bool isArrowClear(const Search& search, const Place& place)
+{
+    const Request& request = search.request;
+    return !request.withArrow || (isInside(place.arrow, request.area) && search.texts.of(place.arrow).empty());
+}
+
+Cost cost(const Search& search, const Place& place)
 {
     constexpr float cut = 1e7f;
+    const Request& request = search.request;
     Cost total;
+    if (search.isFittingOnly) {
+        // Any of these hides something, and a place that fits hides nothing; the cheapest go first.
+        const Rect& hintArea = request.hintArea.value_or(request.area);
+        const bool isHiding =
+            !isArrowClear(search, place)
+            || (request.bubble
+                && (!isInside(place.bubble, hintArea) || (request.withArrow && place.bubble.overlaps(place.arrow))
+                    || isOn(place.bubble, request.control) || !search.texts.of(place.bubble).empty()));
+        if (isHiding) {
+            total.hidden = cut;
+            return total;
+        }
+    }
     if (request.withArrow) {
-        total.hidden += (isInside(place.arrow, request.area) ? 0 : cut) + covered(place.arrow, request.texts);
-        total.signs += signsUnder(place.arrow, request.signs);
-        total.faces += facesUnder(place.arrow, request.faces);
+        total.hidden += (isInside(place.arrow, request.area) ? 0 : cut) + coveredIn(place.arrow, search.texts);
+        total.signs += signsUnder(place.arrow, search.signs);
+        total.faces += facesUnder(place.arrow, search.faces);
     }
     if (!request.bubble)
         return total;
@@ -134,10 +267,10 @@ Cost cost(const Request& request, const Place& place)
     total.hidden += isOn(place.bubble, request.control) ? overlap(place.bubble, request.control) : 0;
     total.hidden += isInside(place.bubble, request.hintArea.value_or(request.area)) ? 0 : cut;
     total.hidden += request.withArrow && place.bubble.overlaps(place.arrow) ? cut * 10 : 0;
-    total.hidden += covered(place.bubble, request.texts);
+    total.hidden += coveredIn(place.bubble, search.texts);
     if (request.isBubbleShading) {
-        total.signs += covered(place.bubble, request.signs);
-        total.faces += facesUnder(place.bubble, request.faces);
+        total.signs += coveredIn(place.bubble, search.signs);
+        total.faces += facesUnder(place.bubble, search.faces);
     }
     return total;
 }
@@ -146,14 +279,14 @@ Cost cost(const Request& request, const Place& place)
 bool isSeeThrough(const Node& node)
 {
     const bool isDimming = !UITutorialHelper::isInactive() && UITutorialHelper::instance()->isDimming(node);
-    return isDimming || node.find<UIQuestGuideArrowBase>() || node.find<UIQuestGuideBeacon>()
-        || node.find<UIClickHand>();
+    return isDimming || findOn<UIQuestGuideArrowBase>(node) || findOn<UIQuestGuideBeacon>(node)
+        || findOn<UIClickHand>(node);
 }
 
 /// The window that a node is drawn in; none below all windows.
 const Node* windowOf(const Node& node)
 {
-    const Ref<UIWindow> window = node.findInParents<UIWindow>();
+    const UIWindow* window = findAbove<UIWindow>(node);
     return window ? &window->node() : nullptr;
 }
 
@@ -175,20 +308,19 @@ const std::vector<Vec2>& nudges()
 
 /// The nudges, then the moves that take the bubble just past each text or sign that it covers, up, down or to either
 /// side, so that it also finds a gap that is barely its own size, which the nudges' steps would miss.
-std::vector<Vec2> withSlips(const Request& request, const Place& place)
+std::vector<Vec2> withSlips(const Search& search, const Place& place)
 {
     constexpr float clear = 1, farthest = 48;
     std::vector<Vec2> all = nudges();
-    std::vector<Rect> inTheWay = request.texts;
-    inTheWay.insert(inTheWay.end(), request.signs.begin(), request.signs.end());
-    for (const Rect& text : inTheWay) {
-        if (overlap(place.bubble, text) == 0)
-            continue;
-        for (const Vec2& slip :
-             {Vec2{0, text.max.y - place.bubble.min.y + clear}, Vec2{0, text.min.y - place.bubble.max.y - clear},
-              Vec2{text.max.x - place.bubble.min.x + clear, 0}, Vec2{text.min.x - place.bubble.max.x - clear, 0}}) {
-            if (glm::length(slip) <= farthest)
-                all.push_back(slip);
+    for (const Overlaps* inTheWay : {&search.texts, &search.signs}) {
+        for (const std::size_t at : inTheWay->of(place.bubble)) {
+            const Rect& text = (*inTheWay)[at];
+            for (const Vec2& slip :
+                 {Vec2{0, text.max.y - place.bubble.min.y + clear}, Vec2{0, text.min.y - place.bubble.max.y - clear},
+                  Vec2{text.max.x - place.bubble.min.x + clear, 0}, Vec2{text.min.x - place.bubble.max.x - clear, 0}}) {
+                if (glm::length(slip) <= farthest)
+                    all.push_back(slip);
+            }
         }
     }
     return all;
@@ -201,7 +333,7 @@ void addBarIcons(const Node& hint, std::vector<Rect>& texts)
     std::function<void(const Node&)> walk = [&](const Node& node) {
         if (!node.isActive())
             return;
-        if (!node.find<UIColonyMainBottom>()) {
+        if (!findOn<UIColonyMainBottom>(node)) {
             for (const Ref<Node>& child : node.children())
                 walk(*child);
             return;
@@ -259,16 +391,20 @@ bool isArrowInTheWay(const Request& request, const Place& place)
 
 bool fits(const Request& request, const Place& place)
 {
-    return cost(request, place).hidden == 0;
+    return cost(Search(request, false), place).hidden == 0;
 }
 
 float signsCovered(const Request& request, const Place& place)
 {
-    return cost(request, place).signs;
+    return cost(Search(request, false), place).signs;
 }
 
-Place choose(const Request& request)
+namespace {
+
+/// The place that `choose` gives; where `search.isFittingOnly`, none instead of one that hides a text.
+std::optional<Place> search(const Search& search)
 {
+    const Request& request = search.request;
     std::vector<eHintAt> order{eHintAt::Beyond, eHintAt::BeyondOneSide, eHintAt::BeyondOtherSide, eHintAt::OneSide,
                                eHintAt::OtherSide};
     if (request.isHintBeside)
@@ -313,10 +449,8 @@ Place choose(const Request& request)
         for (std::size_t i = 0, tried = slides.size(); request.withArrow && i < tried; ++i) {
             const Rect arrow = placeAt(request, outward, slides[i], eHintAt::Beyond, natural).arrow;
             const auto [low, high] = along(arrow);
-            for (const Rect& text : request.texts) {
-                const auto [textLow, textHigh] = along(text);
-                if (overlap(arrow, text) == 0)
-                    continue;
+            for (const std::size_t at : search.texts.of(arrow)) {
+                const auto [textLow, textHigh] = along(search.texts[at]);
                 for (const float slip : {textHigh - low + 1, textLow - high - 1}) {
                     if (std::abs(slides[i] + slip) <= end)
                         slides.push_back(slides[i] + slip);
@@ -324,20 +458,29 @@ Place choose(const Request& request)
             }
         }
         for (const float slide : slides) {
+            // Where only a place that fits counts, none beside an arrow that hides a text does.
+            if (search.isFittingOnly
+                && !isArrowClear(search, placeAt(request, outward, slide, eHintAt::Beyond, natural)))
+                continue;
             for (const eHintAt at : request.bubble ? order : std::vector{eHintAt::Beyond}) {
                 std::optional<Best> group;
                 for (const Vec2& size : sizes) {
                     const Place first = placeAt(request, outward, slide, at, size);
-                    for (const Vec2& nudge : request.bubble ? withSlips(request, first) : std::vector<Vec2>{Vec2(0)}) {
+                    for (const Vec2& nudge : request.bubble ? withSlips(search, first) : std::vector<Vec2>{Vec2(0)}) {
                         Place place = first;
                         place.hint += nudge;
                         place.bubble = around(place.hint, size / 2.0f);
-                        if (const Cost hidden = cost(request, place); !group || hidden < group->cost)
+                        const Cost hidden = cost(search, place);
+                        if (search.isFittingOnly && hidden.hidden > 0)
+                            continue;
+                        if (!group || hidden < group->cost)
                             group = Best{place, hidden};
                         if (group->cost == Cost{})
                             return group->place;
                     }
                 }
+                if (!group)
+                    continue;
                 note(*group);
                 if (firstClear && firstClear->cost.faces == 0)
                     return firstClear->place;
@@ -347,7 +490,7 @@ Place choose(const Request& request)
     if (firstClear || firstFitting)
         return (firstClear ? firstClear : firstFitting)->place;
     if (!request.bubble)
-        return leastHidden->place;
+        return search.isFittingOnly ? std::nullopt : std::optional(leastHidden->place);
     // Where every place beside the control hides a text, as around a button of a bar between others, the hint goes a
     // little further out above or below it, nearest first, to the first gap that is its size; not so far that it would
     // read as another's.
@@ -364,13 +507,28 @@ Place choose(const Request& request)
                     if (!isInside(around(place.hint, half + margin), hintArea))
                         continue;
                     place.bubble = around(place.hint, half);
-                    if (cost(request, place).hidden == 0)
+                    if (cost(search, place).hidden == 0)
                         return place;
                 }
             }
         }
     }
-    return leastHidden->place;
+    return search.isFittingOnly ? std::nullopt : std::optional(leastHidden->place);
+}
+
+} // namespace
+
+Place choose(const Request& request)
+{
+    // Most requests have a place that fits, which the quicker search finds as the whole one would.
+    if (const std::optional<Place> fitting = search(Search(request, true, true)))
+        return *fitting;
+    return *search(Search(request, true));
+}
+
+std::optional<Place> chooseFitting(const Request& request)
+{
+    return search(Search(request, true, true));
 }
 
 Rect windowExtent(const Node& window)
@@ -397,8 +555,8 @@ Rect areaAround(const Node& hint)
 Rect inkOverColony(const Label& label, Rect ink)
 {
     const Node& node = label.node();
-    const auto scene = node.findInParents<UIColonyScene>();
-    if (!scene || !node.findInParents<UIColonyScrollView>())
+    const UIColonyScene* scene = findAbove<UIColonyScene>(node);
+    if (!scene || !findAbove<UIColonyScrollView>(node))
         return ink;
     const std::vector<Ref<Node>> covers = scene->coversOfList();
     if (std::ranges::any_of(covers, [&](const Ref<Node>& cover) { return node.isBelowOrSame(*cover); }))
@@ -417,12 +575,12 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
     for (const auto& [label, seen] : readableInk(isSeeThrough)) {
         const Node& node = label->node();
         const Rect ink = inkOverColony(*label, seen);
-        if (node.findInParents<UIQuestGuideArrowDialog>() || windowOf(node) != window || ink.width() <= 0
+        if (findAbove<UIQuestGuideArrowDialog>(node) || windowOf(node) != window || ink.width() <= 0
             || ink.height() <= 0)
             continue;
         // And the amounts that rise from a carrier as it unloads, and fade.
-        const bool isRiding = node.findInParents<UIHud>() || node.findInParents<UIAddValueEffect>()
-                           || node.findInParents<UIAddValueEffectPool>();
+        const bool isRiding =
+            findAbove<UIHud>(node) || findAbove<UIAddValueEffect>(node) || findAbove<UIAddValueEffectPool>(node);
         if (isRiding && !riding)
             continue;
         if (window || drawnAt(node) <= drawnAt(hint))
@@ -443,7 +601,7 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
     std::function<void(const Node&)> walk = [&](const Node& node) {
         if (!node.isActive() || node.isDoomed() || &node == &hint)
             return;
-        const Ref<Control> control = node.find<Control>();
+        const Control* control = findOn<Control>(node);
         const std::optional<Rect> seen =
             control && control->isEnabled() ? visibleScreenRect(RectNode::of(const_cast<Node&>(node))) : std::nullopt;
         const bool isBackdrop = seen && seen->width() * seen->height() > screen.width() * screen.height() / 4;
@@ -452,7 +610,7 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
             for (const Ref<Image>& icon : node.findAllInChildren<Image>()) {
                 // A mark's own halo and arrow are not the control's.
                 const bool isSign =
-                    &icon->node() != &node && icon->isVisible() && !icon->node().findInParents<UIQuestGuideArrow>();
+                    &icon->node() != &node && icon->isVisible() && !findAbove<UIQuestGuideArrow>(icon->node());
                 const std::optional<Rect> sign = isSign ? visibleScreenRect(icon->rect()) : std::nullopt;
                 if (sign && sign->width() * sign->height() < seen->width() * seen->height() / 2)
                     signs.push_back(*sign);

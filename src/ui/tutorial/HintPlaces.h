@@ -68,6 +68,9 @@ float signsCovered(const Request& request, const Place& place);
 /// stands beyond its arrow, or without one at the control's halo, and where the arrow goes into a bar, just past it.
 Place choose(const Request& request);
 
+/// The place that `choose` gives where it fits; none where every place hides a text, which takes less to find out.
+std::optional<Place> chooseFitting(const Request& request);
+
 /// How far a bubble may stand from the end of its arrow, or from the halo where there is no arrow, in the units of its
 /// canvas; and from the lower edge of the room where it may stand, which keeps the hint of a bar's button above the
 /// bar's other buttons.

@@ -23,9 +23,27 @@
 #include "ui/tutorial/UIQuestGuideHelper.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace orefall {
 
 namespace {
+
+/// The processor time of the calling thread, which the machine's other work does not stretch.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadClock>;
+
+    static time_point now()
+    {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return time_point(std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec));
+    }
+};
 
 Ptr<const QuestTypeRow> getQuestTypeRow(int questId)
 {
@@ -325,6 +343,11 @@ void UIQuestGuideArrow::setInSight(bool isInSight)
 
 void UIQuestGuideArrow::place()
 {
+    // Its own processor time, which measures what placing costs a frame.
+    struct Timed {
+        ThreadClock::time_point start = ThreadClock::now();
+        ~Timed() { s_placingSeconds += std::chrono::duration<double>(ThreadClock::now() - start).count(); }
+    } timed;
     const RectNode& own = RectNode::of(node());
     const auto toLocal = [&](const Rect& screen) -> std::optional<Rect> {
         const std::optional<Vec2> low = own.screenToLocal(screen.min), high = own.screenToLocal(screen.max);
@@ -384,7 +407,7 @@ void UIQuestGuideArrow::place()
     // that came in a room further than the first, while the screen around it was still settling, as in the frame in
     // which the colony is laid out, looks again for a nearer one.
     constexpr double settlingSeconds = 0.3;
-    const bool isSettled = m_room == 0 || now - m_placedAt >= settlingSeconds;
+    const bool isSettled = m_room == 0 || now - m_firstPlacedAt >= settlingSeconds;
     const bool isKept = isSameHint && !isRidingResting && isSettled && HintPlaces::fits(kept, m_place)
                      && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns;
     if (request != m_lastRequest && isKept) {
@@ -399,17 +422,24 @@ void UIQuestGuideArrow::place()
         for (const Rect& label : isRidingResting ? riding : std::vector<Rect>())
             withRiding.signs.push_back(
                 {{request.area.min.x, label.min.y - bob}, {request.area.max.x, label.max.y + bob}});
-        // The first room, nearest first, with a place that leaves the texts readable; else the widest.
+        // The first room, nearest first, with a place that leaves the texts readable; else the widest. Before the
+        // last, only a place that fits counts, which takes less to look for.
         for (m_room = 0; m_room < rooms.size(); ++m_room) {
             withRiding.hintArea = rooms[m_room];
-            const HintPlaces::Request chosenIn = choosePlace(withRiding);
-            m_placeSigns = HintPlaces::signsCovered(chosenIn, m_place);
-            if (HintPlaces::fits(chosenIn, m_place))
+            const std::optional<HintPlaces::Request> chosenIn = choosePlace(withRiding, m_room + 1 < rooms.size());
+            if (!chosenIn)
+                continue;
+            m_placeSigns = HintPlaces::signsCovered(*chosenIn, m_place);
+            if (HintPlaces::fits(*chosenIn, m_place))
                 break;
         }
         m_lastRequest = std::move(request);
         m_ridingSince.reset();
-        m_placedAt = now;
+        // The screen settles from the hint's first place on; after that, a place in a further room that still fits is
+        // kept as a near one is, as looking again whenever the screen changed would find the same far place at a
+        // frame's cost.
+        if (!isSameHint)
+            m_firstPlacedAt = now;
     }
     // Its image only, so that its time still runs out.
     if (m_arrowImage) {
@@ -425,25 +455,39 @@ void UIQuestGuideArrow::place()
         m_dialog->bubble().setSize(chosen.bubble.size());
 }
 
-HintPlaces::Request UIQuestGuideArrow::choosePlace(const HintPlaces::Request& request)
+std::optional<HintPlaces::Request> UIQuestGuideArrow::choosePlace(const HintPlaces::Request& request,
+                                                                  bool isFittingOnly)
 {
-    m_place = HintPlaces::choose(request);
     // Where no place leaves the texts readable with the arrow, the halo alone marks the control; and so it does where
     // the bubble finds a clearer place at the halo without the arrow.
-    m_isArrowLeftOut = HintPlaces::isArrowInTheWay(request, m_place);
     HintPlaces::Request alone = request;
     alone.withArrow = false;
-    const bool isClear = HintPlaces::fits(request, m_place) && HintPlaces::signsCovered(request, m_place) == 0;
-    if (!m_isArrowLeftOut && (!m_dialog || isClear))
+    if (const std::optional<HintPlaces::Place> withArrow = HintPlaces::chooseFitting(request)) {
+        m_place = *withArrow;
+        m_isArrowLeftOut = false;
+        const float signs = HintPlaces::signsCovered(request, m_place);
+        if (!m_dialog || signs == 0)
+            return request;
+        const std::optional<HintPlaces::Place> atHalo = HintPlaces::chooseFitting(alone);
+        if (!atHalo || HintPlaces::signsCovered(alone, *atHalo) >= signs)
+            return request;
+        m_place = *atHalo;
+        m_isArrowLeftOut = true;
+        return alone;
+    }
+    if (const std::optional<HintPlaces::Place> atHalo = HintPlaces::chooseFitting(alone)) {
+        m_place = *atHalo;
+        m_isArrowLeftOut = true;
+        return alone;
+    }
+    if (isFittingOnly)
+        return std::nullopt;
+    // Nothing fits: the place that hides the least, with the arrow unless the arrow itself is in the way.
+    m_place = HintPlaces::choose(request);
+    m_isArrowLeftOut = HintPlaces::isArrowInTheWay(request, m_place);
+    if (!m_isArrowLeftOut)
         return request;
-    const HintPlaces::Place atHalo = HintPlaces::choose(alone);
-    const bool isClearer = HintPlaces::fits(alone, atHalo)
-                        && (!HintPlaces::fits(request, m_place)
-                            || HintPlaces::signsCovered(alone, atHalo) < HintPlaces::signsCovered(request, m_place));
-    if (!m_isArrowLeftOut && !isClearer)
-        return request;
-    m_place = atHalo;
-    m_isArrowLeftOut = true;
+    m_place = HintPlaces::choose(alone);
     return alone;
 }
 

@@ -123,6 +123,9 @@ public:
     void setActive(bool isActive, int questId, int descIndex);
     /// The hint that it was last shown with.
     int descIndex() const { return m_descIndex; }
+    /// How long placing the arrows and hints of every mark has taken since the last call, in seconds; the call starts
+    /// the count again. What placing costs a frame is measured by it.
+    static double takePlacingSeconds() { return std::exchange(s_placingSeconds, 0.0); }
 
 protected:
     void onLateUpdate() override;
@@ -138,7 +141,8 @@ private:
     /// Puts the arrow on the side of the control, and the hint at the place beside it, that cover the least text.
     void place();
     /// Chooses `m_place` for the request, with the arrow or with the halo alone; returns the request as it was met.
-    HintPlaces::Request choosePlace(const HintPlaces::Request& request);
+    /// `isFittingOnly` looks only for a place that leaves the texts readable, and returns none where there is none.
+    std::optional<HintPlaces::Request> choosePlace(const HintPlaces::Request& request, bool isFittingOnly);
     /// Where the hint may stand, in the order to try, in its own space: for a button on the bars at the bottom, the
     /// rooms above them; none, for anywhere in the area, otherwise.
     std::vector<std::optional<Rect>> hintRooms(const Rect& seen) const;
@@ -161,11 +165,13 @@ private:
     HintPlaces::Place m_place;
     /// Which of the rooms that `hintRooms` gives the place was chosen in.
     std::size_t m_room = 0;
-    double m_placedAt = 0;
+    /// When the hint was first placed, since it came or came back into sight.
+    double m_firstPlacedAt = 0;
     /// How much of the signs on controls the place covered when it was chosen.
     float m_placeSigns = 0;
     /// Since when the place has covered a label that rides on a ship or a dock.
     std::optional<double> m_ridingSince;
+    static inline double s_placingSeconds = 0;
 };
 
 /// Shows its arrow while the current quest is unfinished and of one of its types. Its template is "Kit/QuestGuide".
