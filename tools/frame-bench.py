@@ -5,8 +5,10 @@ that autoplay has played for this build. The scenes ending in -opening are the t
 the battle begins, after their lead-in has been drawn as a player sees it.
 
 The column cpu is what a frame cost all processors together, the driver's threads included, which the load of other
-programs hardly changes. Given a second build with --against, the two take turns scene by scene, so that both meet the
-same load."""
+programs hardly changes; place is the 99th percentile of what placing quests' arrows and hints took of a frame, in the
+processor time of the game's own thread, where the build tells it and a hint shows. The scenes station-hint, shop-hint
+and shop-hint-dragged stand a quest's hint in a colony, each beside the same colony without it (-plain). Given a second
+build with --against, the two take turns scene by scene, so that both meet the same load."""
 import argparse
 import json
 import math
@@ -67,6 +69,29 @@ def wormhole(opening=False):
 
 def plainly(script):
     return lambda build: script
+
+
+CLAIM = (JOURNEYS / "progression/claim-quest.inc").read_text()
+STATION_BUBBLE = "StationBase/QuestGuide/QuestArrow/Hint/UIQuestGuideArrowDialog/Bubble"
+SHOP_BUBBLE = "Shop/Mark/QuestGuide/QuestArrow/Hint/UIQuestGuideArrowDialog/Bubble"
+# No quest's bubble shows in a colony without its hint.
+NO_HINT = "expect count UIQuestGuideArrowDialog 0\n"
+
+
+def hinted(bubble):
+    """Once the bubble has stood for a second."""
+    return f"until visible {bubble}\nwait 1\n"
+
+
+# Hub 5 as quest 30 is claimed, which leads into the station: the station's hint finds no place just above the bars.
+STATION = "progress 5\n" + START
+# Hub 3 in German, started again on quest 19, which leads into the shop.
+SHOP = "progress 3\nlanguage De\n" + START
+SHOP_QUEST = "quest 19\nrestart\n" + START
+# The colony dragged up a little and back, again and again, from the frame after the last command before it, with
+# every frame timed: a sector's texts come up beside the bottom bar's hint and go again.
+DRAGS = ("timing start {quality}\n" + "drag 360 500 360 487\nwait 0.7\ndrag 360 487 360 500\nwait 0.7\n" * 4
+         + "timing stop\n")
 
 
 # Each window that shows a model or portraits, opened by a player of the finished game for the first time since the
@@ -171,12 +196,24 @@ SCENES = {
                             + VICTORY),
     "battle-start": timed(DEFENSE_WINDOW.replace("timing mark defense\n", "") + "tap AutoDeploy\nwait 1\n"
                           + "measure 1 {quality}\ntiming start {quality}\n" + BATTLE_START),
+    "station-hint": plainly(STATION + CLAIM + hinted(STATION_BUBBLE)),
+    "station-plain": plainly(STATION + "wait 1.5\n" + NO_HINT),
+    "shop-hint": plainly(SHOP + SHOP_QUEST + hinted(SHOP_BUBBLE)),
+    "shop-plain": plainly(SHOP + "wait 1.5\n" + NO_HINT),
+    "shop-hint-dragged": plainly(SHOP + SHOP_QUEST + hinted(SHOP_BUBBLE) + DRAGS),
+    "shop-plain-dragged": plainly(SHOP + "wait 1.5\n" + NO_HINT + DRAGS),
 }
 TIMED = {"first-openings", "battle-start"}
-SETTLED = [scene for scene in SCENES if not scene.endswith("-opening") and scene not in TIMED]
+# Scenes that time their own frames, with `timing`.
+OWN_TIMING = TIMED | {"shop-hint-dragged", "shop-plain-dragged"}
+# A quest's hint that stands in the colony, each scene beside the same colony without it.
+HINTS = [scene for scene in SCENES if scene.startswith(("station-", "shop-"))]
+SETTLED = [scene for scene in SCENES
+           if not scene.endswith("-opening") and scene not in OWN_TIMING and scene not in HINTS]
 # What `measure` prints first; a build from before triangles were counted leaves them out.
 FIGURES = re.compile(r"frame ([\d.]+) ms, 95th percentile ([\d.]+), 99th percentile ([\d.]+), worst ([\d.]+), "
-                     r"processors ([\d.]+); (\d+) draw calls;(?: (\d+) triangles;)?")
+                     r"processors ([\d.]+); (\d+) draw calls;(?: (\d+) triangles;)?"
+                     r"(?: placing hints [\d.]+ ms, 99th percentile ([\d.]+), worst [\d.]+;)?")
 
 
 def load():
@@ -241,18 +278,19 @@ def main():
 
     print(f"{options.frames} frames at {options.size}, {options.quality}, in ms; load {load()}")
     print(f"{'scene':<19} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6} {'calls':>6} "
-          f"{'tris':>7}")
+          f"{'tris':>7} {'place':>6}")
     for scene in scenes:
         scripts = {build: SCENES[scene](build) for build in builds}
         rounds = {build: [] for build in builds}
         for _ in range(options.rounds):
             for build in builds:
-                rounds[build].append(measure(build, scripts[build], options, scene in TIMED))
+                rounds[build].append(measure(build, scripts[build], options, scene in OWN_TIMING))
         for build in builds:
             medians = [statistics.median(figures) for figures in zip(*(figures for figures, _, _ in rounds[build]))]
-            times, (calls, triangles) = medians[:5], medians[5:]
+            times, (calls, triangles, placing) = medians[:5], medians[5:]
             print(f"{scene:<19} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in times)
-                  + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}"), flush=True)
+                  + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}")
+                  + (f" {placing:6.2f}" if not math.isnan(placing) else f" {'-':>6}"), flush=True)
             if scene in TIMED:
                 loading = statistics.median(seconds for _, _, seconds in rounds[build])
                 marks = rounds[build][0][1]
