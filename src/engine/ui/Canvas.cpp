@@ -12,6 +12,8 @@
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -45,10 +47,19 @@ struct Kinds {
     bool isRect = false, isGraphic = false, isGroup = false, isControl = false, isHandler = false, isMask = false,
          isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false;
 
-    static const Kinds& of(const Component& component)
+    static Kinds of(const Component& component)
     {
+        // The classes met last, by a few bits of where their type is, in front of all that were met.
+        struct Recent {
+            const std::type_info* type = nullptr;
+            Kinds kinds;
+        };
+        thread_local std::array<Recent, 256> recent;
         thread_local std::unordered_map<const std::type_info*, Kinds> known;
         const std::type_info* type = &typeid(component);
+        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+        if (slot.type == type)
+            return slot.kinds;
         auto found = known.find(type);
         if (found == known.end()) {
             const Component* own = &component;
@@ -67,6 +78,7 @@ struct Kinds {
                                              .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr})
                         .first;
         }
+        slot = {type, found->second};
         return found->second;
     }
 };
@@ -85,7 +97,7 @@ struct Roles {
     explicit Roles(const Node& node)
     {
         for (const auto& component : node.components()) {
-            const Kinds& kinds = Kinds::of(*component);
+            const Kinds kinds = Kinds::of(*component);
             if (kinds.isRect)
                 rect = static_cast<RectNode*>(component.get());
             else if (component->isEnabled())

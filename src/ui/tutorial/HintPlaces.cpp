@@ -18,7 +18,9 @@
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <numeric>
 #include <typeinfo>
 #include <unordered_map>
@@ -37,10 +39,17 @@ using Arrow = UIQuestGuideArrowImage;
 template <class T>
 bool isA(const Component& component)
 {
+    // The classes met last, by a few bits of where their type is, in front of all that were met.
+    thread_local std::array<std::pair<const std::type_info*, bool>, 64> recent{};
     thread_local std::unordered_map<const std::type_info*, bool> known;
-    const auto [found, isNew] = known.try_emplace(&typeid(component), false);
+    const std::type_info* type = &typeid(component);
+    auto& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.first == type)
+        return slot.second;
+    const auto [found, isNew] = known.try_emplace(type, false);
     if (isNew)
         found->second = dynamic_cast<const T*>(&component) != nullptr;
+    slot = {type, found->second};
     return found->second;
 }
 
@@ -552,18 +561,39 @@ Rect areaAround(const Node& hint)
     return area;
 }
 
-Rect inkOverColony(const Label& label, Rect ink)
+namespace {
+
+/// What stays over the colony's list, as `inkOverColony` reads it, found once for all the labels of a screen.
+struct ColonyCovers {
+    const UIColonyScene* scene = nullptr;
+    std::vector<Ref<Node>> nodes;
+    std::vector<Rect> seen;
+};
+
+Rect inkOverColony(const Label& label, Rect ink, ColonyCovers& covers)
 {
     const Node& node = label.node();
     const UIColonyScene* scene = findAbove<UIColonyScene>(node);
     if (!scene || !findAbove<UIColonyScrollView>(node))
         return ink;
-    const std::vector<Ref<Node>> covers = scene->coversOfList();
-    if (std::ranges::any_of(covers, [&](const Ref<Node>& cover) { return node.isBelowOrSame(*cover); }))
+    if (covers.scene != scene) {
+        covers = {scene, scene->coversOfList(), {}};
+        for (const Ref<Node>& cover : covers.nodes)
+            covers.seen.push_back(RectNode::of(*cover).screenRect());
+    }
+    if (std::ranges::any_of(covers.nodes, [&](const Ref<Node>& cover) { return node.isBelowOrSame(*cover); }))
         return ink;
-    for (const Ref<Node>& cover : covers)
-        ink = uncoveredInk(ink, RectNode::of(*cover).screenRect());
+    for (const Rect& cover : covers.seen)
+        ink = uncoveredInk(ink, cover);
     return ink;
+}
+
+} // namespace
+
+Rect inkOverColony(const Label& label, Rect ink)
+{
+    ColonyCovers covers;
+    return inkOverColony(label, ink, covers);
 }
 
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
@@ -572,9 +602,10 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
     const std::vector<Canvas*> canvases = Canvas::inOrder();
     const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
     std::vector<Rect> texts;
+    ColonyCovers covers;
     for (const auto& [label, seen] : readableInk(isSeeThrough)) {
         const Node& node = label->node();
-        const Rect ink = inkOverColony(*label, seen);
+        const Rect ink = inkOverColony(*label, seen, covers);
         if (findAbove<UIQuestGuideArrowDialog>(node) || windowOf(node) != window || ink.width() <= 0
             || ink.height() <= 0)
             continue;
