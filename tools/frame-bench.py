@@ -222,8 +222,11 @@ def load():
 
 def playtest(build, script, *arguments):
     """What the script printed."""
-    with tempfile.TemporaryDirectory() as folder:
-        done = subprocess.run([str(build / "playtest"), *arguments, "--data-dir", folder, "-"], input=script,
+    # From a file of its own, which a restart reads again.
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as scripts:
+        played = Path(scripts) / "scene.play"
+        played.write_text(script)
+        done = subprocess.run([str(build / "playtest"), *arguments, "--data-dir", folder, str(played)],
                               capture_output=True, text=True)
     if done.returncode != 0:
         sys.exit(f"a script did not play on {build}:\n{done.stdout}{done.stderr}")
