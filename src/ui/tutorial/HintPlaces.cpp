@@ -255,11 +255,12 @@ Cost cost(const Search& search, const Place& place)
     if (search.isFittingOnly) {
         // Any of these hides something, and a place that fits hides nothing; the cheapest go first.
         const Rect& hintArea = request.hintArea.value_or(request.area);
+        const bool isBubbleOut =
+            request.bubble
+            && (!isInside(place.bubble, hintArea) || (request.withArrow && place.bubble.overlaps(place.arrow))
+                || isOn(place.bubble, request.control));
         const bool isHiding =
-            !isArrowClear(search, place)
-            || (request.bubble
-                && (!isInside(place.bubble, hintArea) || (request.withArrow && place.bubble.overlaps(place.arrow))
-                    || isOn(place.bubble, request.control) || !search.texts.of(place.bubble).empty()));
+            isBubbleOut || !isArrowClear(search, place) || (request.bubble && !search.texts.of(place.bubble).empty());
         if (isHiding) {
             total.hidden = cut;
             return total;
