@@ -83,7 +83,7 @@ def hinted(bubble):
     return f"until visible {bubble}\nwait 1\n"
 
 
-# Hub 5 as quest 30 is claimed, which leads into the station: the station's hint finds no place just above the bars.
+# Hub 5 with its quest claimed, so that quest 31 leads into the station, whose hint finds no place just above the bars.
 STATION = "progress 5\n" + START
 # Hub 3 in German, started again on quest 19, which leads into the shop.
 SHOP = "progress 3\nlanguage De\n" + START
