@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Tintable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectNode.h"
 
 namespace engine {
 
@@ -38,7 +39,10 @@ struct Animator::Binding {
     {
         const Quat& turn = node->localRotation();
         switch (channel->property) {
-        case eProperty::position: return {node->localPosition(), 0};
+        case eProperty::position:
+            if (const RectNode* rect = RectNode::on(*node))
+                return {rect->anchoredPosition(), node->localPosition().z, 0};
+            return {node->localPosition(), 0};
         case eProperty::rotation: return {turn.x, turn.y, turn.z, turn.w};
         case eProperty::scale: return {node->localScale(), 1};
         case eProperty::color: return tintable().color().vec4();
@@ -51,7 +55,7 @@ struct Animator::Binding {
     void write(Vec4 value) const
     {
         switch (channel->property) {
-        case eProperty::position: return node->setLocalPosition(rest + value);
+        case eProperty::position: return writePosition(Vec3(rest + value));
         case eProperty::rotation:
             return node->setLocalRotation(Quat(rest.w, rest.x, rest.y, rest.z) * fromEuler(value));
         case eProperty::scale: return node->setLocalScale(rest * value);
@@ -60,6 +64,18 @@ struct Animator::Binding {
             return group ? group->setAlpha(value.x) : tintable().setColor(tintable().color().withAlpha(value.x));
         case eProperty::active: return node->setActive(value.x != 0);
         }
+    }
+
+    /// A rectangle's offset counts from where its anchors put it, which a new size of the screen may change while
+    /// the clip holds it.
+    void writePosition(Vec3 position) const
+    {
+        RectNode* rect = RectNode::on(*node);
+        if (!rect)
+            return node->setLocalPosition(position);
+        rect->setAnchoredPosition(Vec2(position));
+        if (const Vec3 placed = node->localPosition(); placed.z != position.z)
+            node->setLocalPosition({placed.x, placed.y, position.z});
     }
 
     /// `blend` runs from 0, the pose at the last change of state, to 1.

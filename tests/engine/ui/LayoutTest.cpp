@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "support/engine/Probe.h"
@@ -85,6 +86,38 @@ TEST_F(RectNodeTest, TheUpdatesAfterANewSizeSeeTheCanvasFitted)
     step();
     EXPECT_EQ(canvasSeen, Vec2(720, 1080));
     EXPECT_THAT(barSeen, HasEdges(0, 950, 720, 1050));
+}
+
+TEST_F(RectNodeTest, ASlideAfterANewSizeEndsWhereTheAnchorsNowPutTheRectangle)
+{
+    Screen::setSize(720, 1080);
+    show(R"({SafeArea: {}, children: [{name: Bar, rect: {top: 0, height: 100}, Animator: {states: {
+        Hidden: {length: 0.1, tracks: {.position.y: [300, 300]}},
+        Show: {when: {motion: 1}, length: 0.1, tracks: {.position.y: [300, 0]}},
+        Hide: {when: {motion: 2}, length: 0.1, tracks: {.position.y: [0, 300]}}}}}]})");
+    const Ref<Animator> animator = named("Bar").find<Animator>();
+    const auto slide = [&](int motion, int frames) {
+        animator->setInt("motion", motion);
+        step(frames);
+    };
+    slide(1, 6);
+
+    // Hidden and shown again at another size, and then back at the first.
+    Screen::setSize(768, 1024);
+    step();
+    slide(2, 6);
+    slide(1, 6);
+    EXPECT_THAT(onScreen("Bar"), HasEdges(0, 944, 768, 1024));
+    Screen::setSize(720, 1080);
+    step();
+    EXPECT_THAT(onScreen("Bar"), HasEdges(0, 980, 720, 1080));
+
+    // A new size in the middle of the slide.
+    slide(2, 6);
+    slide(1, 1);
+    Screen::setSize(720, 1280);
+    step(6);
+    EXPECT_THAT(onScreen("Bar"), HasEdges(0, 1180, 720, 1280));
 }
 
 TEST_F(LayoutTest, RowSharesItsRoomAmongTheChildrenThatCount)
