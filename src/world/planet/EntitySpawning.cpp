@@ -83,6 +83,15 @@ void NormalPlanetEntityManager::loadStorageFacility(const Ptr<LocalStorageFacili
     loadTurretFactory();
 }
 
+void NormalPlanetEntityManager::updateStorageFacility(int transportHubId)
+{
+    const auto planet = requestPlanet(transportHubId);
+    if (!planet || !Character::isAlive(m_storageFacility))
+        return;
+    m_storageFacility->changeAbilities(planet->storageFacility()->lastAbilities());
+    m_storageFacility->setRepair();
+}
+
 void NormalPlanetEntityManager::loadTurretFactory()
 {
     const MarkerPose pose = MarkerPose::of(m_entityPositions->getTurretFactoryTransform(false));

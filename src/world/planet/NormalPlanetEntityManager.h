@@ -70,6 +70,8 @@ public:
     // The player's base.
     /// Brings the turret factory with it.
     void loadStorageFacility(const Ptr<LocalStorageFacility>& storageFacility);
+    /// The standing facility takes the abilities and the whole health of its saved level, as an upgrade leaves them.
+    void updateStorageFacility(int transportHubId);
     void loadTransportShips(int colonyId, int transportHubId, const Ptr<LocalTransportShips>& transportShips,
                             int transportShipId);
     void loadMines(int mineCount);

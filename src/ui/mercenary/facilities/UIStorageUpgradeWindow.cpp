@@ -188,6 +188,7 @@ private:
         const auto entities = NormalPlanetEntityManager::instance();
         entities->unloadEntity(eEntity::Drone);
         entities->loadDronesFromLocalData(m_transportHubId);
+        entities->updateStorageFacility(m_transportHubId);
         entities->setLevelHud(eEntity::StorageFacility);
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
         return true;

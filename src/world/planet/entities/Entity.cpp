@@ -186,6 +186,12 @@ void AbilityEntity::setAbilities(const LocalAbilities& abilities,
     m_abilityStatusEffect = std::move(abilityStatusEffect);
 }
 
+void AbilityEntity::changeAbilities(const LocalAbilities& abilities)
+{
+    setAbilities(abilities, m_abilityStatusEffect);
+    calcBattlePower(type());
+}
+
 void AbilityEntity::calcBattlePower(eEntity type)
 {
     m_battlePower = GameHelper::getBattlePower(m_abilities);

@@ -126,6 +126,8 @@ class AbilityEntity : public Entity {
 public:
     void initialize(const EntityData& entityData) override;
     virtual void setAbilities(const LocalAbilities& abilities, Ptr<const LocalAbilityStatusEffect> abilityStatusEffect);
+    /// Keeps the status effect; the battle power follows.
+    void changeAbilities(const LocalAbilities& abilities);
 
     std::int64_t battlePower() const { return m_battlePower; }
     const LocalAbilities& abilities() const { return m_abilities; }
