@@ -88,8 +88,20 @@ void NormalPlanetEntityManager::updateStorageFacility(int transportHubId)
     const auto planet = requestPlanet(transportHubId);
     if (!planet || !Character::isAlive(m_storageFacility))
         return;
-    m_storageFacility->changeAbilities(planet->storageFacility()->lastAbilities());
-    m_storageFacility->setRepair();
+    const LocalStorageFacility& saved = *planet->storageFacility();
+    m_storageFacility->renew(saved.lastAbilities(), static_cast<float>(saved.health()));
+}
+
+void NormalPlanetEntityManager::updateTurret(int transportHubId, int slotIndex)
+{
+    const auto planet = requestPlanet(transportHubId);
+    const auto saved = planet ? planet->turrets()->findTurret(slotIndex) : nullptr;
+    if (!saved)
+        return;
+    for (const Ref<Turret>& turret : getAllEntities<Turret>(eTeam::_1)) {
+        if (turret->turretIndex() == slotIndex && !turret->isDead())
+            turret->renew(saved->lastAbilities(), static_cast<float>(saved->health()));
+    }
 }
 
 void NormalPlanetEntityManager::loadTurretFactory()

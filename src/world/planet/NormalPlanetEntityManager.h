@@ -70,7 +70,7 @@ public:
     // The player's base.
     /// Brings the turret factory with it.
     void loadStorageFacility(const Ptr<LocalStorageFacility>& storageFacility);
-    /// The standing facility takes the abilities and the whole health of its saved level, as an upgrade leaves them.
+    /// The standing facility takes the abilities and the health of its saved level, as an upgrade leaves them.
     void updateStorageFacility(int transportHubId);
     void loadTransportShips(int colonyId, int transportHubId, const Ptr<LocalTransportShips>& transportShips,
                             int transportShipId);
@@ -81,6 +81,8 @@ public:
     /// Places the turret that was just bought for a slot.
     void updateTurretsModel(int transportHubId, int slotNum);
     void loadDronesFromLocalData(int transportHubId);
+    /// The standing turret of the slot takes the abilities and the health of its saved level.
+    void updateTurret(int transportHubId, int slotIndex);
     void loadDestroyedBaseCamp(int transportHubId);
     void setBrokenTurretFactory();
 

@@ -471,6 +471,7 @@ private:
         GamePoolHelper::instance()->popLevelUpEffect(m_title);
         postMsg<SetCurrencyItemMsg>(eCurrencyValueId::InSide, res->energyCore);
         sendMessage(eUIMessage::UpdateTurret, res->turret, res->energyCore);
+        NormalPlanetEntityManager::instance()->updateTurret(m_transportHubId, index);
         sendMessage(eUIMessage::ModifiedNormalPlanetEntity);
         updateTurrets(normalPlanetId);
         popUpgradeEffect(index);

@@ -84,6 +84,8 @@ public:
     virtual void setDamage(const Damage& damage);
     virtual void setDead();
     void setRecovery(float percent);
+    /// Takes the abilities and the health that a level bought in a window gives it.
+    void renew(const LocalAbilities& abilities, float health);
     void setEnergyShield(eActiveSkill skill);
     void setRepair();
 

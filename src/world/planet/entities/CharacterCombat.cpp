@@ -307,6 +307,13 @@ void Character::endEnergyShield()
         body->releaseShieldObject();
 }
 
+void Character::renew(const LocalAbilities& abilities, float health)
+{
+    changeAbilities(abilities);
+    m_hp = std::min(health, m_maxHp);
+    setHpGauge(m_hp);
+}
+
 void Character::setRepair()
 {
     if (m_isDead)
