@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
@@ -52,10 +53,11 @@ const Command shot("shot FILE.png", "Draws the screen into a file", [](Player& p
     player.display().capture().savePng(words.text());
 });
 
-const Command live("live", "Hands the game to a real window and mouse until that is closed",
+const Command live("live", "Hands the game to a real window of the screen's size and a mouse until that is closed",
                    [](Player& player, Words&) {
                        player.step(0);
-                       Display window({.title = "Orefall playtest"});
+                       Display window(
+                           {.title = "Orefall playtest", .width = Screen::width(), .height = Screen::height()});
                        MainLoop::run(window);
                    });
 
