@@ -23,13 +23,10 @@ game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 window=$(timeout 300 xdotool search --sync --onlyvisible --name "Orefall playtest")
-# The window takes events only once its first frames, which compile the shaders, are drawn.
-sleep 5
-xdotool windowsize "$window" 768 1024
-sleep 3
 
-# Reads the window into band, buttons and slots: how bright, in percent, the places of the title's band, of the bottom
-# bar's buttons and of its slots are at 720 x 1080; at 768 x 1024 only the band's, which is smaller there.
+# Reads the window into drawn, band, buttons and slots: how bright, in percent, the whole window is, and the places of
+# the title's band, of the bottom bar's buttons and of its slots are at 720 x 1080; at 768 x 1024 only the band's, which
+# is smaller there.
 look() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" \
@@ -38,6 +35,7 @@ look() {
         pnmcut -left "$1" -top "$2" -width "$3" -height "$4" "$folder/seen.ppm" | ppmtopgm \
             | pamsumm -mean -brief -normalize | awk '{printf "%d", $1 * 100}'
     }
+    drawn=$(brightness 0 0 "$WIDTH" "$HEIGHT")
     if [ "$HEIGHT" = 1024 ]; then
         band=$(brightness 445 80 90 30)
         buttons=0 slots=100
@@ -59,6 +57,12 @@ await() {
     return 1
 }
 
+# The window takes events only once its first frames, which compile the shaders, are drawn: on a loaded machine, and
+# under the sanitizers, that takes a while.
+await '[ "$drawn" -ge 20 ]' || { echo "the window stayed dark" >&2; exit 1; }
+sleep 2
+xdotool windowsize "$window" 768 1024
+sleep 3
 xdotool mousemove --window "$window" 621 850 click 1 # the overview
 await '[ "$HEIGHT" = 1024 ] && [ "$band" -gt 45 ]' || { echo "the overview did not take the bars away" >&2; exit 1; }
 sleep 2
