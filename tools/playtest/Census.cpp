@@ -58,7 +58,7 @@ long residentMegabytes()
 
 /// Frame times of one stretch of play, in milliseconds, with what the frames drew.
 struct Stretch {
-    /// And of each the part that placing quests' arrows and hints took.
+    /// And of each the part that placing quests' arrows, hints and beacons took.
     std::vector<double> times, placing;
     double drawCalls = 0, triangles = 0;
     double processorAtStart = processorMilliseconds();

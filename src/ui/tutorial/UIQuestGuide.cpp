@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace orefall {
 
@@ -43,6 +44,15 @@ struct ThreadClock {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
         return time_point(std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec));
     }
+};
+
+/// What placing the marks' arrows, hints and beacons has taken since it was last taken, in seconds.
+double placingSeconds = 0;
+
+/// Counts the processor time of its own life as placing, which measures what placing costs a frame.
+struct TimedPlacing {
+    ThreadClock::time_point start = ThreadClock::now();
+    ~TimedPlacing() { placingSeconds += std::chrono::duration<double>(ThreadClock::now() - start).count(); }
 };
 
 Ptr<const QuestTypeRow> getQuestTypeRow(int questId)
@@ -220,6 +230,7 @@ void UIQuestGuideBeacon::onLateUpdate()
 
 void UIQuestGuideBeacon::place(const SafeArea& area, bool isAtTop)
 {
+    const TimedPlacing timed;
     constexpr float inset = 50, gap = 8, step = 16;
     constexpr int steps = 8;
     const RectNode& areaRect = area.rect();
@@ -284,6 +295,11 @@ REGISTER_COMPONENT(UIQuestGuideBeacon);
 
 REGISTER_COMPONENT(UIQuestGuideArrow);
 
+double UIQuestGuideArrow::takePlacingSeconds()
+{
+    return std::exchange(placingSeconds, 0.0);
+}
+
 void UIQuestGuideArrow::describe(Fields& fields)
 {
     fields("m_dialogObject", m_dialogObject)("m_arrowImageObject", m_arrowImageObject);
@@ -343,11 +359,7 @@ void UIQuestGuideArrow::setInSight(bool isInSight)
 
 void UIQuestGuideArrow::place()
 {
-    // Its own processor time, which measures what placing costs a frame.
-    struct Timed {
-        ThreadClock::time_point start = ThreadClock::now();
-        ~Timed() { s_placingSeconds += std::chrono::duration<double>(ThreadClock::now() - start).count(); }
-    } timed;
+    const TimedPlacing timed;
     const RectNode& own = RectNode::of(node());
     const auto toLocal = [&](const Rect& screen) -> std::optional<Rect> {
         const std::optional<Vec2> low = own.screenToLocal(screen.min), high = own.screenToLocal(screen.max);

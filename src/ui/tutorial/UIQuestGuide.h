@@ -123,9 +123,9 @@ public:
     void setActive(bool isActive, int questId, int descIndex);
     /// The hint that it was last shown with.
     int descIndex() const { return m_descIndex; }
-    /// How long placing the arrows and hints of every mark has taken since the last call, in seconds; the call starts
-    /// the count again. What placing costs a frame is measured by it.
-    static double takePlacingSeconds() { return std::exchange(s_placingSeconds, 0.0); }
+    /// How long placing the arrows, hints and beacons of every mark has taken since the last call, in seconds; the call
+    /// starts the count again. What placing costs a frame is measured by it.
+    static double takePlacingSeconds();
 
 protected:
     void onLateUpdate() override;
@@ -171,7 +171,6 @@ private:
     float m_placeSigns = 0;
     /// Since when the place has covered a label that rides on a ship or a dock.
     std::optional<double> m_ridingSince;
-    static inline double s_placingSeconds = 0;
 };
 
 /// Shows its arrow while the current quest is unfinished and of one of its types. Its template is "Kit/QuestGuide".
