@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the six heaviest kinds of scene for a few hundred frames each and prints what a frame costs: its step and its
-drawing up to the finished picture, with the draw calls and triangles of a mean frame. Each scene starts from a save
-that autoplay has played for this build. The scenes ending in -opening are the three battles from the frame on which
-the battle begins, after their lead-in has been drawn as a player sees it.
+"""Draws the heaviest kinds of scene, and colonies with a quest's hint, for a few hundred frames each and prints what a
+frame costs: its step and its drawing up to the finished picture, with the draw calls and triangles of a mean frame.
+Each scene starts from a save that autoplay has played for this build. The scenes ending in -opening are the three
+battles from the frame on which the battle begins, after their lead-in has been drawn as a player sees it.
 
 The column cpu is what a frame cost all processors together, the driver's threads included, which the load of other
-programs hardly changes; place is the 99th percentile of what placing quests' arrows and hints took of a frame, in the
-processor time of the game's own thread, where the build tells it and a hint shows. The scenes station-hint, shop-hint
-and shop-hint-dragged stand a quest's hint in a colony, each beside the same colony without it (-plain). Given a second
-build with --against, the two take turns scene by scene, so that both meet the same load."""
+programs hardly changes; place is the 99th percentile of what placing quests' arrows, hints and beacons took of a frame,
+in the processor time of the game's own thread, where the build tells it and a hint shows. The scenes station-hint,
+shop-hint and shop-hint-dragged stand a quest's hint in a colony, each beside the same colony without it (-plain). Given
+a second build with --against, the two take turns scene by scene, so that both meet the same load."""
 import argparse
 import json
 import math
