@@ -19,7 +19,6 @@
 #include "ui/tutorial/UITutorialHelper.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <typeinfo>
