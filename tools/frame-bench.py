@@ -251,6 +251,24 @@ def measure(build, script, options, timed=False):
     return figures, marks, float(loading.group(1)) if loading else math.nan
 
 
+def report(scene, rounds):
+    """Prints the medians of a scene's rounds, given by build, a line for each build, and for a timed one its loading
+    screen and its worst frames."""
+    for build in rounds:
+        medians = [statistics.median(figures) for figures in zip(*(figures for figures, _, _ in rounds[build]))]
+        times, (calls, triangles, placing) = medians[:5], medians[5:]
+        print(f"{scene:<19} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in times)
+              + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}")
+              + (f" {placing:6.2f}" if not math.isnan(placing) else f" {'-':>6}"), flush=True)
+        if scene in TIMED:
+            loading = statistics.median(seconds for _, _, seconds in rounds[build])
+            marks = rounds[build][0][1]
+            worst = {name: statistics.median(round_marks[name] for _, round_marks, _ in rounds[build])
+                     for name in marks}
+            print(f"{'':<19}   loading screen {loading:.2f} s; worst frame: "
+                  + ", ".join(f"{name} {value:.0f}" for name, value in worst.items()), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", nargs="?", default="build/release", type=Path, help="a build folder")
@@ -282,25 +300,16 @@ def main():
     print(f"{options.frames} frames at {options.size}, {options.quality}, in ms; load {load()}")
     print(f"{'scene':<19} {'build':<24} {'mean':>6} {'p95':>6} {'p99':>6} {'worst':>6} {'cpu':>6} {'calls':>6} "
           f"{'tris':>7} {'place':>6}")
-    for scene in scenes:
-        scripts = {build: SCENES[scene](build) for build in builds}
-        rounds = {build: [] for build in builds}
-        for _ in range(options.rounds):
+    scripts = {scene: {build: SCENES[scene](build) for build in builds} for scene in scenes}
+    rounds = {scene: {build: [] for build in builds} for scene in scenes}
+    # Round after round through all the scenes, so that scenes that are compared with each other, such as a hint's and
+    # the same colony's without it, meet the same load as the builds do; each is printed after its last round.
+    for turn in range(options.rounds):
+        for scene in scenes:
             for build in builds:
-                rounds[build].append(measure(build, scripts[build], options, scene in OWN_TIMING))
-        for build in builds:
-            medians = [statistics.median(figures) for figures in zip(*(figures for figures, _, _ in rounds[build]))]
-            times, (calls, triangles, placing) = medians[:5], medians[5:]
-            print(f"{scene:<19} {str(build)[-24:]:<24}" + "".join(f" {figure:6.1f}" for figure in times)
-                  + f" {calls:6.0f} " + (f"{triangles:7.0f}" if not math.isnan(triangles) else f"{'-':>7}")
-                  + (f" {placing:6.2f}" if not math.isnan(placing) else f" {'-':>6}"), flush=True)
-            if scene in TIMED:
-                loading = statistics.median(seconds for _, _, seconds in rounds[build])
-                marks = rounds[build][0][1]
-                worst = {name: statistics.median(round_marks[name] for _, round_marks, _ in rounds[build])
-                         for name in marks}
-                print(f"{'':<19}   loading screen {loading:.2f} s; worst frame: "
-                      + ", ".join(f"{name} {value:.0f}" for name, value in worst.items()), flush=True)
+                rounds[scene][build].append(measure(build, scripts[scene][build], options, scene in OWN_TIMING))
+            if turn == options.rounds - 1:
+                report(scene, rounds[scene])
     print(f"load {load()}")
 
 
