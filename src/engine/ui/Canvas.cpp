@@ -45,7 +45,7 @@ const bool isSystemAdded = Frame::addSystem(ePhase::Layout, [] {
 /// and most of the casts would fail.
 struct Kinds {
     bool isRect = false, isGraphic = false, isGroup = false, isControl = false, isHandler = false, isMask = false,
-         isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false;
+         isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false, isLabel = false, isImage = false;
 
     static Kinds of(const Component& component)
     {
@@ -75,7 +75,9 @@ struct Kinds {
                                              .isLayout = dynamic_cast<const Layout*>(own) != nullptr,
                                              .isCanvas = dynamic_cast<const Canvas*>(own) != nullptr,
                                              .isOnTop = dynamic_cast<const DrawnOnTop*>(own) != nullptr,
-                                             .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr})
+                                             .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr,
+                                             .isLabel = dynamic_cast<const Label*>(own) != nullptr,
+                                             .isImage = dynamic_cast<const Image*>(own) != nullptr})
                         .first;
         }
         slot = {type, found->second};
@@ -83,9 +85,15 @@ struct Kinds {
     }
 };
 
+} // namespace
+
 /// What a node's enabled components mean to the canvas above it.
-struct Roles {
+struct detail::Roles {
     RectNode* rect = nullptr;
+    /// The first of each on the node, enabled or not, as `Node::find` gives it.
+    Canvas* canvas = nullptr;
+    Label* label = nullptr;
+    Image* image = nullptr;
     float alpha = 1;
     bool letsInputThrough = false;
     bool takesInput = false;
@@ -98,6 +106,12 @@ struct Roles {
     {
         for (const auto& component : node.components()) {
             const Kinds kinds = Kinds::of(*component);
+            if (kinds.isCanvas && !canvas)
+                canvas = static_cast<Canvas*>(component.get());
+            if (kinds.isLabel && !label)
+                label = static_cast<Label*>(component.get());
+            if (kinds.isImage && !image)
+                image = static_cast<Image*>(component.get());
             if (kinds.isRect)
                 rect = static_cast<RectNode*>(component.get());
             else if (component->isEnabled())
@@ -131,6 +145,10 @@ private:
         }
     }
 };
+
+namespace {
+
+using detail::Roles;
 
 bool isShown(const Node& node)
 {
@@ -436,6 +454,67 @@ std::optional<Rect> visibleScreenRect(const RectNode& rect)
     return alpha > 0.01f && visible.width() > 0 && visible.height() > 0 ? std::optional(visible) : std::nullopt;
 }
 
+Sight Sight::of(const Node& node)
+{
+    std::vector<const Node*> above;
+    for (const Node* at = &node; at; at = at->parent().get())
+        above.push_back(at);
+    Sight sight;
+    sight.m_clipBelow = {Vec2(0), Screen::size()};
+    for (auto at = above.rbegin(); at != above.rend(); ++at) {
+        sight.m_clip = sight.m_clipBelow;
+        sight.take(**at, Roles(**at));
+    }
+    sight.m_isShown = engine::isShown(node);
+    return sight;
+}
+
+Sight Sight::below(const Node& child) const
+{
+    return below(child, Roles(child));
+}
+
+Sight Sight::below(const Node& child, const Roles& roles) const
+{
+    Sight sight = *this;
+    sight.m_clip = m_clipBelow;
+    sight.take(child, roles);
+    sight.m_isShown = engine::isShown(child);
+    return sight;
+}
+
+void Sight::take(const Node& node, const Roles& roles)
+{
+    m_node = &node;
+    // The masks of another canvas do not reach into this one.
+    if (roles.canvas) {
+        m_canvas = roles.canvas;
+        m_isOnEnabledCanvas = roles.canvas->isEnabled();
+        m_toScreen = roles.canvas->worldToScreen();
+        m_clip = {Vec2(0), Screen::size()};
+    }
+    m_alpha *= roles.alpha;
+    m_clipBelow = roles.isMask && roles.rect && m_canvas ? intersection(m_clip, screenRect(*roles.rect)) : m_clip;
+}
+
+Rect Sight::screenRect(const RectNode& rect) const
+{
+    return m_canvas ? projectedBounds(m_toScreen * rect.node().worldMatrix(), rect.localRect()) : Rect();
+}
+
+std::optional<Rect> Sight::visible(const RectNode& rect) const
+{
+    if (!m_canvas || !m_isOnEnabledCanvas || !m_isShown)
+        return std::nullopt;
+    const Rect seen = intersection(screenRect(rect), m_clip);
+    return m_alpha > 0.01f && seen.width() > 0 && seen.height() > 0 ? std::optional(seen) : std::nullopt;
+}
+
+std::optional<Rect> Sight::visible(const Graphic& graphic) const
+{
+    return graphic.isEnabled() && graphic.color().a > 0.01f ? visible(graphic.rect()) : std::nullopt;
+}
+
 namespace {
 
 struct Ink {
@@ -449,12 +528,6 @@ struct Cover {
     int order = 0;
 };
 
-/// What a node hands down to its children while its ink is collected.
-struct InkState {
-    float alpha = 1;
-    bool letsInputThrough = false;
-};
-
 /// Walks the nodes as the painter draws them, what is drawn on top included.
 class InkCollector {
 public:
@@ -466,58 +539,71 @@ public:
     {
     }
 
-    void collect(Node& canvas, InkState state)
+    void collect(const Canvas& canvas, bool letsInputThrough)
     {
-        m_canvas = &canvas;
-        collect(canvas, state, false);
+        m_canvas = &canvas.node();
+        collect(Sight::of(canvas.node()), Roles(canvas.node()), letsInputThrough, false);
     }
 
 private:
-    void collect(Node& node, InkState state, bool isDue);
+    /// `letsInputThrough`: whether something above the node lets input through.
+    void collect(const Sight& sight, const Roles& roles, bool letsInputThrough, bool isDue);
 
     const std::function<bool(const Node&)>& m_isSeeThrough;
     std::vector<Ink>& m_inks;
     std::vector<Cover>& m_covers;
     const Node* m_canvas = nullptr;
     int m_order = 0;
-    std::vector<std::vector<std::pair<Node*, InkState>>> m_later;
+    struct Later {
+        Sight sight;
+        Roles roles;
+        bool letsInputThrough;
+    };
+    std::vector<std::vector<Later>> m_later;
 };
 
-void InkCollector::collect(Node& node, InkState state, bool isDue)
+void InkCollector::collect(const Sight& sight, const Roles& roles, bool letsInputThrough, bool isDue)
 {
-    const Roles roles(node);
-    if (!isShown(node) || (roles.isCanvas && &node != m_canvas))
+    const Node& node = sight.node();
+    if (!sight.isShown() || (roles.isCanvas && &node != m_canvas))
         return;
     if (roles.isOnTop && !isDue && !m_later.empty()) {
-        m_later.back().emplace_back(&node, state);
+        m_later.back().push_back({sight, roles, letsInputThrough});
         return;
     }
-    state.alpha *= roles.alpha;
-    state.letsInputThrough |= roles.letsInputThrough || m_isSeeThrough(node);
+    // What lets input through above a node lets it through below, whatever the node is.
+    if (!letsInputThrough)
+        letsInputThrough = roles.letsInputThrough || m_isSeeThrough(node);
     ++m_order;
-    if (const Ref<Label> label = node.find<Label>(); label && label->isVisible()) {
+    const std::optional<Rect> seenLabel = roles.label ? sight.visible(*roles.label) : std::nullopt;
+    if (seenLabel) {
         // Letters faded out of sight, as those of a panel that comes or goes, are not read.
         constexpr float faded = 0.1f;
-        const std::optional<Rect> ink = state.alpha * label->color().a < faded ? std::nullopt : visibleInkRect(*label);
-        if (ink)
-            m_inks.push_back({label, *ink, m_order});
-    } else if (const Ref<Image> image = node.find<Image>(); image && image->isVisible() && image->blocksInput()) {
-        const std::optional<Rect> seen = state.letsInputThrough || state.alpha * image->color().a < 0.5f
-                                           ? std::nullopt
-                                           : visibleScreenRect(image->rect());
-        if (seen)
+        const Label& label = *roles.label;
+        if (sight.alpha() * label.color().a >= faded && !label.text().empty()) {
+            const Rect ink = intersection(inkScreenRect(label, sight.screenRect(label.rect())), *seenLabel);
+            if (ink.width() > 0 && ink.height() > 0)
+                m_inks.push_back({roles.label, ink, m_order});
+        }
+    } else if (roles.image && roles.image->blocksInput() && !letsInputThrough
+               && sight.alpha() * roles.image->color().a >= 0.5f) {
+        if (const std::optional<Rect> seen = sight.visible(*roles.image))
             m_covers.push_back({*seen, m_order});
     }
     const bool isScope = roles.isGroup || &node == m_canvas;
     if (isScope)
         m_later.emplace_back();
-    for (const Ref<Node>& child : node.children())
-        collect(*child, state, false);
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (const Node& child = node.child(i); isShown(child)) {
+            const Roles itsRoles(child);
+            collect(sight.below(child, itsRoles), itsRoles, letsInputThrough, false);
+        }
+    }
     if (isScope) {
-        const std::vector<std::pair<Node*, InkState>> due = std::move(m_later.back());
+        const std::vector<Later> due = std::move(m_later.back());
         m_later.pop_back();
-        for (const auto& [later, itsState] : due)
-            collect(*later, itsState, true);
+        for (const Later& later : due)
+            collect(later.sight, later.roles, later.letsInputThrough, true);
     }
 }
 
@@ -544,12 +630,9 @@ std::vector<std::pair<Ref<Label>, Rect>> readableInk(const std::function<bool(co
     std::vector<Cover> covers;
     InkCollector collector(isSeeThrough, inks, covers);
     for (Canvas* canvas : Canvas::inOrder()) {
-        InkState state;
-        forEachAbove(canvas->node(), [&](const Roles& roles) {
-            state.alpha *= roles.alpha;
-            state.letsInputThrough |= roles.letsInputThrough;
-        });
-        collector.collect(canvas->node(), state);
+        bool letsInputThrough = false;
+        forEachAbove(canvas->node(), [&](const Roles& roles) { letsInputThrough |= roles.letsInputThrough; });
+        collector.collect(*canvas, letsInputThrough);
     }
     std::vector<std::pair<Ref<Label>, Rect>> readable;
     for (Ink& ink : inks) {

@@ -8,6 +8,9 @@
 namespace engine {
 
 class Graphic;
+namespace detail {
+struct Roles;
+}
 
 /// The root of a piece of interface, which it draws in tree order. A screen canvas places itself before its camera
 /// and fills the view; a world canvas stays where its node is.
@@ -107,5 +110,45 @@ Rect uncoveredInk(Rect ink, const Rect& cover);
 /// The part of a rectangle that the screen and the masks above it leave, in pixels. None when nothing is left, or when
 /// it is hidden, doomed, faded out or on no enabled canvas. What is drawn over it does not count.
 std::optional<Rect> visibleScreenRect(const RectNode& rect);
+
+/// What `visibleScreenRect` reads of the nodes above one, worked out once for a node and handed down to its children,
+/// so that a walk of the tree finds what each node shows without going up from each.
+class Sight {
+public:
+    /// Of a node, from the nodes above it.
+    static Sight of(const Node& node);
+    /// Of a child of the node that this is of.
+    Sight below(const Node& child) const;
+    /// The same, with what the child's components mean to the canvas already read.
+    Sight below(const Node& child, const detail::Roles& roles) const;
+
+    const Node& node() const { return *m_node; }
+    /// Active and not doomed.
+    bool isShown() const { return m_isShown; }
+    /// Of the node's own groups and of those above it.
+    float alpha() const { return m_alpha; }
+    /// The nearest canvas at or above the node; null where there is none.
+    const Canvas* canvas() const { return m_canvas; }
+    /// Where the node's rectangle is on the screen, as `RectNode::screenRect` gives it.
+    Rect screenRect(const RectNode& rect) const;
+    /// What `visibleScreenRect` gives for the node's rectangle.
+    std::optional<Rect> visible(const RectNode& rect) const;
+    /// What `visibleScreenRect` gives for the rectangle of a graphic on the node, where it `isVisible`.
+    std::optional<Rect> visible(const Graphic& graphic) const;
+
+private:
+    Sight() = default;
+    /// Takes up the node's own components.
+    void take(const Node& node, const detail::Roles& roles);
+
+    const Node* m_node = nullptr;
+    const Canvas* m_canvas = nullptr;
+    bool m_isOnEnabledCanvas = false;
+    bool m_isShown = true;
+    float m_alpha = 1;
+    Mat4 m_toScreen{0};
+    /// What the screen and the masks above the node leave, and what they and the node's own mask leave to its children.
+    Rect m_clip, m_clipBelow;
+};
 
 } // namespace engine

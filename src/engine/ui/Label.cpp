@@ -256,8 +256,13 @@ void Label::draw(const Brush& brush) const
 
 Rect inkScreenRect(const Label& label)
 {
+    return inkScreenRect(label, label.rect().screenRect());
+}
+
+Rect inkScreenRect(const Label& label, const Rect& screen)
+{
     // Interface rectangles are not turned, so the letters take the same share of the screen as of the rectangle.
-    const Rect box = label.rect().localRect(), screen = label.rect().screenRect(), ink = label.inkRect();
+    const Rect box = label.rect().localRect(), ink = label.inkRect();
     const Vec2 scale = screen.size() / glm::max(box.size(), Vec2(1e-6f));
     return {screen.min + (ink.min - box.min) * scale, screen.min + (ink.max - box.min) * scale};
 }

@@ -70,6 +70,8 @@ private:
 
 /// The part of the screen that a label's letters take, shown or not.
 Rect inkScreenRect(const Label& label);
+/// The same, given where the label's rectangle is on the screen.
+Rect inkScreenRect(const Label& label, const Rect& screen);
 /// The part of the screen that a label's letters take, clipped as `visibleScreenRect` clips; none when it shows none.
 std::optional<Rect> visibleInkRect(const Label& label);
 
