@@ -52,6 +52,43 @@ bool isA(const Component& component)
     return found->second;
 }
 
+/// Which of the classes that the gathering tells apart a component is, found once for each class of component.
+struct Marks {
+    bool isScene = false, isWindow = false, isCanvas = false, isColonyList = false, isDialog = false, isRiding = false,
+         isArrow = false, isControl = false, isImage = false;
+
+    static const Marks& of(const Component& component)
+    {
+        thread_local std::array<std::pair<const std::type_info*, Marks>, 64> recent{};
+        thread_local std::unordered_map<const std::type_info*, Marks> known;
+        const std::type_info* type = &typeid(component);
+        auto& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+        if (slot.first == type)
+            return slot.second;
+        auto found = known.find(type);
+        if (found == known.end()) {
+            const Component* own = &component;
+            const auto is = [&]<class T>(const T*) { return dynamic_cast<const T*>(own) != nullptr; };
+            found = known
+                        .emplace(type, Marks{.isScene = is(static_cast<const UIColonyScene*>(nullptr)),
+                                             .isWindow = is(static_cast<const UIWindow*>(nullptr)),
+                                             .isCanvas = is(static_cast<const Canvas*>(nullptr)),
+                                             .isColonyList = is(static_cast<const UIColonyScrollView*>(nullptr)),
+                                             .isDialog = is(static_cast<const UIQuestGuideArrowDialog*>(nullptr)),
+                                             // And the amounts that rise from a carrier as it unloads, and fade.
+                                             .isRiding = is(static_cast<const UIHud*>(nullptr))
+                                                      || is(static_cast<const UIAddValueEffect*>(nullptr))
+                                                      || is(static_cast<const UIAddValueEffectPool*>(nullptr)),
+                                             .isArrow = is(static_cast<const UIQuestGuideArrow*>(nullptr)),
+                                             .isControl = is(static_cast<const Control*>(nullptr)),
+                                             .isImage = is(static_cast<const Image*>(nullptr))})
+                        .first;
+        }
+        slot = {type, found->second};
+        return slot.second;
+    }
+};
+
 /// The first component on the node that is a `T`, as `Node::find` gives it.
 template <class T>
 T* findOn(const Node& node)
@@ -191,6 +228,21 @@ public:
         return m_found;
     }
 
+    /// Whether any shares some area with the piece, which a search that looks only for a place that fits asks of most
+    /// pieces, and which is told by the first.
+    bool isAny(const Rect& piece) const
+    {
+        if (m_byBottom.empty())
+            return std::ranges::any_of(m_rects, [&](const Rect& rect) { return piece.overlaps(rect); });
+        const auto first = std::ranges::lower_bound(m_byBottom, piece.min.y - m_tallest, {},
+                                                    [&](std::size_t at) { return m_rects[at].min.y; });
+        for (auto at = first; at != m_byBottom.end() && m_rects[*at].min.y < piece.max.y; ++at) {
+            if (piece.overlaps(m_rects[*at]))
+                return true;
+        }
+        return false;
+    }
+
     const Rect& operator[](std::size_t at) const { return m_rects[at]; }
 
 private:
@@ -243,7 +295,7 @@ float signsUnder(const Rect& piece, const Overlaps& signs)
 bool isArrowClear(const Search& search, const Place& place)
 {
     const Request& request = search.request;
-    return !request.withArrow || (isInside(place.arrow, request.area) && search.texts.of(place.arrow).empty());
+    return !request.withArrow || (isInside(place.arrow, request.area) && !search.texts.isAny(place.arrow));
 }
 
 Cost cost(const Search& search, const Place& place)
@@ -259,7 +311,7 @@ Cost cost(const Search& search, const Place& place)
             && (!isInside(place.bubble, hintArea) || (request.withArrow && place.bubble.overlaps(place.arrow))
                 || isOn(place.bubble, request.control));
         const bool isHiding =
-            isBubbleOut || !isArrowClear(search, place) || (request.bubble && !search.texts.of(place.bubble).empty());
+            isBubbleOut || !isArrowClear(search, place) || (request.bubble && search.texts.isAny(place.bubble));
         if (isHiding) {
             total.hidden = cut;
             return total;
@@ -343,8 +395,8 @@ void addBarIcons(const Node& hint, std::vector<Rect>& texts)
         if (!node.isActive())
             return;
         if (!findOn<UIColonyMainBottom>(node)) {
-            for (const Ref<Node>& child : node.children())
-                walk(*child);
+            for (int i = 0; i < node.childCount(); ++i)
+                walk(node.child(i));
             return;
         }
         for (const Ref<Image>& icon : node.findAllInChildren<Image>()) {
@@ -540,6 +592,27 @@ std::optional<Place> chooseFitting(const Request& request)
     return search(Search(request, true, true));
 }
 
+Request withinReach(const Request& request)
+{
+    // An arrow stands on the control's edge, anywhere along it, and reaches out at most this far, bounce included.
+    constexpr float arrowReach = std::max({Arrow::farEnd, -Arrow::nearEnd, Arrow::halfWidth}) + 1;
+    const Rect arrows{request.control.min - arrowReach, request.control.max + arrowReach};
+    const Rect& room = request.hintArea.value_or(request.area);
+    const auto reached = [&](const std::vector<Rect>& rects) {
+        std::vector<Rect> kept;
+        for (const Rect& rect : rects) {
+            if (rect.overlaps(arrows) || rect.overlaps(room))
+                kept.push_back(rect);
+        }
+        return kept;
+    };
+    Request within = request;
+    within.texts = reached(request.texts);
+    within.faces = reached(request.faces);
+    within.signs = reached(request.signs);
+    return within;
+}
+
 Rect windowExtent(const Node& window)
 {
     for (const std::string_view path : {"Body/Frame", "Body"}) {
@@ -570,11 +643,54 @@ struct ColonyCovers {
     std::vector<Rect> seen;
 };
 
-Rect inkOverColony(const Label& label, Rect ink, ColonyCovers& covers)
+/// What stands at or above a node that tells how its letters count, found once for each node of a gathering: the
+/// labels of a screen share most of what is above them.
+struct Above {
+    const UIColonyScene* scene = nullptr;
+    const Node* window = nullptr;
+    const Canvas* canvas = nullptr;
+    bool isInColonyList = false, isInDialog = false, isRiding = false;
+};
+
+class AboveNodes {
+public:
+    const Above& of(const Node& node)
+    {
+        if (const auto found = m_known.find(&node); found != m_known.end())
+            return found->second;
+        const Ref<Node> parent = node.parent();
+        Above above = parent ? of(*parent) : Above{};
+        // The nearest, and on a node the first, as `findAbove` finds them.
+        bool hasScene = false, hasCanvas = false;
+        for (const auto& component : node.components()) {
+            const Component& one = *component;
+            const Marks& marks = Marks::of(one);
+            if (!hasScene && marks.isScene) {
+                above.scene = dynamic_cast<const UIColonyScene*>(&one);
+                hasScene = true;
+            }
+            if (!hasCanvas && marks.isCanvas) {
+                above.canvas = dynamic_cast<const Canvas*>(&one);
+                hasCanvas = true;
+            }
+            if (marks.isWindow)
+                above.window = &node;
+            above.isInColonyList |= marks.isColonyList;
+            above.isInDialog |= marks.isDialog;
+            above.isRiding |= marks.isRiding;
+        }
+        return m_known.emplace(&node, above).first->second;
+    }
+
+private:
+    std::unordered_map<const Node*, Above> m_known;
+};
+
+Rect inkOverColony(const Label& label, Rect ink, ColonyCovers& covers, const Above& above)
 {
     const Node& node = label.node();
-    const UIColonyScene* scene = findAbove<UIColonyScene>(node);
-    if (!scene || !findAbove<UIColonyScrollView>(node))
+    const UIColonyScene* scene = above.scene;
+    if (!scene || !above.isInColonyList)
         return ink;
     if (covers.scene != scene) {
         covers = {scene, scene->coversOfList(), {}};
@@ -593,29 +709,28 @@ Rect inkOverColony(const Label& label, Rect ink, ColonyCovers& covers)
 Rect inkOverColony(const Label& label, Rect ink)
 {
     ColonyCovers covers;
-    return inkOverColony(label, ink, covers);
+    AboveNodes above;
+    return inkOverColony(label, ink, covers, above.of(label.node()));
 }
 
 std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
 {
-    const Node* window = windowOf(hint);
+    AboveNodes aboveNodes;
+    const Node* window = aboveNodes.of(hint).window;
     const std::vector<Canvas*> canvases = Canvas::inOrder();
-    const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
+    const auto drawnAt = [&](const Above& above) { return std::ranges::find(canvases, above.canvas); };
+    const auto hintDrawnAt = drawnAt(aboveNodes.of(hint));
     std::vector<Rect> texts;
     ColonyCovers covers;
     for (const auto& [label, seen] : readableInk(isSeeThrough)) {
-        const Node& node = label->node();
-        const Rect ink = inkOverColony(*label, seen, covers);
-        if (findAbove<UIQuestGuideArrowDialog>(node) || windowOf(node) != window || ink.width() <= 0
-            || ink.height() <= 0)
+        const Above& above = aboveNodes.of(label->node());
+        if (above.isInDialog || above.window != window)
             continue;
-        // And the amounts that rise from a carrier as it unloads, and fade.
-        const bool isRiding =
-            findAbove<UIHud>(node) || findAbove<UIAddValueEffect>(node) || findAbove<UIAddValueEffectPool>(node);
-        if (isRiding && !riding)
+        const Rect ink = inkOverColony(*label, seen, covers, above);
+        if (ink.width() <= 0 || ink.height() <= 0 || (above.isRiding && !riding))
             continue;
-        if (window || drawnAt(node) <= drawnAt(hint))
-            (isRiding ? *riding : texts).push_back(ink);
+        if (window || drawnAt(above) <= hintDrawnAt)
+            (above.isRiding ? *riding : texts).push_back(ink);
     }
     if (!window)
         addBarIcons(hint, texts);
@@ -624,35 +739,72 @@ std::vector<Rect> textsAround(const Node& hint, std::vector<Rect>* riding)
 
 std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
 {
-    const Node* window = windowOf(hint);
+    AboveNodes aboveNodes;
+    const Node* window = aboveNodes.of(hint).window;
     const std::vector<Canvas*> canvases = Canvas::inOrder();
-    const auto drawnAt = [&](const Node& node) { return std::ranges::find(canvases, Canvas::above(node)); };
+    const auto drawnAt = [&](const Canvas* canvas) { return std::ranges::find(canvases, canvas); };
+    const auto hintDrawnAt = drawnAt(aboveNodes.of(hint).canvas);
     const Rect screen = Screen::safeArea();
     std::vector<Rect> faces;
-    std::function<void(const Node&)> walk = [&](const Node& node) {
-        if (!node.isActive() || node.isDoomed() || &node == &hint)
+    // The icons below each face, gathered as the walk goes: those of a face come after it, in the order of the tree.
+    struct Face {
+        Rect seen;
+        std::vector<Rect> signs;
+    };
+    std::vector<Face> found;
+    std::vector<std::size_t> open;
+    // A mark's own halo and arrow are not a control's, nor is anything below the hint or what goes at the end of the
+    // frame, which `Sight` does not show.
+    std::function<void(const Sight&, const Node*, bool)> walk = [&](const Sight& sight, const Node* itsWindow,
+                                                                    bool isInMark) {
+        const Node& node = sight.node();
+        if (!sight.isShown() || &node == &hint)
             return;
-        const Control* control = findOn<Control>(node);
+        const Control* control = nullptr;
+        bool hasImage = false;
+        for (const auto& component : node.components()) {
+            const Component& one = *component;
+            const Marks& marks = Marks::of(one);
+            if (marks.isWindow)
+                itsWindow = &node;
+            isInMark |= marks.isArrow;
+            if (!control && marks.isControl)
+                control = dynamic_cast<const Control*>(&one);
+            hasImage |= marks.isImage;
+        }
         const std::optional<Rect> seen =
-            control && control->isEnabled() ? visibleScreenRect(RectNode::of(const_cast<Node&>(node))) : std::nullopt;
+            control && control->isEnabled() ? sight.visible(control->rect()) : std::nullopt;
         const bool isBackdrop = seen && seen->width() * seen->height() > screen.width() * screen.height() / 4;
-        if (seen && !isBackdrop && windowOf(node) == window && (window || drawnAt(node) <= drawnAt(hint))) {
-            faces.push_back(*seen);
-            for (const Ref<Image>& icon : node.findAllInChildren<Image>()) {
-                // A mark's own halo and arrow are not the control's.
-                const bool isSign =
-                    &icon->node() != &node && icon->isVisible() && !findAbove<UIQuestGuideArrow>(icon->node());
-                const std::optional<Rect> sign = isSign ? visibleScreenRect(icon->rect()) : std::nullopt;
-                if (sign && sign->width() * sign->height() < seen->width() * seen->height() / 2)
-                    signs.push_back(*sign);
+        const bool isFace =
+            seen && !isBackdrop && itsWindow == window && (window || drawnAt(sight.canvas()) <= hintDrawnAt);
+        if (!isInMark && hasImage && !open.empty()) {
+            for (const auto& component : node.components()) {
+                if (!Marks::of(*component).isImage)
+                    continue;
+                const std::optional<Rect> sign = sight.visible(dynamic_cast<const Image&>(*component));
+                for (const std::size_t at : sign ? open : std::vector<std::size_t>()) {
+                    if (sign->width() * sign->height() < found[at].seen.width() * found[at].seen.height() / 2)
+                        found[at].signs.push_back(*sign);
+                }
             }
         }
-        for (const Ref<Node>& child : node.children())
-            walk(*child);
+        if (isFace) {
+            open.push_back(found.size());
+            found.push_back({*seen, {}});
+        }
+        for (int i = 0; i < node.childCount(); ++i)
+            walk(sight.below(node.child(i)), itsWindow, isInMark);
+        if (isFace)
+            open.pop_back();
     };
     for (Canvas* canvas : canvases) {
         if (!canvas->isWorld())
-            walk(canvas->node());
+            walk(Sight::of(canvas->node()), aboveNodes.of(canvas->node()).window,
+                 findAbove<UIQuestGuideArrow>(canvas->node()) != nullptr);
+    }
+    for (Face& face : found) {
+        faces.push_back(face.seen);
+        signs.insert(signs.end(), face.signs.begin(), face.signs.end());
     }
     return faces;
 }

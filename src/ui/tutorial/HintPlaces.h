@@ -71,6 +71,11 @@ Place choose(const Request& request);
 /// The place that `choose` gives where it fits; none where every place hides a text, which takes less to find out.
 std::optional<Place> chooseFitting(const Request& request);
 
+/// The request with only the texts, faces and signs that a place which fits can meet: those in the room where the
+/// bubble may stand (`hintArea`, else `area`) or within the arrow's reach of the control. `chooseFitting` finds the
+/// same for both, so that a room in which it found none has none while that part of the request stands.
+Request withinReach(const Request& request);
+
 /// How far a bubble may stand from the end of its arrow, or from the halo where there is no arrow, in the units of its
 /// canvas; and from the lower edge of the room where it may stand, which keeps the hint of a bar's button above the
 /// bar's other buttons.

@@ -361,8 +361,14 @@ void UIQuestGuideArrow::place()
 {
     const TimedPlacing timed;
     const RectNode& own = RectNode::of(node());
+    // As `RectNode::screenToLocal` finds each point, from one matrix.
+    const Canvas* canvas = Canvas::above(node());
+    const std::optional<Mat4> toScreen =
+        canvas ? std::optional(canvas->worldToScreen() * node().worldMatrix()) : std::nullopt;
     const auto toLocal = [&](const Rect& screen) -> std::optional<Rect> {
-        const std::optional<Vec2> low = own.screenToLocal(screen.min), high = own.screenToLocal(screen.max);
+        if (!toScreen)
+            return std::nullopt;
+        const std::optional<Vec2> low = unproject(*toScreen, screen.min), high = unproject(*toScreen, screen.max);
         if (!low || !high)
             return std::nullopt;
         return Rect{glm::min(*low, *high), glm::max(*low, *high)};
@@ -436,11 +442,19 @@ void UIQuestGuideArrow::place()
                 {{request.area.min.x, label.min.y - bob}, {request.area.max.x, label.max.y + bob}});
         // The first room, nearest first, with a place that leaves the texts readable; else the widest. Before the
         // last, only a place that fits counts, which takes less to look for.
+        m_unfittingRooms.resize(rooms.size());
         for (m_room = 0; m_room < rooms.size(); ++m_room) {
             withRiding.hintArea = rooms[m_room];
-            const std::optional<HintPlaces::Request> chosenIn = choosePlace(withRiding, m_room + 1 < rooms.size());
-            if (!chosenIn)
+            const bool isFittingOnly = m_room + 1 < rooms.size();
+            std::optional<HintPlaces::Request> within =
+                isFittingOnly ? std::optional(HintPlaces::withinReach(withRiding)) : std::nullopt;
+            if (within && within == m_unfittingRooms[m_room])
                 continue;
+            const std::optional<HintPlaces::Request> chosenIn = choosePlace(withRiding, isFittingOnly);
+            if (!chosenIn) {
+                m_unfittingRooms[m_room] = std::move(within);
+                continue;
+            }
             m_placeSigns = HintPlaces::signsCovered(*chosenIn, m_place);
             if (HintPlaces::fits(*chosenIn, m_place))
                 break;

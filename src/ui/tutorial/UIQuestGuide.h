@@ -165,6 +165,9 @@ private:
     HintPlaces::Place m_place;
     /// Which of the rooms that `hintRooms` gives the place was chosen in.
     std::size_t m_room = 0;
+    /// For each room before the last, what of the request within its reach was when no place there fitted: while that
+    /// stands, none does, and the room is not searched again.
+    std::vector<std::optional<HintPlaces::Request>> m_unfittingRooms;
     /// When the hint was first placed, since it came or came back into sight.
     double m_firstPlacedAt = 0;
     /// How much of the signs on controls the place covered when it was chosen.

@@ -246,5 +246,66 @@ TEST(HintPlacesTest, ABarButtonsHintStandsNearItAndNoHintCoversItsOwnControl)
     EXPECT_LE(place.bubble.min.y - boosters.max.y, HintPlaces::reach + 8);
 }
 
+// A room searched for a place that fits meets only what lies in it or within the arrow's reach of the control: what
+// else the screen holds changes nothing, and a room found without one stays so while that part stands.
+TEST(HintPlacesTest, ASearchForAPlaceThatFitsMeetsOnlyWhatIsWithinItsReach)
+{
+    using HintPlaces::Request;
+    const Rect screen{{-360, -640}, {360, 640}};
+    const Rect shop{{232, -630}, {322, -560}};
+    // As beside the bottom bar's shop: the bar's labels, a row of the colony's texts over the tray, the tray's labels
+    // at the left, out of the arrow's reach, which only the room on the tray reaches, one row higher up and, far from
+    // the bar, a text and a control near the top of the screen, which only the last room reaches.
+    const Rect trayLabels{{-360, -510}, {-100, -420}}, far{{-360, 560}, {360, 600}}, farFace{{-300, 500}, {-200, 620}};
+    Request bar{
+        shop,
+        Vec2{360, 84},
+        screen,
+        {{{-360, -640}, {170, -520}}, {{-360, -510}, {360, -490}}, trayLabels, {{-360, -400}, {360, -330}}, far},
+        1,
+        false,
+        false};
+    bar.fittedBubbles = {Vec2{220, 49}};
+    bar.faces = {{{172, -560}, {252, -472}}, farFace};
+    bar.signs = {{{190, -540}, {230, -500}}};
+    const auto same = [](const std::optional<HintPlaces::Place>& one, const std::optional<HintPlaces::Place>& other) {
+        return one.has_value() == other.has_value()
+            && (!one
+                || (one->outward == other->outward && one->pointer == other->pointer && one->hint == other->hint
+                    && one->arrow == other->arrow && one->bubble == other->bubble));
+    };
+    const std::vector<Rect> rooms = HintPlaces::roomsAboveBars(screen, -408, -520, 49);
+    ASSERT_EQ(rooms.size(), 3u);
+    for (std::size_t at = 0; at < rooms.size(); ++at) {
+        for (const bool withArrow : {true, false}) {
+            Request request = bar;
+            request.hintArea = rooms[at];
+            request.withArrow = withArrow;
+            const Request within = HintPlaces::withinReach(request);
+            const bool isLast = at + 1 == rooms.size();
+            std::vector<Rect> texts = request.texts, faces = request.faces;
+            if (at != 1)
+                std::erase(texts, trayLabels);
+            if (!isLast) {
+                std::erase(texts, far);
+                std::erase(faces, farFace);
+            }
+            EXPECT_EQ(within.texts, texts) << at;
+            EXPECT_EQ(within.faces, faces) << at;
+            EXPECT_EQ(within.signs, request.signs) << at;
+            EXPECT_TRUE(same(HintPlaces::chooseFitting(within), HintPlaces::chooseFitting(request)))
+                << at << " " << withArrow;
+        }
+    }
+    // A text moved into a room that had a place can take it.
+    Request last = bar;
+    last.hintArea = rooms.back();
+    const std::optional<HintPlaces::Place> before = HintPlaces::chooseFitting(last);
+    ASSERT_TRUE(before);
+    last.texts.push_back(before->bubble);
+    const std::optional<HintPlaces::Place> after = HintPlaces::chooseFitting(HintPlaces::withinReach(last));
+    EXPECT_FALSE(same(before, after));
+}
+
 } // namespace
 } // namespace orefall
