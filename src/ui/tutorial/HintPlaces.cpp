@@ -462,6 +462,53 @@ float signsCovered(const Request& request, const Place& place)
 
 namespace {
 
+/// How far the bubble stands from its arrow, or from the halo where there is none, across and along the screen.
+Vec2 bubbleGap(const Request& request, const Place& place)
+{
+    Rect from = request.control;
+    if (request.withArrow)
+        from = {glm::min(from.min, place.arrow.min), glm::max(from.max, place.arrow.max)};
+    else
+        from = {from.min - haloOut, from.max + haloOut};
+    return glm::max(Vec2(0), glm::max(from.min - place.bubble.max, place.bubble.min - from.max));
+}
+
+/// Where no place tried leaves the texts readable, the one that hides the least may be short of a gap by less than a
+/// nudge's step, as its nudges and the moves just past each text start from the place beside the arrow and do not
+/// add up: that one moved just past each text that it covers, to the first move that hides nothing, and no further
+/// from its arrow than it stood or than `reach`, nor in a room higher than `reachAbove` over its lower edge.
+std::optional<Place> slippedClear(const Search& search, const Place& least)
+{
+    constexpr float clear = 1, farthest = 48;
+    const Request& request = search.request;
+    const Rect& hintArea = request.hintArea.value_or(request.area);
+    const Rect inner{hintArea.min + margin, hintArea.max - margin};
+    const Vec2 allowed = glm::max(bubbleGap(request, least), Vec2(reach));
+    const std::vector<std::size_t> under = search.texts.of(least.bubble);
+    std::optional<Place> best;
+    float nearest = farthest;
+    for (const std::size_t at : under) {
+        const Rect text = search.texts[at];
+        for (const Vec2& slip :
+             {Vec2{0, text.max.y - least.bubble.min.y + clear}, Vec2{0, text.min.y - least.bubble.max.y - clear},
+              Vec2{text.max.x - least.bubble.min.x + clear, 0}, Vec2{text.min.x - least.bubble.max.x - clear, 0}}) {
+            if (glm::length(slip) > nearest)
+                continue;
+            Place moved = least;
+            moved.hint += slip;
+            moved.bubble = around(moved.hint, least.bubble.size() / 2.0f);
+            const Vec2 gap = bubbleGap(request, moved);
+            const bool isNear = request.hintArea ? gap.x <= allowed.x && moved.bubble.min.y <= hintArea.min.y + reachAbove
+                                                 : gap.x <= allowed.x && gap.y <= allowed.y;
+            if (isNear && isInside(moved.bubble, inner) && cost(search, moved).hidden == 0) {
+                best = moved;
+                nearest = glm::length(slip);
+            }
+        }
+    }
+    return best;
+}
+
 /// The place that `choose` gives; where `search.isFittingOnly`, none instead of one that hides a text.
 std::optional<Place> search(const Search& search)
 {
@@ -574,7 +621,9 @@ std::optional<Place> search(const Search& search)
             }
         }
     }
-    return search.isFittingOnly ? std::nullopt : std::optional(leastHidden->place);
+    if (search.isFittingOnly)
+        return std::nullopt;
+    return slippedClear(search, leastHidden->place).value_or(leastHidden->place);
 }
 
 } // namespace
@@ -611,6 +660,11 @@ Request withinReach(const Request& request)
     within.faces = reached(request.faces);
     within.signs = reached(request.signs);
     return within;
+}
+
+Place chooseLeastHidden(const Request& request)
+{
+    return *search(Search(request, true));
 }
 
 Rect windowExtent(const Node& window)

@@ -76,6 +76,10 @@ std::optional<Place> chooseFitting(const Request& request);
 /// same for both, so that a room in which it found none has none while that part of the request stands.
 Request withinReach(const Request& request);
 
+/// The place that `choose` gives where `chooseFitting` has found none: the one that covers the least text, without
+/// looking again for one that fits.
+Place chooseLeastHidden(const Request& request);
+
 /// How far a bubble may stand from the end of its arrow, or from the halo where there is no arrow, in the units of its
 /// canvas; and from the lower edge of the room where it may stand, which keeps the hint of a bar's button above the
 /// bar's other buttons.
