@@ -426,8 +426,9 @@ void UIQuestGuideArrow::place()
     // which the colony is laid out, looks again for a nearer one.
     constexpr double settlingSeconds = 0.3;
     const bool isSettled = m_room == 0 || now - m_firstPlacedAt >= settlingSeconds;
-    const bool isKept = isSameHint && !isRidingResting && isSettled && HintPlaces::fits(kept, m_place)
-                     && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns;
+    const bool isKept = isSameHint && !isRidingResting && isSettled
+                     && ((HintPlaces::fits(kept, m_place) && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns)
+                         || isLeastHiddenKept(request, kept.texts));
     if (request != m_lastRequest && isKept) {
         m_lastRequest = std::move(request);
     } else if (request != m_lastRequest || isRidingResting) {
@@ -459,6 +460,8 @@ void UIQuestGuideArrow::place()
             if (HintPlaces::fits(*chosenIn, m_place))
                 break;
         }
+        m_isNothingFitting = m_room >= rooms.size();
+        m_textsNear = textsNear(withRiding.texts);
         m_lastRequest = std::move(request);
         m_ridingSince.reset();
         // The screen settles from the hint's first place on; after that, a place in a further room that still fits is
@@ -508,13 +511,44 @@ std::optional<HintPlaces::Request> UIQuestGuideArrow::choosePlace(const HintPlac
     }
     if (isFittingOnly)
         return std::nullopt;
-    // Nothing fits: the place that hides the least, with the arrow unless the arrow itself is in the way.
-    m_place = HintPlaces::choose(request);
+    // Nothing fits, as the two searches above have just found: the place that hides the least, with the arrow unless
+    // the arrow itself is in the way.
+    m_place = HintPlaces::chooseLeastHidden(request);
     m_isArrowLeftOut = HintPlaces::isArrowInTheWay(request, m_place);
     if (!m_isArrowLeftOut)
         return request;
-    m_place = HintPlaces::choose(alone);
+    m_place = HintPlaces::chooseLeastHidden(alone);
     return alone;
+}
+
+UIQuestGuideArrow::TextsNear UIQuestGuideArrow::textsNear(const std::vector<Rect>& texts) const
+{
+    // Around the place, as far again as the bubble's size: a text further off changes nothing that a search nearby
+    // would find.
+    Rect piece = m_place.bubble, around = m_place.bubble;
+    if (!m_isArrowLeftOut) {
+        piece = {glm::min(piece.min, m_place.arrow.min), glm::max(piece.max, m_place.arrow.max)};
+        around = piece;
+    }
+    around = {around.min - m_place.bubble.size(), around.max + m_place.bubble.size()};
+    TextsNear near;
+    for (const Rect& text : texts) {
+        near.under += HintPlaces::covered(m_place.bubble, {text}) > 0
+                   || (!m_isArrowLeftOut && HintPlaces::covered(m_place.arrow, {text}) > 0);
+        near.around += text.overlaps(around);
+    }
+    return near;
+}
+
+bool UIQuestGuideArrow::isLeastHiddenKept(const HintPlaces::Request& request, const std::vector<Rect>& texts) const
+{
+    // Where no place leaves the texts readable, the one that hides the least stays until what it was chosen against
+    // has moved enough to matter: its hint, where it may stand, or the texts under it or around it, as one that came
+    // under it or left. Looking again each time a text moves a little finds the same place, or one that hides as much,
+    // at a frame's cost.
+    return m_isNothingFitting && request.control == m_lastRequest.control && request.bubble == m_lastRequest.bubble
+        && request.area == m_lastRequest.area && request.hintArea == m_lastRequest.hintArea
+        && textsNear(texts) == m_textsNear;
 }
 
 std::vector<std::optional<Rect>> UIQuestGuideArrow::hintRooms(const Rect& seen) const

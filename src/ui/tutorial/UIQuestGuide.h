@@ -143,6 +143,15 @@ private:
     /// Chooses `m_place` for the request, with the arrow or with the halo alone; returns the request as it was met.
     /// `isFittingOnly` looks only for a place that leaves the texts readable, and returns none where there is none.
     std::optional<HintPlaces::Request> choosePlace(const HintPlaces::Request& request, bool isFittingOnly);
+    /// How many of the texts the place covers, and how many stand around it.
+    struct TextsNear {
+        int under = 0, around = 0;
+        bool operator==(const TextsNear&) const = default;
+    };
+    TextsNear textsNear(const std::vector<Rect>& texts) const;
+    /// Whether a place that hides a text, chosen where none fitted, still stands for the request, whose texts are
+    /// `texts`.
+    bool isLeastHiddenKept(const HintPlaces::Request& request, const std::vector<Rect>& texts) const;
     /// Where the hint may stand, in the order to try, in its own space: for a button on the bars at the bottom, the
     /// rooms above them; none, for anywhere in the area, otherwise.
     std::vector<std::optional<Rect>> hintRooms(const Rect& seen) const;
@@ -172,6 +181,9 @@ private:
     double m_firstPlacedAt = 0;
     /// How much of the signs on controls the place covered when it was chosen.
     float m_placeSigns = 0;
+    /// Whether no room had a place that fitted when it was chosen, and the texts then under and around it.
+    bool m_isNothingFitting = false;
+    TextsNear m_textsNear;
     /// Since when the place has covered a label that rides on a ship or a dock.
     std::optional<double> m_ridingSince;
 };
