@@ -667,6 +667,13 @@ Place chooseLeastHidden(const Request& request)
     return *search(Search(request, true));
 }
 
+std::optional<Place> slipFitting(const Request& request, const Place& place)
+{
+    if (!request.bubble)
+        return std::nullopt;
+    return slippedClear(Search(request, false), place);
+}
+
 Rect windowExtent(const Node& window)
 {
     for (const std::string_view path : {"Body/Frame", "Body"}) {

@@ -80,6 +80,11 @@ Request withinReach(const Request& request);
 /// looking again for one that fits.
 Place chooseLeastHidden(const Request& request);
 
+/// The place with its bubble moved the least way just past a text that it covers, where that leaves every text readable
+/// and the bubble as near its arrow; none otherwise. A hint that a text came under makes way for it so, without looking
+/// again.
+std::optional<Place> slipFitting(const Request& request, const Place& place);
+
 /// How far a bubble may stand from the end of its arrow, or from the halo where there is no arrow, in the units of its
 /// canvas; and from the lower edge of the room where it may stand, which keeps the hint of a bar's button above the
 /// bar's other buttons.

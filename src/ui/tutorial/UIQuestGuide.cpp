@@ -429,7 +429,7 @@ void UIQuestGuideArrow::place()
     const bool isKept = isSameHint && !isRidingResting && isSettled
                      && ((HintPlaces::fits(kept, m_place) && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns)
                          || isLeastHiddenKept(request, kept.texts));
-    if (request != m_lastRequest && isKept) {
+    if (request != m_lastRequest && (isKept || (isSameHint && !isRidingResting && isSettled && makeWay(kept)))) {
         m_lastRequest = std::move(request);
     } else if (request != m_lastRequest || isRidingResting) {
         HintPlaces::Request withRiding = request;
@@ -519,6 +519,20 @@ std::optional<HintPlaces::Request> UIQuestGuideArrow::choosePlace(const HintPlac
         return request;
     m_place = HintPlaces::chooseLeastHidden(alone);
     return alone;
+}
+
+bool UIQuestGuideArrow::makeWay(const HintPlaces::Request& kept)
+{
+    // A text that came under the bubble, as the colony drifts after a drag, is most often only a little way in, and a
+    // move just past it keeps the hint where the reader has found it.
+    const std::optional<HintPlaces::Place> moved = m_dialog ? HintPlaces::slipFitting(kept, m_place) : std::nullopt;
+    if (!moved)
+        return false;
+    m_place = *moved;
+    m_placeSigns = HintPlaces::signsCovered(kept, m_place);
+    m_isNothingFitting = false;
+    m_textsNear = textsNear(kept.texts);
+    return true;
 }
 
 UIQuestGuideArrow::TextsNear UIQuestGuideArrow::textsNear(const std::vector<Rect>& texts) const
