@@ -7,8 +7,9 @@ battles from the frame on which the battle begins, after their lead-in has been 
 The column cpu is what a frame cost all processors together, the driver's threads included, which the load of other
 programs hardly changes; place is the 99th percentile of what placing quests' arrows, hints and beacons took of a frame,
 in the processor time of the game's own thread, where the build tells it and a hint shows. The scenes station-hint,
-shop-hint and shop-hint-dragged stand a quest's hint in a colony, each beside the same colony without it (-plain). Given
-a second build with --against, the two take turns scene by scene, so that both meet the same load."""
+shop-hint, shop-hint-dragged and station-hint-dragged stand a quest's hint in a colony, each beside the same colony
+without it (-plain). Given a second build with --against, the two take turns scene by scene, so that both meet the same
+load."""
 import argparse
 import json
 import math
@@ -202,10 +203,12 @@ SCENES = {
     "shop-plain": plainly(SHOP + "wait 1.5\n" + NO_HINT),
     "shop-hint-dragged": plainly(SHOP + SHOP_QUEST + hinted(SHOP_BUBBLE) + DRAGS),
     "shop-plain-dragged": plainly(SHOP + "wait 1.5\n" + NO_HINT + DRAGS),
+    "station-hint-dragged": plainly(STATION + CLAIM + hinted(STATION_BUBBLE) + DRAGS),
+    "station-plain-dragged": plainly(STATION + "wait 1.5\n" + NO_HINT + DRAGS),
 }
 TIMED = {"first-openings", "battle-start"}
 # Scenes that time their own frames, with `timing`.
-OWN_TIMING = TIMED | {"shop-hint-dragged", "shop-plain-dragged"}
+OWN_TIMING = TIMED | {"shop-hint-dragged", "shop-plain-dragged", "station-hint-dragged", "station-plain-dragged"}
 # A quest's hint that stands in the colony, each scene beside the same colony without it.
 HINTS = [scene for scene in SCENES if scene.startswith(("station-", "shop-"))]
 SETTLED = [scene for scene in SCENES
