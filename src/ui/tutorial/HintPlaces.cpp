@@ -482,7 +482,6 @@ std::optional<Place> slippedClear(const Search& search, const Place& least)
     constexpr float clear = 1, farthest = 48;
     const Request& request = search.request;
     const Rect& hintArea = request.hintArea.value_or(request.area);
-    const Rect inner{hintArea.min + margin, hintArea.max - margin};
     const Vec2 allowed = glm::max(bubbleGap(request, least), Vec2(reach));
     const std::vector<std::size_t> under = search.texts.of(least.bubble);
     std::optional<Place> best;
@@ -500,7 +499,7 @@ std::optional<Place> slippedClear(const Search& search, const Place& least)
             const Vec2 gap = bubbleGap(request, moved);
             const bool isNear = request.hintArea ? gap.x <= allowed.x && moved.bubble.min.y <= hintArea.min.y + reachAbove
                                                  : gap.x <= allowed.x && gap.y <= allowed.y;
-            if (isNear && isInside(moved.bubble, inner) && cost(search, moved).hidden == 0) {
+            if (isNear && cost(search, moved).hidden == 0) {
                 best = moved;
                 nearest = glm::length(slip);
             }

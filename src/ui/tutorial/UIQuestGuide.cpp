@@ -429,7 +429,7 @@ void UIQuestGuideArrow::place()
     const bool isKept = isSameHint && !isRidingResting && isSettled
                      && ((HintPlaces::fits(kept, m_place) && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns)
                          || isLeastHiddenKept(request, kept.texts));
-    if (request != m_lastRequest && (isKept || (isSameHint && !isRidingResting && isSettled && makeWay(kept)))) {
+    if (request != m_lastRequest && (isKept || (isSameHint && !isRidingResting && isSettled && makeWay(kept, rooms)))) {
         m_lastRequest = std::move(request);
     } else if (request != m_lastRequest || isRidingResting) {
         HintPlaces::Request withRiding = request;
@@ -521,18 +521,25 @@ std::optional<HintPlaces::Request> UIQuestGuideArrow::choosePlace(const HintPlac
     return alone;
 }
 
-bool UIQuestGuideArrow::makeWay(const HintPlaces::Request& kept)
+bool UIQuestGuideArrow::makeWay(HintPlaces::Request kept, const std::vector<std::optional<Rect>>& rooms)
 {
     // A text that came under the bubble, as the colony drifts after a drag, is most often only a little way in, and a
-    // move just past it keeps the hint where the reader has found it.
-    const std::optional<HintPlaces::Place> moved = m_dialog ? HintPlaces::slipFitting(kept, m_place) : std::nullopt;
-    if (!moved)
+    // move just past it keeps the hint where the reader has found it, also where that takes it out of its room into a
+    // wider one: a hint that jumped to a nearer place for each text that comes up would be hard to follow.
+    if (!m_dialog)
         return false;
-    m_place = *moved;
-    m_placeSigns = HintPlaces::signsCovered(kept, m_place);
-    m_isNothingFitting = false;
-    m_textsNear = textsNear(kept.texts);
-    return true;
+    for (std::size_t room = std::min(m_room, rooms.size() - 1); room < rooms.size(); ++room) {
+        kept.hintArea = rooms[room];
+        if (const std::optional<HintPlaces::Place> moved = HintPlaces::slipFitting(kept, m_place)) {
+            m_place = *moved;
+            m_room = room;
+            m_placeSigns = HintPlaces::signsCovered(kept, m_place);
+            m_isNothingFitting = false;
+            m_textsNear = textsNear(kept.texts);
+            return true;
+        }
+    }
+    return false;
 }
 
 UIQuestGuideArrow::TextsNear UIQuestGuideArrow::textsNear(const std::vector<Rect>& texts) const

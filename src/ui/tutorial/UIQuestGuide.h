@@ -143,8 +143,9 @@ private:
     /// Chooses `m_place` for the request, with the arrow or with the halo alone; returns the request as it was met.
     /// `isFittingOnly` looks only for a place that leaves the texts readable, and returns none where there is none.
     std::optional<HintPlaces::Request> choosePlace(const HintPlaces::Request& request, bool isFittingOnly);
-    /// Moves the bubble of the kept place just past a text that came under it, where that leaves the texts readable.
-    bool makeWay(const HintPlaces::Request& kept);
+    /// Moves the bubble of the kept place just past a text that came under it, where that leaves the texts readable, in
+    /// its room or a further one of `rooms`.
+    bool makeWay(HintPlaces::Request kept, const std::vector<std::optional<Rect>>& rooms);
     /// How many of the texts the place covers, and how many stand around it.
     struct TextsNear {
         int under = 0, around = 0;
