@@ -497,8 +497,9 @@ std::optional<Place> slippedClear(const Search& search, const Place& least)
             moved.hint += slip;
             moved.bubble = around(moved.hint, least.bubble.size() / 2.0f);
             const Vec2 gap = bubbleGap(request, moved);
-            const bool isNear = request.hintArea ? gap.x <= allowed.x && moved.bubble.min.y <= hintArea.min.y + reachAbove
-                                                 : gap.x <= allowed.x && gap.y <= allowed.y;
+            const bool isNear = request.hintArea
+                                  ? gap.x <= allowed.x && moved.bubble.min.y <= hintArea.min.y + reachAbove
+                                  : gap.x <= allowed.x && gap.y <= allowed.y;
             if (isNear && cost(search, moved).hidden == 0) {
                 best = moved;
                 nearest = glm::length(slip);

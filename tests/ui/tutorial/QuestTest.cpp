@@ -307,5 +307,55 @@ TEST(HintPlacesTest, ASearchForAPlaceThatFitsMeetsOnlyWhatIsWithinItsReach)
     EXPECT_FALSE(same(before, after));
 }
 
+TEST(HintPlacesTest, AHintThatHidesATextByLessThanANudgeMovesJustPastIt)
+{
+    using HintPlaces::Request;
+    // The station's hint over a colony dragged a little, as it drifts on: with its arrow in the way only its halo
+    // marks the button, and every place that the search tries covers a text, the least by a few units of a sector's
+    // "Ships", below a ship's label, which leaves a gap of barely the bubble's height.
+    Request station{.control = {{-45, -35}, {45, 35}},
+                    .bubble = Vec2{360, 84},
+                    .area = {{-272, -69}, {448, 1211}},
+                    .texts = HintPlaces::withLetterRoom({{{-105, 222}, {-10, 249}},
+                                                         {{-57, 186}, {-34, 213}},
+                                                         {{121, 206}, {184, 230}},
+                                                         {{114, 177}, {152, 204}},
+                                                         {{148, 174}, {191, 207}},
+                                                         {{260, 187}, {321, 216}},
+                                                         {{-107, 376}, {-12, 402}},
+                                                         {{-59, 340}, {-36, 366}},
+                                                         {{119, 359}, {182, 383}},
+                                                         {{112, 331}, {150, 357}},
+                                                         {{146, 327}, {189, 361}},
+                                                         {{258, 341}, {319, 370}},
+                                                         {{-245, 143}, {-203, 167}},
+                                                         {{215, 289}, {269, 314}},
+                                                         {{212, 136}, {266, 161}}}),
+                    .withArrow = false,
+                    .hintArea = Rect{{-272, 163}, {448, 1211}},
+                    .isBubbleShading = false,
+                    .fittedBubbles = {Vec2{235.4f, 48.8f}}};
+    ASSERT_FALSE(HintPlaces::chooseFitting(station));
+    const HintPlaces::Place place = HintPlaces::chooseLeastHidden(station);
+    EXPECT_TRUE(HintPlaces::fits(station, place));
+    EXPECT_EQ(HintPlaces::choose(station).bubble, place.bubble);
+    EXPECT_LE(place.bubble.min.y, station.hintArea->min.y + HintPlaces::reachAbove);
+
+    // A text that comes up a little way under the bubble: it moves just past it, and not where that would take it off
+    // the screen or onto another text.
+    Request drifted = station;
+    drifted.texts.push_back(
+        {{place.bubble.min.x + 20, place.bubble.min.y - 20}, {place.bubble.min.x + 80, place.bubble.min.y + 3}});
+    ASSERT_FALSE(HintPlaces::fits(drifted, place));
+    const std::optional<HintPlaces::Place> moved = HintPlaces::slipFitting(drifted, place);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(HintPlaces::fits(drifted, *moved));
+    EXPECT_NEAR(glm::distance(moved->hint, place.hint), 4, 0.01f);
+    Request boxedIn = drifted;
+    boxedIn.texts.push_back(
+        {{place.bubble.min.x, place.bubble.max.y + 2}, {place.bubble.max.x, place.bubble.max.y + 30}});
+    EXPECT_FALSE(HintPlaces::slipFitting(boxedIn, place));
+}
+
 } // namespace
 } // namespace orefall
