@@ -546,11 +546,9 @@ UIQuestGuideArrow::TextsNear UIQuestGuideArrow::textsNear(const std::vector<Rect
 {
     // Around the place, as far again as the bubble's size: a text further off changes nothing that a search nearby
     // would find.
-    Rect piece = m_place.bubble, around = m_place.bubble;
-    if (!m_isArrowLeftOut) {
-        piece = {glm::min(piece.min, m_place.arrow.min), glm::max(piece.max, m_place.arrow.max)};
-        around = piece;
-    }
+    Rect around = m_place.bubble;
+    if (!m_isArrowLeftOut)
+        around = {glm::min(around.min, m_place.arrow.min), glm::max(around.max, m_place.arrow.max)};
     around = {around.min - m_place.bubble.size(), around.max + m_place.bubble.size()};
     TextsNear near;
     for (const Rect& text : texts) {
