@@ -429,7 +429,10 @@ void UIQuestGuideArrow::place()
     const bool isKept = isSameHint && !isRidingResting && isSettled
                      && ((HintPlaces::fits(kept, m_place) && HintPlaces::signsCovered(kept, m_place) <= m_placeSigns)
                          || isLeastHiddenKept(request, kept.texts));
-    if (request != m_lastRequest && (isKept || (isSameHint && !isRidingResting && isSettled && makeWay(kept, rooms)))) {
+    // A text that stays came under it; one on a ship, which would push it along as it goes, is looked past anew.
+    const bool isMadeWay = !isKept && isSameHint && !isRidingResting && isSettled && onRiding == 0
+                        && request != m_lastRequest && makeWay(kept, rooms);
+    if (request != m_lastRequest && (isKept || isMadeWay)) {
         m_lastRequest = std::move(request);
     } else if (request != m_lastRequest || isRidingResting) {
         HintPlaces::Request withRiding = request;
