@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ClassFacts.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -12,10 +13,6 @@
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 
-#include <array>
-#include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
@@ -47,41 +44,26 @@ struct Kinds {
     bool isRect = false, isGraphic = false, isGroup = false, isControl = false, isHandler = false, isMask = false,
          isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false, isLabel = false, isImage = false;
 
-    static Kinds of(const Component& component)
+    static Kinds of(const Component& component) { return classFacts<&Kinds::find>(component); }
+
+private:
+    static Kinds find(const Component& component)
     {
-        // The classes met last, by a few bits of where their type is, in front of all that were met.
-        struct Recent {
-            const std::type_info* type = nullptr;
-            Kinds kinds;
-        };
-        thread_local std::array<Recent, 256> recent;
-        thread_local std::unordered_map<const std::type_info*, Kinds> known;
-        const std::type_info* type = &typeid(component);
-        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
-        if (slot.type == type)
-            return slot.kinds;
-        auto found = known.find(type);
-        if (found == known.end()) {
-            const Component* own = &component;
-            found = known
-                        .emplace(type, Kinds{.isRect = dynamic_cast<const RectNode*>(own) != nullptr,
-                                             .isGraphic = dynamic_cast<const Graphic*>(own) != nullptr,
-                                             .isGroup = dynamic_cast<const CanvasGroup*>(own) != nullptr,
-                                             .isControl = dynamic_cast<const Control*>(own) != nullptr,
-                                             .isHandler = dynamic_cast<const PressHandler*>(own) != nullptr
-                                                       || dynamic_cast<const DragHandler*>(own) != nullptr,
-                                             .isMask = dynamic_cast<const RectMask*>(own) != nullptr
-                                                    || dynamic_cast<const ScrollRect*>(own) != nullptr,
-                                             .isLayout = dynamic_cast<const Layout*>(own) != nullptr,
-                                             .isCanvas = dynamic_cast<const Canvas*>(own) != nullptr,
-                                             .isOnTop = dynamic_cast<const DrawnOnTop*>(own) != nullptr,
-                                             .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr,
-                                             .isLabel = dynamic_cast<const Label*>(own) != nullptr,
-                                             .isImage = dynamic_cast<const Image*>(own) != nullptr})
-                        .first;
-        }
-        slot = {type, found->second};
-        return found->second;
+        const Component* own = &component;
+        return {.isRect = dynamic_cast<const RectNode*>(own) != nullptr,
+                .isGraphic = dynamic_cast<const Graphic*>(own) != nullptr,
+                .isGroup = dynamic_cast<const CanvasGroup*>(own) != nullptr,
+                .isControl = dynamic_cast<const Control*>(own) != nullptr,
+                .isHandler = dynamic_cast<const PressHandler*>(own) != nullptr
+                          || dynamic_cast<const DragHandler*>(own) != nullptr,
+                .isMask =
+                    dynamic_cast<const RectMask*>(own) != nullptr || dynamic_cast<const ScrollRect*>(own) != nullptr,
+                .isLayout = dynamic_cast<const Layout*>(own) != nullptr,
+                .isCanvas = dynamic_cast<const Canvas*>(own) != nullptr,
+                .isOnTop = dynamic_cast<const DrawnOnTop*>(own) != nullptr,
+                .isRenderer = dynamic_cast<const Renderer*>(own) != nullptr,
+                .isLabel = dynamic_cast<const Label*>(own) != nullptr,
+                .isImage = dynamic_cast<const Image*>(own) != nullptr};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/tutorial/HintPlaces.h"
 
 #include "engine/render/Screen.h"
+#include "engine/scene/ClassFacts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -18,10 +19,7 @@
 #include "ui/tutorial/UIQuestGuide.h"
 #include "ui/tutorial/UITutorialHelper.h"
 
-#include <array>
-#include <cstdint>
 #include <numeric>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace orefall::HintPlaces {
@@ -33,59 +31,30 @@ namespace {
 constexpr float gap = 6, margin = 12, haloOut = 8;
 using Arrow = UIQuestGuideArrowImage;
 
-/// Whether a component is a `T`, found once for each class: the texts and faces around a hint are gathered in every
-/// frame in which it shows, from every node on the screen and from the nodes above each of them, and most casts fail.
-template <class T>
-bool isA(const Component& component)
-{
-    // The classes met last, by a few bits of where their type is, in front of all that were met.
-    thread_local std::array<std::pair<const std::type_info*, bool>, 64> recent{};
-    thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
-    auto& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
-    if (slot.first == type)
-        return slot.second;
-    const auto [found, isNew] = known.try_emplace(type, false);
-    if (isNew)
-        found->second = dynamic_cast<const T*>(&component) != nullptr;
-    slot = {type, found->second};
-    return found->second;
-}
-
-/// Which of the classes that the gathering tells apart a component is, found once for each class of component.
+/// Which of the classes that the gathering tells apart a component is, found once for each class: the texts and faces
+/// around a hint are gathered in every frame in which it shows, from every node on the screen, and most casts fail.
 struct Marks {
     bool isScene = false, isWindow = false, isCanvas = false, isColonyList = false, isDialog = false, isRiding = false,
          isArrow = false, isControl = false, isImage = false;
 
-    static const Marks& of(const Component& component)
+    static Marks of(const Component& component) { return classFacts<&Marks::find>(component); }
+
+private:
+    static Marks find(const Component& component)
     {
-        thread_local std::array<std::pair<const std::type_info*, Marks>, 64> recent{};
-        thread_local std::unordered_map<const std::type_info*, Marks> known;
-        const std::type_info* type = &typeid(component);
-        auto& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
-        if (slot.first == type)
-            return slot.second;
-        auto found = known.find(type);
-        if (found == known.end()) {
-            const Component* own = &component;
-            const auto is = [&]<class T>(const T*) { return dynamic_cast<const T*>(own) != nullptr; };
-            found = known
-                        .emplace(type, Marks{.isScene = is(static_cast<const UIColonyScene*>(nullptr)),
-                                             .isWindow = is(static_cast<const UIWindow*>(nullptr)),
-                                             .isCanvas = is(static_cast<const Canvas*>(nullptr)),
-                                             .isColonyList = is(static_cast<const UIColonyScrollView*>(nullptr)),
-                                             .isDialog = is(static_cast<const UIQuestGuideArrowDialog*>(nullptr)),
-                                             // And the amounts that rise from a carrier as it unloads, and fade.
-                                             .isRiding = is(static_cast<const UIHud*>(nullptr))
-                                                      || is(static_cast<const UIAddValueEffect*>(nullptr))
-                                                      || is(static_cast<const UIAddValueEffectPool*>(nullptr)),
-                                             .isArrow = is(static_cast<const UIQuestGuideArrow*>(nullptr)),
-                                             .isControl = is(static_cast<const Control*>(nullptr)),
-                                             .isImage = is(static_cast<const Image*>(nullptr))})
-                        .first;
-        }
-        slot = {type, found->second};
-        return slot.second;
+        const Component* own = &component;
+        return {.isScene = dynamic_cast<const UIColonyScene*>(own) != nullptr,
+                .isWindow = dynamic_cast<const UIWindow*>(own) != nullptr,
+                .isCanvas = dynamic_cast<const Canvas*>(own) != nullptr,
+                .isColonyList = dynamic_cast<const UIColonyScrollView*>(own) != nullptr,
+                .isDialog = dynamic_cast<const UIQuestGuideArrowDialog*>(own) != nullptr,
+                // And the amounts that rise from a carrier as it unloads, and fade.
+                .isRiding = dynamic_cast<const UIHud*>(own) != nullptr
+                         || dynamic_cast<const UIAddValueEffect*>(own) != nullptr
+                         || dynamic_cast<const UIAddValueEffectPool*>(own) != nullptr,
+                .isArrow = dynamic_cast<const UIQuestGuideArrow*>(own) != nullptr,
+                .isControl = dynamic_cast<const Control*>(own) != nullptr,
+                .isImage = dynamic_cast<const Image*>(own) != nullptr};
     }
 };
 
@@ -725,7 +694,7 @@ public:
         bool hasScene = false, hasCanvas = false;
         for (const auto& component : node.components()) {
             const Component& one = *component;
-            const Marks& marks = Marks::of(one);
+            const Marks marks = Marks::of(one);
             if (!hasScene && marks.isScene) {
                 above.scene = dynamic_cast<const UIColonyScene*>(&one);
                 hasScene = true;
@@ -825,7 +794,7 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
         bool hasImage = false;
         for (const auto& component : node.components()) {
             const Component& one = *component;
-            const Marks& marks = Marks::of(one);
+            const Marks marks = Marks::of(one);
             if (marks.isWindow)
                 itsWindow = &node;
             isInMark |= marks.isArrow;
