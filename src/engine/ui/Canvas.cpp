@@ -38,8 +38,8 @@ const bool isSystemAdded = Frame::addSystem(ePhase::Layout, [] {
 });
 
 /// Which of the kinds that the canvas tells apart a component's class is, found once for each class: the roles of nodes
-/// are read for every node of every drawing, and for every node above each text and image that a hint keeps clear of,
-/// and most of the casts would fail.
+/// are read for every node of every drawing and of every gathering of the letters on the screen, and most of the casts
+/// would fail.
 struct Kinds {
     bool isRect = false, isGraphic = false, isGroup = false, isControl = false, isHandler = false, isMask = false,
          isLayout = false, isCanvas = false, isOnTop = false, isRenderer = false, isLabel = false, isImage = false;
