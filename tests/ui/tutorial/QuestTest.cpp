@@ -305,6 +305,16 @@ TEST(HintPlacesTest, ASearchForAPlaceThatFitsMeetsOnlyWhatIsWithinItsReach)
     last.texts.push_back(before->bubble);
     const std::optional<HintPlaces::Place> after = HintPlaces::chooseFitting(HintPlaces::withinReach(last));
     EXPECT_FALSE(same(before, after));
+    // And so can a text outside the room that only the arrow reaches, where the arrow stood.
+    Request pointing{{{-40, -300}, {40, -260}}, Vec2{220, 84}, screen, {}};
+    pointing.hintArea = Rect{{-360, -150}, {360, 640}};
+    const std::optional<HintPlaces::Place> pointed = HintPlaces::chooseFitting(pointing);
+    ASSERT_TRUE(pointed);
+    ASSERT_FALSE(pointed->arrow.overlaps(*pointing.hintArea));
+    pointing.texts.push_back(pointed->arrow);
+    const std::optional<HintPlaces::Place> moved = HintPlaces::chooseFitting(pointing);
+    EXPECT_FALSE(same(pointed, moved));
+    EXPECT_TRUE(same(HintPlaces::chooseFitting(HintPlaces::withinReach(pointing)), moved));
 }
 
 TEST(HintPlacesTest, AHintThatHidesATextByLessThanANudgeMovesJustPastIt)
