@@ -13,7 +13,6 @@
 #include "engine/ui/Projection.h"
 #include "engine/ui/ScrollRect.h"
 
-
 namespace engine {
 
 REGISTER_COMPONENT(Canvas);
