@@ -799,7 +799,7 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
                 itsWindow = &node;
             isInMark |= marks.isArrow;
             if (!control && marks.isControl)
-                control = dynamic_cast<const Control*>(&one);
+                control = static_cast<const Control*>(&one);
             hasImage |= marks.isImage;
         }
         const std::optional<Rect> seen =
@@ -811,7 +811,7 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
             for (const auto& component : node.components()) {
                 if (!Marks::of(*component).isImage)
                     continue;
-                const std::optional<Rect> sign = sight.visible(dynamic_cast<const Image&>(*component));
+                const std::optional<Rect> sign = sight.visible(static_cast<const Image&>(*component));
                 for (const std::size_t at : sign ? open : std::vector<std::size_t>()) {
                     if (sign->width() * sign->height() < found[at].seen.width() * found[at].seen.height() / 2)
                         found[at].signs.push_back(*sign);
@@ -822,8 +822,11 @@ std::vector<Rect> facesAround(const Node& hint, std::vector<Rect>& signs)
             open.push_back(found.size());
             found.push_back({*seen, {}});
         }
-        for (int i = 0; i < node.childCount(); ++i)
-            walk(sight.below(node.child(i)), itsWindow, isInMark);
+        // What is not shown, and the hint itself, end the walk before their components are read.
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (const Node& child = node.child(i); child.isActive() && !child.isDoomed() && &child != &hint)
+                walk(sight.below(child), itsWindow, isInMark);
+        }
         if (isFace)
             open.pop_back();
     };
